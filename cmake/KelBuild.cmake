@@ -1,0 +1,95 @@
+# Shared build rules: Qt, warnings, precompiled headers, sanitizers, fuzzing.
+
+find_package(Qt6 REQUIRED COMPONENTS Core)
+if(NOT KEL_FUZZ)
+  find_package(Qt6 REQUIRED COMPONENTS Gui Widgets Test)
+  find_package(GTest REQUIRED)
+endif()
+set(CMAKE_AUTOMOC ON)
+
+add_compile_definitions(QT_NO_CONTEXTLESS_CONNECT QT_NO_FOREACH
+                        QT_RESTRICTED_CAST_FROM_ASCII QT_NO_KEYWORDS)
+
+if(KEL_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "KEL_FUZZ needs clang: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+elseif(KEL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+function(kel_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+endfunction()
+
+# One precompiled header per kind of target keeps a clean two-core build quick.
+set(KEL_PCH_CORE <QString> <QStringList> <QChar> <QLocale> <QList> <QObject> <QPointer>
+                 <QDateTime> <QDir> <QFile> <memory> <functional> <vector> <string> <cstdint>)
+set(KEL_PCH_UI ${KEL_PCH_CORE} <QWidget> <QLineEdit> <QComboBox> <QPainter> <QPalette>
+               <QKeyEvent> <QApplication>)
+
+# kel_add_library(name [UI] SOURCES ... DEPENDS ...)
+function(kel_add_library name)
+  cmake_parse_arguments(ARG "UI" "" "SOURCES;DEPENDS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  if(ARG_UI)
+    target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPENDS})
+    target_precompile_headers(${name} PRIVATE ${KEL_PCH_UI})
+  else()
+    target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPENDS})
+    target_precompile_headers(${name} PRIVATE ${KEL_PCH_CORE})
+  endif()
+  kel_warnings(${name})
+endfunction()
+
+# kel_add_test(name [UI] SOURCES ... DEPENDS ...): one GoogleTest binary per layer.
+# UI binaries run offscreen with a real QApplication from the shared test main.
+function(kel_add_test name)
+  cmake_parse_arguments(ARG "UI" "" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  if(ARG_UI)
+    target_link_libraries(${name} PRIVATE kel_test_main_ui ${ARG_DEPENDS})
+    target_precompile_headers(${name} PRIVATE ${KEL_PCH_UI} <gtest/gtest.h>)
+  else()
+    target_link_libraries(${name} PRIVATE kel_test_main_core ${ARG_DEPENDS})
+    target_precompile_headers(${name} PRIVATE ${KEL_PCH_CORE} <gtest/gtest.h>)
+  endif()
+  kel_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;TZ=UTC"
+    LABELS unit)
+endfunction()
+
+# kel_add_fuzzer(name SOURCES ... DEPENDS ...)
+# The target source defines LLVMFuzzerTestOneInput. In the fuzz build it becomes a
+# libFuzzer executable with a <name>_fuzz test; in every build a <name>_replay test
+# runs the committed seeds (fuzz/corpus/<name>) through a plain main.
+function(kel_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
+  set(seeds ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name})
+  if(KEL_FUZZ)
+    add_executable(${name}_fuzzer ${ARG_SOURCES})
+    target_link_libraries(${name}_fuzzer PRIVATE ${ARG_DEPENDS})
+    target_link_options(${name}_fuzzer PRIVATE -fsanitize=fuzzer)
+    set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus/${name})
+    file(MAKE_DIRECTORY ${corpus})
+    add_test(NAME ${name}_fuzz
+      COMMAND ${name}_fuzzer -max_total_time=30 -timeout=5 -rss_limit_mb=2048
+              -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${corpus} ${seeds})
+    set_tests_properties(${name}_fuzz PROPERTIES LABELS fuzz
+      ENVIRONMENT "LC_ALL=C.UTF-8;TZ=UTC")
+  else()
+    add_executable(${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
+    target_link_libraries(${name}_replay PRIVATE ${ARG_DEPENDS})
+    add_test(NAME ${name}_replay COMMAND ${name}_replay ${seeds})
+    set_tests_properties(${name}_replay PROPERTIES LABELS replay
+      ENVIRONMENT "LC_ALL=C.UTF-8;TZ=UTC")
+  endif()
+endfunction()

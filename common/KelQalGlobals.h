@@ -1,0 +1,98 @@
+#pragma once
+// Declarations shared by every layer of the suite: its enumerations, the event
+// signatures of the editors and the process-wide switches of the text routines.
+
+#include "platform/KelTypes.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QObject;
+
+namespace kel {
+
+inline const QString KelQalVersion = QStringLiteral("5.6.1");
+
+// A small set over an unscoped enumeration whose values are bit positions.
+template <typename E> class TSet {
+public:
+  constexpr TSet() = default;
+  constexpr TSet(std::initializer_list<E> items) {
+    for (E e : items) fBits |= Bit(e);
+  }
+  constexpr bool Contains(E e) const { return fBits & Bit(e); }
+  constexpr TSet &Include(E e) { fBits |= Bit(e); return *this; }
+  constexpr TSet &Exclude(E e) { fBits &= ~Bit(e); return *this; }
+  constexpr bool Empty() const { return fBits == 0; }
+  constexpr uint32_t Bits() const { return fBits; }
+  static constexpr TSet FromBits(uint32_t bits) { TSet s; s.fBits = bits; return s; }
+  constexpr bool operator==(const TSet &) const = default;
+
+private:
+  static constexpr uint32_t Bit(E e) { return 1u << unsigned(e); }
+  uint32_t fBits = 0;
+};
+
+enum TKelUIUsageType { eutColorSet, eutBlank_Null, eutNavigation, eutFormat };
+using TKelUIUsageTypes = TSet<TKelUIUsageType>;
+
+enum TKelBlankType { btAll, btDate, btCurrency };
+
+enum TKelBoundsValidationtype { evtNone, evtBelowLower, evtAboveUpper };
+enum TKelComparisonType { ecEqual, ecNotEqual, ecGreater, ecGreaterEq, ecLess, ecLessEq };
+
+enum TKelSeparatorStyle { essNone, essExit, essAuto };
+
+enum TKel2DigitYr { edyNone, edyCutOff, edyHistoric };
+
+enum TKelDateFormatType { edfShortDate, edfLongDate, edfCustom };
+enum TKelTimeFormatType { etfShortTime, etfLongTime, etfCustom };
+enum TKelMonthFormatType { emfNumeric, emfShortMonth, emfLongMonth };
+enum TKelDOWFormatType { edfNumeric, edfShortDOW, edfLongDOW };
+
+enum TKelCurrencyFormatType { ecfFloat, ecfSystem, ecfCustom };
+enum TKelEMUFormatType { eefNumeric, eefShortEMU, eefLongEMU };
+enum TCurrencyFormatType { cftSymVal, cftValSym, cftSymSpaceVal, cftValSpaceSym };
+enum TNegativeFormatType { nftBrackets, nftFront, nftBack, nftFrontAfter, nftBackBefore };
+
+enum TKelFractionDisplay { eftExpr, eftFloat };
+enum TKelComplexType { ectXY, ectPolar };
+
+enum TKelSpecialColorType { escNone, escEvent, escPopup, escAutoPopup };
+enum TKelLabelStyle { elsNormal, elsRaised, elsSunken };
+enum TKelGroupFrameStyle { egfsNone, egfsNormal, egfsSimple, egfsRound };
+
+enum TKelRegIniType { eriNeither, eriRegistry, eriIniFile, eriBufferedIniFile };
+
+// Event signatures shared by the editors. "var" parameters are references.
+using TNotifyEvent = std::function<void(QObject *Sender)>;
+using TKelBoundsValidationEvent =
+    std::function<void(QObject *Sender, const QString &Value, TKelBoundsValidationtype ErrType)>;
+using TKelConvertFloatEvent =
+    std::function<void(QObject *Sender, const QString &Text, Extended &Value)>;
+using TKelExitStartEvent =
+    std::function<void(QObject *Sender, QString &Text, bool &FurtherChecking)>;
+using TKelConvertErrorEvent = std::function<void(QObject *Sender, const QString &Text)>;
+using TKelConvertEvent = std::function<void(QObject *Sender, QString &Text)>;
+using TKelChangeEvent = std::function<void(QObject *Sender, int ElementNo)>;
+using TKelSpecialColorEvent = std::function<void(QObject *Sender, bool &UseSpecialColor)>;
+
+// Process-wide switches of the text routines. Editors set them around a single
+// formatting or parsing call and restore them afterwards (TValueGuard).
+inline bool GlobalShowPosSign = false;   // a positive value gets a leading "+"
+inline bool GlobalBlankWhenZero = false; // a zero value formats as empty text
+inline bool GlobalFloatErrors = false;   // float parsing raises instead of returning 0
+inline bool GlobalIPErrors = true;       // IPv4 parsing raises on a component above 255
+inline bool GlobalDateErrors = true;     // date and time routines raise on failure
+inline TKel2DigitYr GlobalYearDigitType = edyCutOff;
+inline uint16_t GlobalYearCutOff = 1920;
+inline bool GlobalArrowsAsTab = true;    // Up/Down move between controls
+// Currency decoration; the format and negative style are read from the locale when
+// the currency unit initialises.
+inline bool GlobalShowCurrency = false;
+inline TCurrencyFormatType GlobalCurrencyFormat = cftSymVal;
+inline TNegativeFormatType GlobalNegativeFormat = nftFront;
+inline bool GlobalGroupCurrency = false;
+
+} // namespace kel

@@ -1,0 +1,35 @@
+#pragma once
+// The component model the suite's classes live in: a loading state while a form
+// builds its components from their stored settings, a Loaded() pass afterwards,
+// and free notification for references that are not owned.
+
+#include <QMetaObject>
+#include <QObject>
+#include <functional>
+
+namespace kel {
+
+// Mixed into every suite component next to its Qt base class.
+class TComponentState {
+public:
+  virtual ~TComponentState() = default;
+  bool IsLoading() const { return fLoading; }
+  // A form sets this on each component it creates from a stored description.
+  void BeginLoading() { fLoading = true; }
+  // Called once the whole form has been built; overrides call the base first.
+  virtual void Loaded() { fLoading = false; }
+
+private:
+  bool fLoading = false;
+};
+
+// Runs Loaded() on root and on every component below it that is still loading,
+// parents before children.
+void LoadedPass(QObject *root);
+
+// Calls onFree when watched is destroyed, for as long as context lives: the free
+// notification that clears a non-owning reference.
+QMetaObject::Connection FreeNotification(QObject *watched, QObject *context,
+                                         std::function<void()> onFree);
+
+} // namespace kel

@@ -1,0 +1,66 @@
+#include "platform/KelMessages.h"
+
+#include "platform/KelExceptions.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace kel {
+
+namespace {
+
+class TDialogMessageHandler : public TMessageHandler {
+public:
+  void ShowMessage(QWidget *parent, TMsgDlgType type, const QString &text) override {
+    QMessageBox box(parent ? parent->window() : nullptr);
+    switch (type) {
+    case mtWarning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(QStringLiteral("Warning")); break;
+    case mtError: box.setIcon(QMessageBox::Critical); box.setWindowTitle(QStringLiteral("Error")); break;
+    case mtInformation: box.setIcon(QMessageBox::Information); box.setWindowTitle(QStringLiteral("Information")); break;
+    case mtConfirmation: box.setIcon(QMessageBox::Question); box.setWindowTitle(QStringLiteral("Confirm")); break;
+    case mtCustom: box.setWindowTitle(QApplication::applicationName()); break;
+    }
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+  }
+  void Beep() override { QApplication::beep(); }
+};
+
+TDialogMessageHandler gDialogs;
+TMessageHandler *gHandler = &gDialogs;
+
+} // namespace
+
+TMessageHandler *SetMessageHandler(TMessageHandler *handler) {
+  TMessageHandler *previous = gHandler;
+  gHandler = handler ? handler : &gDialogs;
+  return previous;
+}
+
+void MessageDlg(const QString &text, TMsgDlgType type, QWidget *parent) {
+  gHandler->ShowMessage(parent, type, text);
+}
+
+void MessageBeep() { gHandler->Beep(); }
+
+void HandleException(const std::exception &error, QWidget *parent) {
+  const auto *own = dynamic_cast<const Exception *>(&error);
+  MessageDlg(own ? own->Message() : QString::fromUtf8(error.what()), mtError, parent);
+}
+
+TRecordingMessageHandler::TRecordingMessageHandler() : fPrevious(SetMessageHandler(this)) {}
+
+TRecordingMessageHandler::~TRecordingMessageHandler() { SetMessageHandler(fPrevious); }
+
+void TRecordingMessageHandler::ShowMessage(QWidget *, TMsgDlgType type, const QString &text) {
+  fMessages.append({type, text});
+}
+
+QStringList TRecordingMessageHandler::Texts() const {
+  QStringList texts;
+  for (const Entry &e : fMessages) texts.append(e.Text);
+  return texts;
+}
+
+} // namespace kel
