@@ -1,4 +1,4 @@
-#include "platform/KelMessages.h"
+#include "platform/ui/KelMessages.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

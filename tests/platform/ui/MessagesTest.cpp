@@ -1,5 +1,5 @@
 #include "platform/KelExceptions.h"
-#include "platform/KelMessages.h"
+#include "platform/ui/KelMessages.h"
 
 #include <gtest/gtest.h>
 

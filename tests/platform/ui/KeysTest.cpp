@@ -1,4 +1,4 @@
-#include "platform/KelKeys.h"
+#include "platform/ui/KelKeys.h"
 
 #include <QKeyEvent>
 #include <QTest>

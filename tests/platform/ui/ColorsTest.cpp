@@ -1,4 +1,4 @@
-#include "platform/KelColors.h"
+#include "platform/ui/KelColors.h"
 
 #include <QPalette>
 #include <gtest/gtest.h>

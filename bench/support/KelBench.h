@@ -1,0 +1,22 @@
+#pragma once
+// Benchmarks are judged as ratios against a baseline measured in the same run.
+// Declare each pair with KEL_BENCH_RATIO; the shared main prints, after the
+// ordinary table, one line per pair:
+//   ratio <measure>: <candidate time / baseline time>
+
+#include <benchmark/benchmark.h>
+#include <string>
+
+namespace kel::bench {
+
+// Candidate and baseline are full benchmark names as they appear in the table
+// (for example "BM_FloatToFixedText/2").
+bool DeclareRatio(std::string measure, std::string candidate, std::string baseline);
+
+} // namespace kel::bench
+
+#define KEL_BENCH_CONCAT2(a, b) a##b
+#define KEL_BENCH_CONCAT(a, b) KEL_BENCH_CONCAT2(a, b)
+#define KEL_BENCH_RATIO(measure, candidate, baseline)                                              \
+  static const bool KEL_BENCH_CONCAT(kelRatio_, __LINE__) =                                        \
+      ::kel::bench::DeclareRatio(measure, candidate, baseline)
