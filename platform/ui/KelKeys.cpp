@@ -41,7 +41,7 @@ uint16_t VirtualKeyOf(int key, bool keypad) {
   case Qt::Key_Down: return VK_DOWN;
   case Qt::Key_Insert: return VK_INSERT;
   case Qt::Key_Delete: return VK_DELETE;
-  case Qt::Key_Asterisk: return keypad ? VK_MULTIPLY : uint16_t('8');
+  case Qt::Key_Asterisk: return keypad ? uint16_t(VK_MULTIPLY) : uint16_t('8');
   case Qt::Key_Plus: return keypad ? VK_ADD : VK_OEM_PLUS;
   case Qt::Key_Minus: return keypad ? VK_SUBTRACT : VK_OEM_MINUS;
   case Qt::Key_Period: return keypad ? VK_DECIMAL : VK_OEM_PERIOD;
