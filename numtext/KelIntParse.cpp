@@ -1,0 +1,160 @@
+// Integer and IPv4 address parsing. None of it raises except the address reader,
+// and that only while GlobalIPErrors asks for it.
+
+#include "numtext/KelQalConvert.h"
+#include "platform/KelExceptions.h"
+#include "platform/KelFormatSettings.h"
+
+#include <limits>
+
+namespace kel {
+
+namespace {
+
+struct TIntRead {
+  int64_t Value = 0;
+  bool Whole = false; // at least one digit, and reading stopped at the end
+};
+
+int HexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+  return -1;
+}
+
+// Reads S as if every Skip character had been removed from it and the result
+// trimmed of blanks, without making that copy.
+class TIntReader {
+public:
+  TIntReader(QStringView S, char16_t Skip) : fS(S), fSkip(Skip) {
+    qsizetype b = 0, e = S.size();
+    while (b < e && (S[b] == Skip || S[b].unicode() <= 32))
+      ++b;
+    while (e > b && (S[e - 1] == Skip || S[e - 1].unicode() <= 32))
+      --e;
+    fPos = b;
+    fEnd = e;
+  }
+
+  TIntRead Read() {
+    while (Peek() == u' ')
+      Next();
+    bool negative = false;
+    if (Peek() == u'-' || Peek() == u'+') negative = Next() == u'-';
+    const char16_t c = Peek();
+    bool hex = c == u'$' || c == u'x' || c == u'X';
+    if (hex) {
+      Next();
+    } else if (c == u'0' && (Peek(1) == u'x' || Peek(1) == u'X')) {
+      Next();
+      Next();
+      hex = true;
+    }
+    uint64_t value = 0;
+    int digits = 0;
+    if (hex) {
+      for (int d; digits < 16 && (d = HexDigit(Peek())) >= 0; ++digits, Next())
+        value = value << 4 | unsigned(d);
+    } else {
+      // The last digit is taken only while the value stays inside 64 bits, so a
+      // nineteen-digit number beyond the range stops short instead of wrapping.
+      constexpr uint64_t Limit = uint64_t(std::numeric_limits<int64_t>::max()) / 10;
+      const unsigned lastMax = negative ? 8 : 7;
+      for (char16_t ch; (ch = Peek()) >= u'0' && ch <= u'9'; ++digits, Next()) {
+        const unsigned d = ch - u'0';
+        if (value > Limit || (value == Limit && d > lastMax)) break;
+        value = value * 10 + d;
+      }
+    }
+    TIntRead r;
+    r.Value = int64_t(negative ? 0 - value : value);
+    r.Whole = digits > 0 && AtEnd();
+    return r;
+  }
+
+private:
+  bool AtEnd() {
+    SkipSeparators();
+    return fPos >= fEnd;
+  }
+  void SkipSeparators() {
+    while (fPos < fEnd && fS[fPos] == fSkip)
+      ++fPos;
+  }
+  char16_t Peek(int ahead = 0) {
+    qsizetype i = fPos;
+    for (;; ++i) {
+      while (i < fEnd && fS[i] == fSkip)
+        ++i;
+      if (i >= fEnd) return 0;
+      if (ahead-- == 0) return fS[i].unicode();
+    }
+  }
+  char16_t Next() {
+    SkipSeparators();
+    return fPos < fEnd ? fS[fPos++].unicode() : 0;
+  }
+
+  QStringView fS;
+  char16_t fSkip;
+  qsizetype fPos = 0, fEnd = 0;
+};
+
+TIntRead ReadInteger(QStringView S) {
+  return TIntReader(S, FormatSettings().ThousandSeparator.unicode()).Read();
+}
+
+template <typename T> T Clamped(int64_t v) {
+  if (v < int64_t(std::numeric_limits<T>::min())) return std::numeric_limits<T>::min();
+  if (v > int64_t(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+  return T(v);
+}
+
+} // namespace
+
+int64_t TextToInt64(QStringView S) { return ReadInteger(S).Value; }
+
+int32_t TextToInt(QStringView S) { return Clamped<int32_t>(ReadInteger(S).Value); }
+
+int32_t TextToIntDef(QStringView S, int32_t Default) {
+  const TIntRead r = ReadInteger(S);
+  if (!r.Whole || r.Value < std::numeric_limits<int32_t>::min() ||
+      r.Value > std::numeric_limits<int32_t>::max())
+    return Default;
+  return int32_t(r.Value);
+}
+
+uint32_t TextToLongWord(QStringView S) { return Clamped<uint32_t>(TextToInt64(S)); }
+uint16_t TextToWord(QStringView S) { return Clamped<uint16_t>(TextToInt64(S)); }
+uint8_t TextToByte(QStringView S) { return Clamped<uint8_t>(TextToInt64(S)); }
+
+int32_t HexTextToInt(QStringView S) {
+  QString t = AsciiUpper(StripCharSet(StripThousandsTrim(S.toString()), KelBlankChars));
+  if (t.startsWith(u"0X")) t.remove(0, 2);
+  if (!t.isEmpty() && !t.startsWith(u'$')) t.prepend(u'$');
+  // Blanks and separators are gone already, so nothing is skipped while reading.
+  return int32_t(uint32_t(uint64_t(TIntReader(t, 0).Read().Value)));
+}
+
+uint32_t IPTextToLongWord(QStringView S) {
+  uint32_t result = 0;
+  QStringView rest = S;
+  for (int i = 0; i < 4; ++i) {
+    const qsizetype p = rest.indexOf(u'.');
+    const QStringView component = p >= 0 ? rest.first(p) : rest;
+    rest = p >= 0 ? rest.sliced(p + 1) : QStringView();
+    uint32_t b = TextToLongWord(component);
+    if (b > 255) {
+      if (GlobalIPErrors)
+        throw EMathError(QStringLiteral("IP Address Components must be between 0 and 255"));
+      // Without errors the component is held at its largest value, so the others
+      // keep their places.
+      b = 255;
+    }
+    result = result * 256 + b;
+  }
+  return result;
+}
+
+} // namespace kel

@@ -1,0 +1,126 @@
+// Integer, hexadecimal, grouped and IPv4 text.
+
+#include "numtext/KelDigitWriter.h"
+#include "numtext/KelQalConvert.h"
+#include "platform/KelFormatSettings.h"
+
+namespace kel {
+
+using detail::Magnitude;
+using detail::TBackwardText;
+
+namespace {
+
+// The sign that the switches give a value: "-" for negatives, "+" for positives
+// while GlobalShowPosSign is on, nothing otherwise.
+void PutSign(TBackwardText &t, int64_t Value) {
+  if (Value < 0)
+    t.Put(u'-');
+  else if (Value > 0 && GlobalShowPosSign)
+    t.Put(u'+');
+}
+
+bool HasSign(int64_t Value) { return Value < 0 || (Value > 0 && GlobalShowPosSign); }
+
+QString PlainText(int64_t Value) {
+  if (GlobalBlankWhenZero && Value == 0) return QString();
+  TBackwardText t;
+  t.PutDigits(Magnitude(Value));
+  PutSign(t, Value);
+  return t.ToString();
+}
+
+QString ZeroText(int64_t Value, uint8_t Width) {
+  if (GlobalBlankWhenZero && Value == 0) return Blanks(Width);
+  int width = Width;
+  if (width > 0 && HasSign(Value)) --width;
+  TBackwardText t;
+  const uint64_t m = Magnitude(Value);
+  t.PutDigits(m);
+  t.PutZeros(width - t.Size());
+  PutSign(t, Value);
+  return t.ToString();
+}
+
+QString GroupedText(int64_t Value, bool Lakh) {
+  if (GlobalBlankWhenZero && Value == 0) return QString();
+  TBackwardText t;
+  t.PutGroupedDigits(Magnitude(Value), FormatSettings().ThousandSeparator.unicode(), Lakh);
+  PutSign(t, Value);
+  return t.ToString();
+}
+
+} // namespace
+
+QString IntToText(int32_t Value) { return PlainText(Value); }
+QString Int64ToText(int64_t Value) { return PlainText(Value); }
+
+QString Int64ToHexText(int64_t Value) {
+  if (GlobalBlankWhenZero && Value == 0) return QString();
+  TBackwardText t;
+  uint64_t u = uint64_t(Value);
+  do {
+    t.Put(u"0123456789ABCDEF"[u & 15]);
+    u >>= 4;
+  } while (u != 0);
+  return t.ToString();
+}
+
+QString IntToZeroText(int32_t Value, uint8_t Width) { return ZeroText(Value, Width); }
+QString Int64ToZeroText(int64_t Value, uint8_t Width) { return ZeroText(Value, Width); }
+
+QString Int64ToZeroHexText(int64_t Value, uint8_t Width) {
+  if (GlobalBlankWhenZero && Value == 0) return Blanks(Width);
+  return PadLeftWith(Int64ToHexText(Value), u'0', Width);
+}
+
+void GroupDigits(QString &S, bool Lakh) {
+  const QChar sep = FormatSettings().ThousandSeparator;
+  const int first = 3, rest = Lakh ? 2 : 3;
+  if (S.size() <= first) return;
+  QString r;
+  r.reserve(S.size() + S.size() / rest + 1);
+  // The head is what is left over once the groups are counted from the right.
+  const qsizetype head = (S.size() - first - 1) % rest + 1;
+  r.append(QStringView(S).first(head));
+  for (qsizetype i = head; i < S.size() - first; i += rest) {
+    r.append(sep);
+    r.append(QStringView(S).sliced(i, rest));
+  }
+  r.append(sep);
+  r.append(QStringView(S).last(first));
+  S = r;
+}
+
+QString IntToGroupedText(int32_t Value, bool Lakh) { return GroupedText(Value, Lakh); }
+QString Int64ToGroupedText(int64_t Value, bool Lakh) { return GroupedText(Value, Lakh); }
+
+QString RegroupNumberText(const QString &S, bool Lakh) {
+  QString r = StripThousandsTrim(S);
+  if (r.isEmpty()) return r;
+  const TFormatSettings &fs = FormatSettings();
+  qsizetype d = r.indexOf(fs.DecimalSeparator);
+  if (d < 0) d = r.size();
+  int count = 0, groupSize = 3;
+  for (qsizetype i = d - 1; i >= 0; --i) {
+    count = KelDigitChars.Contains(r[i]) ? count + 1 : 0;
+    if (count > groupSize) {
+      // Exactly groupSize digits stand to the right of the new separator.
+      r.insert(i + 1, fs.ThousandSeparator);
+      count = 1;
+      if (Lakh) groupSize = 2;
+    }
+  }
+  return r;
+}
+
+QString LongWordToIPText(uint32_t Value) {
+  QString r;
+  for (int i = 0; i < 4; ++i) {
+    r = i == 0 ? Int64ToText(Value & 0xFF) : Int64ToText(Value & 0xFF) + u'.' + r;
+    Value >>= 8;
+  }
+  return r;
+}
+
+} // namespace kel

@@ -1,0 +1,113 @@
+#pragma once
+// Numbers to display text and back, and the small text helpers that every editor
+// uses for cutting, padding and cleaning what the user typed.
+//
+// Positions are 1-based and 0 means "not found", as everywhere in the suite.
+// Formatting never throws; integer parsing never throws; float and address parsing
+// throw only where their process-wide switch asks for it.
+
+#include "common/KelQalGlobals.h"
+#include "platform/KelTypes.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <initializer_list>
+
+namespace kel {
+
+// A set of the character codes 0-255; a character above 255 never belongs to one.
+class TKelCharSet {
+public:
+  constexpr TKelCharSet() = default;
+  constexpr TKelCharSet(std::initializer_list<char16_t> chars) {
+    for (char16_t c : chars)
+      Include(c);
+  }
+  static constexpr TKelCharSet Range(char16_t first, char16_t last) {
+    TKelCharSet s;
+    for (unsigned c = first; c <= last && c < 256; ++c)
+      s.Include(char16_t(c));
+    return s;
+  }
+  constexpr TKelCharSet &Include(char16_t c) {
+    if (c < 256) fBits[c >> 6] |= uint64_t(1) << (c & 63);
+    return *this;
+  }
+  constexpr TKelCharSet operator+(const TKelCharSet &other) const {
+    TKelCharSet s = *this;
+    for (int i = 0; i < 4; ++i)
+      s.fBits[i] |= other.fBits[i];
+    return s;
+  }
+  constexpr bool Contains(char16_t c) const { return c < 256 && (fBits[c >> 6] >> (c & 63)) & 1; }
+  constexpr bool Contains(QChar c) const { return Contains(c.unicode()); }
+  constexpr bool Empty() const { return !(fBits[0] | fBits[1] | fBits[2] | fBits[3]); }
+
+private:
+  uint64_t fBits[4] = {0, 0, 0, 0};
+};
+
+inline constexpr TKelCharSet KelDigitChars = TKelCharSet::Range(u'0', u'9');
+inline constexpr TKelCharSet KelBlankChars = TKelCharSet::Range(0, 32);
+
+// ---- Text helpers ---------------------------------------------------------------
+
+QChar UpCaseChar(QChar Ch);
+QString AsciiUpper(const QString &S);
+QString LocaleUpper(const QString &S);
+QString LocaleLower(const QString &S);
+int CharPosFrom(QChar Ch, QStringView S, int Start);
+int CharPosNth(QChar Ch, QStringView S, int N, int Start);
+QString ProperCase(const QString &S);
+QString RepeatChar(QChar Ch, int Count);
+QString Blanks(int Count);
+QString LeftText(const QString &S, int Count);
+QString RightText(const QString &S, int Count);
+QString TextAfterPos(const QString &S, int P);
+QString TextBeforeChar(const QString &S, QChar Ch, int Start);
+QString TextAfterChar(const QString &S, QChar Ch);
+QString PadLeftWith(const QString &S, QChar Ch, int Width);
+QString StripTrailingChar(const QString &S, QChar Ch);
+QString ReplaceChar(const QString &S, QChar Old, QChar New);
+QString StripChar(const QString &S, QChar Ch);
+QString StripCharSet(const QString &S, const TKelCharSet &Set);
+// Characters with codes 0-32 removed from both ends.
+QString TrimBlanks(const QString &S);
+QStringView TrimBlanks(QStringView S);
+QString StripThousands(const QString &S);
+QString StripThousandsTrim(const QString &S);
+bool TextInCharSet(QStringView S, const TKelCharSet &Set);
+bool IsDigitText(QStringView S);
+
+// ---- Integer text ---------------------------------------------------------------
+
+QString IntToText(int32_t Value);
+QString Int64ToText(int64_t Value);
+QString Int64ToHexText(int64_t Value);
+// Zero-padded to Width, the sign inside the width. A number wider than Width is
+// never cut.
+QString IntToZeroText(int32_t Value, uint8_t Width);
+QString Int64ToZeroText(int64_t Value, uint8_t Width);
+QString Int64ToZeroHexText(int64_t Value, uint8_t Width);
+// S is a run of digits without sign or decimals.
+void GroupDigits(QString &S, bool Lakh);
+QString IntToGroupedText(int32_t Value, bool Lakh);
+QString Int64ToGroupedText(int64_t Value, bool Lakh);
+// Puts the thousands separators of a partly typed number back in place.
+QString RegroupNumberText(const QString &S, bool Lakh);
+QString LongWordToIPText(uint32_t Value);
+
+// ---- Integer parsing ------------------------------------------------------------
+
+int64_t TextToInt64(QStringView S);
+int32_t TextToInt(QStringView S);
+int32_t TextToIntDef(QStringView S, int32_t Default);
+uint32_t TextToLongWord(QStringView S);
+uint16_t TextToWord(QStringView S);
+uint8_t TextToByte(QStringView S);
+int32_t HexTextToInt(QStringView S);
+uint32_t IPTextToLongWord(QStringView S);
+
+} // namespace kel
