@@ -113,6 +113,7 @@ public:
 
 private:
   QString SectionPath(const QString &Section) const;
+  bool OpenSection(TRegistry &reg, const QString &Section) const;
   QString fKeyPath;
 };
 

@@ -1,0 +1,468 @@
+#include "platform/KelRegistry.h"
+
+#include "platform/KelFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+namespace kel {
+
+namespace {
+
+struct TRegValue {
+  QString Name;
+  TRegDataType Type = rdString;
+  QString Text;
+  QByteArray Bytes;
+};
+
+struct TRegNode {
+  QString Name;
+  QList<TRegValue> Values;
+  std::vector<std::unique_ptr<TRegNode>> Keys;
+
+  TRegNode *Key(const QString &name) const {
+    for (const auto &k : Keys)
+      if (k->Name.compare(name, Qt::CaseInsensitive) == 0) return k.get();
+    return nullptr;
+  }
+  qsizetype ValueIndex(const QString &name) const {
+    for (qsizetype i = 0; i < Values.size(); ++i)
+      if (Values[i].Name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+  }
+  const TRegValue *Value(const QString &name) const {
+    const qsizetype i = ValueIndex(name);
+    return i < 0 ? nullptr : &Values[i];
+  }
+};
+
+const char *const RootNames[] = {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"};
+
+// The whole tree of the file, shared by every accessor of the process and read
+// again whenever the file changed under us.
+struct THive {
+  QString FileName;
+  TFileStamp Stamp;
+  bool Loaded = false;
+  TRegNode Roots[2];
+};
+
+THive &TheHive() {
+  static THive hive;
+  return hive;
+}
+
+QStringList PathParts(const QString &path) {
+  return path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+}
+
+[[noreturn]] void RaiseDamaged(const QString &fileName, const QString &why) {
+  throw ERegistryException(
+      QStringLiteral("The registry file \"%1\" is damaged (%2); it is left as it is")
+          .arg(fileName, why));
+}
+
+QJsonObject NodeToJson(const TRegNode &node) {
+  QJsonArray values;
+  for (const TRegValue &v : node.Values) {
+    const bool binary = v.Type == rdBinary;
+    values.append(QJsonObject{
+        {QStringLiteral("name"), v.Name},
+        {QStringLiteral("type"), binary ? QStringLiteral("binary") : QStringLiteral("string")},
+        {QStringLiteral("data"), binary ? QString::fromLatin1(v.Bytes.toHex()) : v.Text}});
+  }
+  QJsonArray keys;
+  for (const auto &k : node.Keys)
+    keys.append(NodeToJson(*k));
+  return {{QStringLiteral("name"), node.Name},
+          {QStringLiteral("values"), values},
+          {QStringLiteral("keys"), keys}};
+}
+
+// False when the JSON does not have the shape NodeToJson gives it.
+bool NodeFromJson(const QJsonValue &json, TRegNode &node) {
+  if (!json.isObject()) return false;
+  const QJsonObject o = json.toObject();
+  const QJsonValue name = o.value(QStringLiteral("name"));
+  const QJsonValue values = o.value(QStringLiteral("values"));
+  const QJsonValue keys = o.value(QStringLiteral("keys"));
+  if (!name.isString() || !values.isArray() || !keys.isArray()) return false;
+  node.Name = name.toString();
+  for (const QJsonValue &jv : values.toArray()) {
+    const QJsonObject vo = jv.toObject();
+    const QJsonValue vname = vo.value(QStringLiteral("name"));
+    const QJsonValue type = vo.value(QStringLiteral("type"));
+    const QJsonValue data = vo.value(QStringLiteral("data"));
+    if (!vname.isString() || !data.isString()) return false;
+    TRegValue v;
+    v.Name = vname.toString();
+    if (type == QStringLiteral("string")) {
+      v.Text = data.toString();
+    } else if (type == QStringLiteral("binary")) {
+      const QByteArray hex = data.toString().toLatin1();
+      if (hex.size() % 2 != 0) return false;
+      for (char c : hex)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+      v.Type = rdBinary;
+      v.Bytes = QByteArray::fromHex(hex);
+    } else {
+      return false;
+    }
+    node.Values.append(std::move(v));
+  }
+  for (const QJsonValue &jk : keys.toArray()) {
+    auto child = std::make_unique<TRegNode>();
+    if (!NodeFromJson(jk, *child) || child->Name.isEmpty() ||
+        child->Name.contains(QLatin1Char('\\')))
+      return false;
+    node.Keys.push_back(std::move(child));
+  }
+  return true;
+}
+
+void LoadHive(THive &hive, const QString &fileName) {
+  QByteArray raw;
+  QString error;
+  if (!ReadWholeFile(fileName, raw, error))
+    throw ERegistryException(
+        QStringLiteral("Cannot read the registry file \"%1\": %2").arg(fileName, error));
+  const TFileStamp stamp = FileStampOf(fileName);
+  THive fresh;
+  for (int r = 0; r < 2; ++r)
+    fresh.Roots[r].Name = QLatin1String(RootNames[r]);
+  if (!raw.trimmed().isEmpty()) {
+    QJsonParseError parseError{};
+    const QJsonDocument doc = QJsonDocument::fromJson(raw, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+      RaiseDamaged(fileName, parseError.errorString());
+    const QJsonValue roots = doc.object().value(QStringLiteral("roots"));
+    if (!roots.isArray()) RaiseDamaged(fileName, QStringLiteral("no roots"));
+    for (const QJsonValue &jr : roots.toArray()) {
+      TRegNode root;
+      if (!NodeFromJson(jr, root)) RaiseDamaged(fileName, QStringLiteral("malformed key"));
+      for (int r = 0; r < 2; ++r)
+        if (root.Name == QLatin1String(RootNames[r])) fresh.Roots[r] = std::move(root);
+    }
+  }
+  hive.FileName = fileName;
+  hive.Stamp = stamp;
+  hive.Loaded = true;
+  for (int r = 0; r < 2; ++r)
+    hive.Roots[r] = std::move(fresh.Roots[r]);
+}
+
+// The tree as the file holds it now.
+THive &CurrentHive() {
+  THive &hive = TheHive();
+  const QString fileName = RegistryFileName();
+  if (!hive.Loaded || hive.FileName != fileName || FileStampOf(fileName) != hive.Stamp)
+    LoadHive(hive, fileName);
+  return hive;
+}
+
+void SaveHive(THive &hive) {
+  QJsonArray roots;
+  for (const TRegNode &root : hive.Roots)
+    roots.append(NodeToJson(root));
+  const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("roots"), roots}}).toJson();
+  QString error;
+  const QString dir = QFileInfo(hive.FileName).absolutePath();
+  if (!QDir().mkpath(dir)) {
+    error = QStringLiteral("cannot create the folder \"%1\"").arg(dir);
+  } else if (ReplaceWholeFile(hive.FileName, text, error)) {
+    hive.Stamp = FileStampOf(hive.FileName);
+    return;
+  }
+  // The tree in memory holds a change the file does not: read the file again next
+  // time rather than serve it.
+  hive.Loaded = false;
+  throw ERegistryException(
+      QStringLiteral("Cannot write the registry file \"%1\": %2").arg(hive.FileName, error));
+}
+
+TRegNode *FindNode(THive &hive, TRegRootKey root, const QString &path, bool create) {
+  TRegNode *node = &hive.Roots[root];
+  for (const QString &part : PathParts(path)) {
+    TRegNode *next = node->Key(part);
+    if (!next) {
+      if (!create) return nullptr;
+      node->Keys.push_back(std::make_unique<TRegNode>());
+      next = node->Keys.back().get();
+      next->Name = part;
+    }
+    node = next;
+  }
+  return node;
+}
+
+} // namespace
+
+QString RegistryFileName() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/Kelwerk/registry.json");
+}
+
+TRegistry::TRegistry() = default;
+TRegistry::~TRegistry() = default;
+
+void TRegistry::SetRootKey(TRegRootKey value) {
+  if (value == fRootKey) return;
+  CloseKey();
+  fRootKey = value;
+}
+
+QString TRegistry::Resolve(const QString &Key) const {
+  const bool relative = fOpen && !Key.startsWith(QLatin1Char('\\'));
+  const QStringList parts = PathParts(relative ? fCurrentPath + u'\\' + Key : Key);
+  return u'\\' + parts.join(QLatin1Char('\\'));
+}
+
+bool TRegistry::OpenKey(const QString &Key, bool CanCreate) {
+  const QString path = Resolve(Key);
+  THive &hive = CurrentHive();
+  const bool existed = FindNode(hive, fRootKey, path, false) != nullptr;
+  if (!existed && !CanCreate) return false;
+  if (!existed) {
+    FindNode(hive, fRootKey, path, true);
+    SaveHive(hive);
+  }
+  fOpen = true;
+  fReadOnly = false;
+  fCurrentPath = path;
+  return true;
+}
+
+bool TRegistry::OpenKeyReadOnly(const QString &Key) {
+  const QString path = Resolve(Key);
+  try {
+    if (!FindNode(CurrentHive(), fRootKey, path, false)) return false;
+  } catch (const ERegistryException &) {
+    return false;
+  }
+  fOpen = true;
+  fReadOnly = true;
+  fCurrentPath = path;
+  return true;
+}
+
+void TRegistry::CloseKey() {
+  fOpen = false;
+  fReadOnly = false;
+  fCurrentPath.clear();
+}
+
+bool TRegistry::KeyExists(const QString &Key) const {
+  return FindNode(CurrentHive(), fRootKey, Resolve(Key), false) != nullptr;
+}
+
+bool TRegistry::DeleteKey(const QString &Key) {
+  RequireWritable("delete a key");
+  const QStringList parts = PathParts(Resolve(Key));
+  if (parts.isEmpty()) return false;
+  THive &hive = CurrentHive();
+  TRegNode *parent =
+      FindNode(hive, fRootKey, parts.mid(0, parts.size() - 1).join(QLatin1Char('\\')), false);
+  if (!parent) return false;
+  for (auto it = parent->Keys.begin(); it != parent->Keys.end(); ++it) {
+    if ((*it)->Name.compare(parts.back(), Qt::CaseInsensitive) == 0) {
+      parent->Keys.erase(it);
+      SaveHive(hive);
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace {
+// The open key's node, or null when none is open or it was deleted meanwhile.
+const TRegNode *OpenNode(bool open, TRegRootKey root, const QString &path) {
+  return open ? FindNode(CurrentHive(), root, path, false) : nullptr;
+}
+} // namespace
+
+QStringList TRegistry::GetKeyNames() const {
+  QStringList names;
+  if (const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath))
+    for (const auto &k : node->Keys)
+      names << k->Name;
+  return names;
+}
+
+QStringList TRegistry::GetValueNames() const {
+  QStringList names;
+  if (const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath))
+    for (const TRegValue &v : node->Values)
+      names << v.Name;
+  return names;
+}
+
+bool TRegistry::HasSubKeys() const {
+  const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath);
+  return node && !node->Keys.empty();
+}
+
+bool TRegistry::ValueExists(const QString &Name) const {
+  const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath);
+  return node && node->Value(Name);
+}
+
+TRegDataType TRegistry::GetDataType(const QString &Name) const {
+  const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath);
+  const TRegValue *v = node ? node->Value(Name) : nullptr;
+  return v ? v->Type : rdUnknown;
+}
+
+int TRegistry::GetDataSize(const QString &Name) const {
+  const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath);
+  const TRegValue *v = node ? node->Value(Name) : nullptr;
+  if (!v) return -1;
+  return v->Type == rdBinary ? int(v->Bytes.size()) : int(v->Text.size() + 1) * 2;
+}
+
+namespace {
+[[noreturn]] void RaiseWrongType(const QString &name) {
+  throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
+}
+} // namespace
+
+QString TRegistry::ReadString(const QString &Name) const {
+  const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath);
+  const TRegValue *v = node ? node->Value(Name) : nullptr;
+  if (!v) return {};
+  if (v->Type != rdString) RaiseWrongType(Name);
+  return v->Text;
+}
+
+QByteArray TRegistry::ReadBinary(const QString &Name) const {
+  const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath);
+  const TRegValue *v = node ? node->Value(Name) : nullptr;
+  if (!v) return {};
+  if (v->Type != rdBinary) RaiseWrongType(Name);
+  return v->Bytes;
+}
+
+int TRegistry::ReadBinaryData(const QString &Name, void *Buffer, int BufSize) const {
+  const QByteArray bytes = ReadBinary(Name);
+  if (bytes.size() > BufSize)
+    throw ERegistryException(
+        QStringLiteral("The value '%1' does not fit into %2 bytes").arg(Name).arg(BufSize));
+  if (!bytes.isEmpty()) std::memcpy(Buffer, bytes.constData(), size_t(bytes.size()));
+  return int(bytes.size());
+}
+
+void TRegistry::RequireWritable(const char *what) const {
+  if (!fOpen)
+    throw ERegistryException(
+        QStringLiteral("Cannot %1: no registry key is open").arg(QLatin1String(what)));
+  if (fReadOnly)
+    throw ERegistryException(QStringLiteral("Cannot %1: the key %2 is open for reading only")
+                                 .arg(QLatin1String(what), fCurrentPath));
+}
+
+namespace {
+// Runs change on the open key's node and writes the tree; raises when the key was
+// deleted since it was opened.
+template <typename Fn> bool ChangeOpenKey(TRegRootKey root, const QString &path, Fn change) {
+  THive &hive = CurrentHive();
+  TRegNode *node = FindNode(hive, root, path, false);
+  if (!node)
+    throw ERegistryException(QStringLiteral("The registry key %1 no longer exists").arg(path));
+  if (!change(*node)) return false;
+  SaveHive(hive);
+  return true;
+}
+
+void PutValue(TRegNode &node, TRegValue value) {
+  const qsizetype i = node.ValueIndex(value.Name);
+  if (i < 0) {
+    node.Values.append(std::move(value));
+  } else {
+    value.Name = node.Values[i].Name; // the name keeps the case it was made with
+    node.Values[i] = std::move(value);
+  }
+}
+} // namespace
+
+void TRegistry::WriteString(const QString &Name, const QString &Value) {
+  RequireWritable("write a value");
+  ChangeOpenKey(fRootKey, fCurrentPath, [&](TRegNode &node) {
+    PutValue(node, TRegValue{Name, rdString, Value, {}});
+    return true;
+  });
+}
+
+void TRegistry::WriteBinaryData(const QString &Name, const QByteArray &Value) {
+  RequireWritable("write a value");
+  ChangeOpenKey(fRootKey, fCurrentPath, [&](TRegNode &node) {
+    PutValue(node, TRegValue{Name, rdBinary, {}, Value});
+    return true;
+  });
+}
+
+bool TRegistry::DeleteValue(const QString &Name) {
+  RequireWritable("delete a value");
+  return ChangeOpenKey(fRootKey, fCurrentPath, [&](TRegNode &node) {
+    const qsizetype i = node.ValueIndex(Name);
+    if (i < 0) return false;
+    node.Values.removeAt(i);
+    return true;
+  });
+}
+
+TRegistryIniFile::TRegistryIniFile(const QString &KeyPath) : fKeyPath(KeyPath) {
+  TRegistry reg;
+  if (!reg.OpenKey(u'\\' + KeyPath, true))
+    throw ERegistryException(QStringLiteral("Cannot open the registry key %1").arg(KeyPath));
+}
+
+TRegistryIniFile::~TRegistryIniFile() = default;
+
+QString TRegistryIniFile::SectionPath(const QString &Section) const {
+  return u'\\' + fKeyPath + u'\\' + Section;
+}
+
+// Unlike OpenKeyReadOnly, a damaged or unreadable file raises here: a settings
+// store must not quietly read defaults over settings it could not see.
+bool TRegistryIniFile::OpenSection(TRegistry &reg, const QString &Section) const {
+  const QString path = SectionPath(Section);
+  return reg.KeyExists(path) && reg.OpenKeyReadOnly(path);
+}
+
+bool TRegistryIniFile::ValueExists(const QString &Section, const QString &Ident) const {
+  TRegistry reg;
+  return OpenSection(reg, Section) && reg.ValueExists(Ident);
+}
+
+QString TRegistryIniFile::ReadString(const QString &Section, const QString &Ident,
+                                     const QString &Default) const {
+  TRegistry reg;
+  if (!OpenSection(reg, Section) || !reg.ValueExists(Ident)) return Default;
+  return reg.ReadString(Ident);
+}
+
+void TRegistryIniFile::WriteString(const QString &Section, const QString &Ident,
+                                   const QString &Value) {
+  TRegistry reg;
+  reg.OpenKey(SectionPath(Section), true);
+  reg.WriteString(Ident, Value);
+}
+
+void TRegistryIniFile::DeleteKey(const QString &Section, const QString &Ident) {
+  TRegistry reg;
+  if (reg.OpenKey(SectionPath(Section), false)) reg.DeleteValue(Ident);
+}
+
+QStringList TRegistryIniFile::ReadSection(const QString &Section) const {
+  TRegistry reg;
+  return OpenSection(reg, Section) ? reg.GetValueNames() : QStringList();
+}
+
+} // namespace kel

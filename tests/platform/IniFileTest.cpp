@@ -1,0 +1,152 @@
+#include "platform/KelIniFile.h"
+
+#include "tests/support/KelFileTestSupport.h"
+#include "tests/support/KelTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kel;
+using kel::test::TempHomeFixture;
+
+namespace {
+
+class IniFileTest : public TempHomeFixture {
+protected:
+  QString Path(const QString &name = QStringLiteral("test.ini")) const {
+    return HomePath() + u'/' + name;
+  }
+};
+
+TEST_F(IniFileTest, keeps_keys_in_first_write_order_and_matches_names_without_case) {
+  TIniFile ini(Path());
+  ini.WriteString(QStringLiteral("Defaults"), QStringLiteral("Zeta"), QStringLiteral("1"));
+  ini.WriteString(QStringLiteral("Defaults"), QStringLiteral("alpha"), QStringLiteral("2"));
+  ini.WriteString(QStringLiteral("Other"), QStringLiteral("k"), QStringLiteral("x"));
+  ini.WriteString(QStringLiteral("DEFAULTS"), QStringLiteral("ZETA"), QStringLiteral("3"));
+  ini.WriteString(QStringLiteral("defaults"), QStringLiteral("Mid"), QStringLiteral("4"));
+
+  EXPECT_EQ(FileBytes(Path()), "[Defaults]\nZeta=3\nalpha=2\nMid=4\n\n\n[Other]\nk=x\n");
+  EXPECT_EQ(ini.ReadString(QStringLiteral("dEfAuLtS"), QStringLiteral("ALPHA"), {}),
+            QStringLiteral("2"));
+  EXPECT_EQ(ini.ReadSection(QStringLiteral("Defaults")),
+            (QStringList{QStringLiteral("Zeta"), QStringLiteral("alpha"), QStringLiteral("Mid")}));
+}
+
+TEST_F(IniFileTest, every_single_line_text_reads_back_as_written) {
+  const QString values[] = {QString(),
+                            QStringLiteral(" leading"),
+                            QStringLiteral("trailing\t"),
+                            QStringLiteral("\"quoted\""),
+                            QStringLiteral("\""),
+                            QStringLiteral("  "),
+                            QStringLiteral("a = b ; c # d"),
+                            QStringLiteral("<<<END"),
+                            QStringLiteral("Grüße – € 𝄞")};
+  {
+    TIniFile ini(Path());
+    for (int i = 0; i < int(std::size(values)); ++i)
+      ini.WriteString(QStringLiteral("S"), QStringLiteral("K%1").arg(i), values[i]);
+  }
+  TMemIniFile reread(Path());
+  for (int i = 0; i < int(std::size(values)); ++i)
+    EXPECT_EQ(reread.ReadString(QStringLiteral("S"), QStringLiteral("K%1").arg(i),
+                                QStringLiteral("absent")),
+              values[i])
+        << i;
+  EXPECT_TRUE(FileBytes(Path()).contains("K8=Grüße – € 𝄞\n"));
+}
+
+TEST_F(IniFileTest, refuses_names_and_values_the_file_cannot_hold_and_writes_nothing) {
+  struct Case {
+    const char *name;
+    QString section, ident, value;
+  } const cases[] = {
+      {"empty section", QString(), QStringLiteral("k"), QStringLiteral("v")},
+      {"bracket in section", QStringLiteral("a]b"), QStringLiteral("k"), QStringLiteral("v")},
+      {"blank around section", QStringLiteral(" s"), QStringLiteral("k"), QStringLiteral("v")},
+      {"empty key", QStringLiteral("s"), QString(), QStringLiteral("v")},
+      {"equals in key", QStringLiteral("s"), QStringLiteral("a=b"), QStringLiteral("v")},
+      {"comment key", QStringLiteral("s"), QStringLiteral(";k"), QStringLiteral("v")},
+      {"section-like key", QStringLiteral("s"), QStringLiteral("[k"), QStringLiteral("v")},
+      {"blank around key", QStringLiteral("s"), QStringLiteral("k "), QStringLiteral("v")},
+      {"line break in value", QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("a\nb")},
+      {"NUL in value", QStringLiteral("s"), QStringLiteral("k"), QString(QChar(0))},
+  };
+  TIniFile ini(Path());
+  ini.WriteString(QStringLiteral("s"), QStringLiteral("keep"), QStringLiteral("1"));
+  const QByteArray before = FileBytes(Path());
+  for (const Case &c : cases) {
+    EXPECT_THROW(ini.WriteString(c.section, c.ident, c.value), EIniFileException) << c.name;
+    EXPECT_EQ(FileBytes(Path()), before) << c.name;
+  }
+}
+
+TEST_F(IniFileTest, write_through_sees_other_writers_and_buffered_waits_for_update) {
+  TIniFile first(Path());
+  TIniFile second(Path());
+  first.WriteString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1"));
+  second.WriteString(QStringLiteral("S"), QStringLiteral("b"), QStringLiteral("2"));
+  EXPECT_EQ(FileBytes(Path()), "[S]\na=1\nb=2\n");
+  EXPECT_EQ(first.ReadString(QStringLiteral("S"), QStringLiteral("b"), {}), QStringLiteral("2"));
+
+  TMemIniFile buffered(Path());
+  buffered.WriteString(QStringLiteral("S"), QStringLiteral("c"), QStringLiteral("3"));
+  buffered.DeleteKey(QStringLiteral("S"), QStringLiteral("a"));
+  EXPECT_EQ(FileBytes(Path()), "[S]\na=1\nb=2\n");
+  EXPECT_EQ(buffered.ReadString(QStringLiteral("S"), QStringLiteral("c"), {}), QStringLiteral("3"));
+  buffered.UpdateFile();
+  EXPECT_EQ(FileBytes(Path()), "[S]\nb=2\nc=3\n");
+}
+
+TEST_F(IniFileTest, reads_a_backslash_path_as_folders) {
+  ASSERT_TRUE(QDir(HomePath()).mkdir(QStringLiteral("sub")));
+  TIniFile ini(HomePath() + QStringLiteral("\\sub\\kelqal.ini"));
+  ini.WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"));
+  EXPECT_EQ(FileBytes(Path(QStringLiteral("sub/kelqal.ini"))), "[S]\nk=v\n");
+}
+
+TEST_F(IniFileTest, reads_a_single_byte_file_as_latin1) {
+  PutFile(Path(), "[S]\nk=Gr\xfc\xdf"
+                  "e\n");
+  TMemIniFile ini(Path());
+  EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("k"), {}), QStringLiteral("Grüße"));
+}
+
+TEST_F(IniFileTest, io_failures_raise_with_the_file_name_and_touch_nothing) {
+  // A folder where the file should be cannot be read: refusing it keeps a later
+  // write from replacing content nobody saw.
+  ASSERT_TRUE(QDir(HomePath()).mkdir(QStringLiteral("taken.ini")));
+  try {
+    TIniFile ini(Path(QStringLiteral("taken.ini")));
+    FAIL() << "opened a folder as an INI file";
+  } catch (const EIniFileException &e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("taken.ini"))) << e.what();
+  }
+
+  TIniFile missingFolder(Path(QStringLiteral("nowhere/x.ini")));
+  EXPECT_THROW(
+      missingFolder.WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v")),
+      EIniFileException);
+  EXPECT_FALSE(QDir(Path(QStringLiteral("nowhere"))).exists());
+}
+
+TEST_F(IniFileTest, a_failed_write_keeps_the_previous_file_and_the_accessor_in_step) {
+  PutFile(Path(), "[S]\nold=1\n");
+  TIniFile ini(Path());
+  {
+    kel::test::TFileSizeLimit limit(16);
+    EXPECT_THROW(ini.WriteString(QStringLiteral("S"), QStringLiteral("new"),
+                                 QStringLiteral("a long value that does not fit")),
+                 EIniFileException);
+  }
+  EXPECT_EQ(FileBytes(Path()), "[S]\nold=1\n");
+  EXPECT_EQ(QDir(HomePath()).entryList(QDir::Files), QStringList{QStringLiteral("test.ini")});
+  // The value that never reached the file is not served afterwards either.
+  EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("new"), QStringLiteral("none")),
+            QStringLiteral("none"));
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "platform/KelRegistry.h"
+
+#include "tests/support/KelFileTestSupport.h"
+#include "tests/support/KelTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace kel;
+
+namespace {
+
+class RegistryTest : public kel::test::TempHomeFixture {};
+
+TEST_F(RegistryTest, lives_in_the_config_folder_and_survives_a_fresh_start) {
+  {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Kelwerk\\Defaults"), true));
+    reg.WriteString(QStringLiteral("NullStr"), QStringLiteral("<empty>"));
+    reg.WriteBinaryData(QStringLiteral("TZI"), QByteArray("\x00\x01\xfe", 3));
+  }
+  const QString file = RegistryFileName();
+  EXPECT_TRUE(file.startsWith(HomePath())) << file.toStdString();
+  ASSERT_TRUE(QFileInfo::exists(file));
+
+  // Another home with a copy of the file is a new process as far as the tree goes.
+  QTemporaryDir otherHome;
+  qputenv("HOME", otherHome.path().toLocal8Bit());
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(RegistryFileName()).absolutePath()));
+  ASSERT_TRUE(QFile::copy(file, RegistryFileName()));
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("\\SOFTWARE\\kelwerk\\defaults")));
+  EXPECT_EQ(reg.ReadString(QStringLiteral("nullstr")), QStringLiteral("<empty>"));
+  EXPECT_EQ(reg.ReadBinary(QStringLiteral("tzi")), QByteArray("\x00\x01\xfe", 3));
+  EXPECT_EQ(reg.GetDataType(QStringLiteral("TZI")), rdBinary);
+  EXPECT_EQ(reg.GetDataSize(QStringLiteral("NullStr")), 16);
+}
+
+TEST_F(RegistryTest, opens_relative_and_absolute_paths_and_lists_in_creation_order) {
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software"), true));
+  ASSERT_TRUE(reg.OpenKey(QStringLiteral("Kelwerk\\Zeta"), true));
+  EXPECT_EQ(reg.CurrentPath(), QStringLiteral("\\Software\\Kelwerk\\Zeta"));
+  ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Kelwerk\\Alpha"), true));
+  ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Kelwerk"), false));
+  EXPECT_EQ(reg.GetKeyNames(), (QStringList{QStringLiteral("Zeta"), QStringLiteral("Alpha")}));
+  EXPECT_TRUE(reg.HasSubKeys());
+  EXPECT_FALSE(reg.OpenKey(QStringLiteral("Missing"), false));
+  EXPECT_EQ(reg.CurrentPath(), QStringLiteral("\\Software\\Kelwerk"));
+
+  reg.WriteString(QStringLiteral("b"), QStringLiteral("1"));
+  reg.WriteString(QStringLiteral("a"), QStringLiteral("2"));
+  reg.WriteString(QStringLiteral("B"), QStringLiteral("3"));
+  EXPECT_EQ(reg.GetValueNames(), (QStringList{QStringLiteral("b"), QStringLiteral("a")}));
+  EXPECT_EQ(reg.ReadString(QStringLiteral("b")), QStringLiteral("3"));
+  EXPECT_TRUE(reg.DeleteValue(QStringLiteral("A")));
+  EXPECT_FALSE(reg.DeleteValue(QStringLiteral("A")));
+  EXPECT_EQ(reg.ReadString(QStringLiteral("a")), QString());
+
+  EXPECT_TRUE(reg.DeleteKey(QStringLiteral("\\Software\\Kelwerk\\Zeta")));
+  EXPECT_FALSE(reg.KeyExists(QStringLiteral("\\Software\\Kelwerk\\Zeta")));
+  EXPECT_TRUE(reg.KeyExists(QStringLiteral("Alpha")));
+}
+
+TEST_F(RegistryTest, the_two_roots_are_separate) {
+  TRegistry user;
+  ASSERT_TRUE(user.OpenKey(QStringLiteral("\\Software\\X"), true));
+  user.WriteString(QStringLiteral("v"), QStringLiteral("user"));
+  TRegistry machine;
+  machine.SetRootKey(HKEY_LOCAL_MACHINE);
+  EXPECT_FALSE(machine.OpenKeyReadOnly(QStringLiteral("\\Software\\X")));
+  ASSERT_TRUE(machine.OpenKey(QStringLiteral("\\Software\\X"), true));
+  machine.WriteString(QStringLiteral("v"), QStringLiteral("machine"));
+  EXPECT_EQ(user.ReadString(QStringLiteral("v")), QStringLiteral("user"));
+}
+
+TEST_F(RegistryTest, misuse_raises_instead_of_writing_or_reading_the_wrong_thing) {
+  TRegistry reg;
+  EXPECT_THROW(reg.WriteString(QStringLiteral("v"), QStringLiteral("x")), ERegistryException);
+  ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\K"), true));
+  reg.WriteBinaryData(QStringLiteral("bin"), QByteArray(8, 'x'));
+  reg.WriteString(QStringLiteral("str"), QStringLiteral("text"));
+  EXPECT_THROW(reg.ReadString(QStringLiteral("bin")), ERegistryException);
+  EXPECT_THROW(reg.ReadBinary(QStringLiteral("str")), ERegistryException);
+  char small[4];
+  EXPECT_THROW(reg.ReadBinaryData(QStringLiteral("bin"), small, sizeof small), ERegistryException);
+  char big[16];
+  EXPECT_EQ(reg.ReadBinaryData(QStringLiteral("bin"), big, sizeof big), 8);
+
+  TRegistry readOnly;
+  ASSERT_TRUE(readOnly.OpenKeyReadOnly(QStringLiteral("\\K")));
+  EXPECT_THROW(readOnly.WriteString(QStringLiteral("str"), QStringLiteral("y")),
+               ERegistryException);
+  EXPECT_THROW(readOnly.DeleteValue(QStringLiteral("str")), ERegistryException);
+
+  // A key deleted under an open cursor reads as empty and refuses writes rather than
+  // quietly coming back.
+  ASSERT_TRUE(reg.DeleteKey(QStringLiteral("\\K")));
+  EXPECT_EQ(readOnly.ReadString(QStringLiteral("str")), QString());
+  EXPECT_THROW(reg.WriteString(QStringLiteral("str"), QStringLiteral("y")), ERegistryException);
+  EXPECT_FALSE(reg.KeyExists(QStringLiteral("\\K")));
+}
+
+TEST_F(RegistryTest, a_damaged_file_is_refused_and_left_as_it_is) {
+  {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software"), true));
+  }
+  PutFile(RegistryFileName(), "{\"roots\": [ {\"name\": 1} ]}");
+  TRegistry reg;
+  EXPECT_FALSE(reg.OpenKeyReadOnly(QStringLiteral("\\Software")));
+  EXPECT_THROW(reg.OpenKey(QStringLiteral("\\Software\\New"), true), ERegistryException);
+  EXPECT_EQ(FileBytes(RegistryFileName()), "{\"roots\": [ {\"name\": 1} ]}");
+  EXPECT_THROW(TRegistryIniFile(QStringLiteral("Software")), ERegistryException);
+}
+
+TEST_F(RegistryTest, ini_view_reads_sections_as_subkeys_over_repeated_openings) {
+  for (int round = 0; round < 3; ++round) {
+    TRegistryIniFile ini(QStringLiteral("\\Software\\Kelwerk"));
+    EXPECT_EQ(
+        ini.ReadString(QStringLiteral("Users\\guest"), QStringLiteral("n"), QStringLiteral("none")),
+        round == 0 ? QStringLiteral("none") : QString::number(round - 1));
+    ini.WriteString(QStringLiteral("Users\\guest"), QStringLiteral("n"), QString::number(round));
+  }
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("\\Software\\Kelwerk\\Users\\Guest")));
+  EXPECT_EQ(reg.ReadString(QStringLiteral("n")), QStringLiteral("2"));
+  TRegistryIniFile ini(QStringLiteral("Software\\Kelwerk"));
+  ini.DeleteKey(QStringLiteral("Users\\guest"), QStringLiteral("n"));
+  EXPECT_FALSE(ini.ValueExists(QStringLiteral("Users\\guest"), QStringLiteral("n")));
+}
+
+} // namespace
