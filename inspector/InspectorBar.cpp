@@ -1,0 +1,765 @@
+#include "inspector/InspectorBar.h"
+
+#include "inspector/InspectorPainting.h"
+#include "platform/ui/KelMessages.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygon>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace kel {
+
+namespace {
+
+constexpr int kCaptionIndentPerLevel = 12;
+constexpr int kTextMargin = 4;
+constexpr int kEditButtonWidth = 17;
+
+} // namespace
+
+// ---- TInspectorCaption
+
+void TInspectorCaption::Changed() {
+  fBar->fCaptionShade = QPixmap();
+  fBar->ContentChanged(nullptr, true);
+}
+
+#define KEL_CAPTION_SETTER(Name, Type)                                                             \
+  void TInspectorCaption::Set##Name(Type Value) {                                                  \
+    if (f##Name == Value) return;                                                                  \
+    f##Name = Value;                                                                               \
+    Changed();                                                                                     \
+  }
+
+KEL_CAPTION_SETTER(Alignment, TAlignment)
+KEL_CAPTION_SETTER(VAlignment, TVAlignment)
+KEL_CAPTION_SETTER(Color, TColor)
+KEL_CAPTION_SETTER(Font, const TFont &)
+KEL_CAPTION_SETTER(ActiveFont, const TFont &)
+KEL_CAPTION_SETTER(ShadeType, TShadeType)
+KEL_CAPTION_SETTER(ShadeGrain, int)
+KEL_CAPTION_SETTER(Height, int)
+
+#undef KEL_CAPTION_SETTER
+
+// ---- layout
+
+struct TInspectorBar::Layout {
+  QList<QRect> captions; // one per panel
+  QRect rows;            // the open panel's rows, scroll bar column excluded
+  int open = -1;
+};
+
+TInspectorBar::Layout TInspectorBar::ComputeLayout() const {
+  Layout l;
+  const int n = int(fPanels.size());
+  const int ch = std::max(1, fPanelCaption.Height());
+  l.open = OpenPanelIndex();
+  l.captions.reserve(n);
+  if (l.open < 0) {
+    for (int i = 0; i < n; ++i)
+      l.captions.append(QRect(0, i * ch, width(), ch));
+    return l;
+  }
+  const int rowsTop = (l.open + 1) * ch;
+  const int rowsBottom = std::max(rowsTop, height() - (n - 1 - l.open) * ch);
+  for (int i = 0; i < n; ++i) {
+    const int top = i <= l.open ? i * ch : rowsBottom + (i - l.open - 1) * ch;
+    l.captions.append(QRect(0, top, width(), ch));
+  }
+  int rowsWidth = width();
+  if (fScrollBar->isVisible()) rowsWidth -= fScrollBar->width();
+  l.rows = QRect(0, rowsTop, std::max(0, rowsWidth), rowsBottom - rowsTop);
+  return l;
+}
+
+// ---- TInspectorBar
+
+TInspectorBar::TInspectorBar(QWidget *AParent) : QWidget(AParent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  fScrollBar = new QScrollBar(Qt::Vertical, this);
+  fScrollBar->setFocusPolicy(Qt::NoFocus);
+  fScrollBar->hide();
+  connect(fScrollBar, &QScrollBar::valueChanged, this, [this] {
+    CallGuarded(
+        [this] {
+          StopEditing();
+          update();
+        },
+        this);
+  });
+  fFocusWatch = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget *, QWidget *now) { EditorFocusChanged(now); });
+}
+
+TInspectorBar::~TInspectorBar() {
+  fDestroying = true;
+  disconnect(fFocusWatch);
+  // Rows go while the bar is still whole; being destroyed, it calls no link.
+  while (!fPanels.isEmpty())
+    delete fPanels.last();
+}
+
+TInspectorPanel *TInspectorBar::OpenPanel() const {
+  const int i = OpenPanelIndex();
+  return i < 0 ? nullptr : fPanels.at(i);
+}
+
+int TInspectorBar::OpenPanelIndex() const {
+  for (int i = 0; i < fPanels.size(); ++i)
+    if (fPanels.at(i)->State() == mpsOpen) return i;
+  return -1;
+}
+
+void TInspectorBar::SetFlat(bool Value) {
+  if (fFlat == Value) return;
+  fFlat = Value;
+  update();
+}
+
+void TInspectorBar::SetEllipsis(bool Value) {
+  if (fEllipsis == Value) return;
+  fEllipsis = Value;
+  update();
+}
+
+void TInspectorBar::SetTabStop(bool Value) {
+  if (fTabStop == Value) return;
+  fTabStop = Value;
+  setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TInspectorBar::SetOnCustomEditButton(TCustomEditButtonEvent Value) {
+  fOnCustomEditButton = std::move(Value);
+  update();
+}
+
+void TInspectorBar::Loaded() {
+  TComponentState::Loaded();
+  UpdateScrollBar();
+  update();
+}
+
+QSize TInspectorBar::sizeHint() const { return QSize(250, 300); }
+
+// ---- notifications
+
+void TInspectorBar::PanelAdded(TInspectorPanel *panel) {
+  fPanels.append(panel);
+  ContentChanged(nullptr, true);
+}
+
+void TInspectorBar::PanelRemoved(TInspectorPanel *panel) {
+  fPanels.removeOne(panel);
+  if (!fDestroying) ContentChanged(nullptr, true);
+}
+
+void TInspectorBar::PanelOpened(TInspectorPanel *panel) {
+  for (TInspectorPanel *other : std::as_const(fPanels))
+    if (other != panel && other->fState == mpsOpen) other->fState = mpsClose;
+  if (!IsLoading()) {
+    StopEditing();
+    fScrollBar->setValue(0);
+  }
+}
+
+void TInspectorBar::ItemRemoving(TInspectorItem *item) {
+  if (fDestroying) return;
+  if (fSelected == item) fSelected = nullptr;
+  TInspectorEditLink *link = item->EditLink();
+  if (fEditing && (fEditItem == item || (link && fEditLink == link))) StopEditing();
+  if (link) CallGuarded([link] { link->DestroyEditor(); }, this);
+}
+
+void TInspectorBar::ContentChanged(TInspectorPanel *panel, bool layout) {
+  if (fDestroying || IsLoading()) return;
+  if (layout && (!panel || panel->State() == mpsOpen)) UpdateScrollBar();
+  // An edit lives in its cell: when the cell moved or went, the edit stops.
+  if (fEditing && ValueRect(fEditItem) != fEditRect) StopEditing();
+  update();
+}
+
+void TInspectorBar::UpdateScrollBar() {
+  if (IsLoading()) return;
+  const TInspectorPanel *panel = OpenPanel();
+  const int n = int(fPanels.size());
+  const int ch = std::max(1, fPanelCaption.Height());
+  const int open = OpenPanelIndex();
+  const int rowsHeight = open < 0 ? 0 : std::max(0, height() - n * ch);
+  const int total = panel ? panel->TotalHeight() : 0;
+  const bool needed = panel && rowsHeight > 0 && total > rowsHeight;
+  if (needed) {
+    const int w = fScrollBar->sizeHint().width();
+    fScrollBar->setGeometry(width() - w, (open + 1) * ch, w, rowsHeight);
+    fScrollBar->setRange(0, total - rowsHeight);
+    fScrollBar->setPageStep(rowsHeight);
+    fScrollBar->setSingleStep(std::max(1, panel->ItemHeight()));
+  } else {
+    fScrollBar->setRange(0, 0);
+  }
+  fScrollBar->setVisible(needed);
+}
+
+int TInspectorBar::ScrollOffset() const {
+  return fScrollBar->isVisible() ? fScrollBar->value() : 0;
+}
+
+// ---- geometry
+
+QRect TInspectorBar::PanelCaptionRect(const TInspectorPanel *Panel) const {
+  const int i = int(fPanels.indexOf(Panel));
+  return i < 0 ? QRect() : ComputeLayout().captions.at(i);
+}
+
+QRect TInspectorBar::RowsArea() const { return ComputeLayout().rows; }
+
+QRect TInspectorBar::ItemRect(const TInspectorItem *Item) const {
+  if (!Item || !Item->Visible()) return QRect();
+  const TInspectorPanel *panel = Item->InspectorPanel();
+  if (!panel || panel->InspectorBar() != this || panel->State() != mpsOpen) return QRect();
+  const QRect rows = ComputeLayout().rows;
+  const int i = Item->Index();
+  const int top = rows.top() + panel->RowTop(i) - ScrollOffset();
+  return QRect(rows.left(), top, rows.width(), panel->RowHeight(i));
+}
+
+QRect TInspectorBar::ValueRect(const TInspectorItem *Item) const {
+  const QRect row = ItemRect(Item);
+  if (row.isEmpty()) return QRect();
+  const TInspectorPanel *panel = Item->InspectorPanel();
+  const int captionWidth = std::clamp(panel->CaptionWidth(), 0, row.width());
+  const int grid = panel->GridLines() ? 1 : 0;
+  QRect cell(captionWidth + grid, row.top(), row.width() - captionWidth - grid,
+             row.height() - grid);
+  if (EditButtonOf(const_cast<TInspectorItem *>(Item)) != ebNone)
+    cell.setRight(cell.right() - std::min(kEditButtonWidth, cell.width()));
+  return cell;
+}
+
+TInspectorItem *TInspectorBar::ItemAt(const QPoint &Pos) const {
+  const Layout l = ComputeLayout();
+  if (l.open < 0 || !l.rows.contains(Pos)) return nullptr;
+  const TInspectorPanel *panel = fPanels.at(l.open);
+  const int i = panel->RowAt(Pos.y() - l.rows.top() + ScrollOffset());
+  return i < 0 ? nullptr : panel->Item(i);
+}
+
+TInspectorPanel *TInspectorBar::PanelCaptionAt(const QPoint &Pos) const {
+  const Layout l = ComputeLayout();
+  for (int i = 0; i < l.captions.size(); ++i)
+    if (l.captions.at(i).contains(Pos)) return fPanels.at(i);
+  return nullptr;
+}
+
+void TInspectorBar::EnsureVisible(const TInspectorItem *Item) {
+  if (!Item || !Item->Visible()) return;
+  const TInspectorPanel *panel = Item->InspectorPanel();
+  if (!panel || panel->State() != mpsOpen || !fScrollBar->isVisible()) return;
+  const int view = ComputeLayout().rows.height();
+  const int i = Item->Index();
+  const int top = panel->RowTop(i);
+  const int bottom = top + panel->RowHeight(i);
+  int value = fScrollBar->value();
+  if (top < value || bottom - top > view)
+    value = top;
+  else if (bottom > value + view)
+    value = bottom - view;
+  fScrollBar->setValue(value);
+}
+
+TEditButton TInspectorBar::EditButtonOf(TInspectorItem *item) const {
+  TEditButton button = ebNone;
+  if (fOnCustomEditButton && item->PropertyType() == ptCustom)
+    CallGuarded([&] { fOnCustomEditButton(const_cast<TInspectorBar *>(this), item, button); },
+                const_cast<TInspectorBar *>(this));
+  return button;
+}
+
+// ---- editing
+
+void TInspectorBar::SetSelectedItem(TInspectorItem *Item) {
+  if (fSelected == Item) return;
+  fSelected = Item;
+  update();
+}
+
+void TInspectorBar::StartEditing(TInspectorItem *Item) {
+  if (!Item || !Item->CanEdit()) return;
+  TInspectorPanel *panel = Item->InspectorPanel();
+  if (!panel || panel->InspectorBar() != this || panel->State() != mpsOpen) return;
+  if (fEditing) {
+    if (fEditItem == Item) return;
+    QPointer<TInspectorItem> guard(Item);
+    StopEditing();
+    // OnEditStop may have removed the row or closed its panel.
+    if (!guard || !guard->CanEdit() || guard->InspectorPanel()->State() != mpsOpen) return;
+  }
+  TInspectorEditLink *link = Item->EditLink();
+  EnsureVisible(Item);
+  SetSelectedItem(Item);
+  if (fOnEditStart) CallGuarded([&] { fOnEditStart(this, panel, Item); }, this);
+
+  fEditItem = Item;
+  fEditLink = link;
+  fEditRect = ValueRect(Item);
+  QRect r = fEditRect;
+  link->SetInspector(this);
+  QWidget *parent = this;
+  if (link->EditStyle() == esPopup) {
+    auto *popup = new QWidget(this, Qt::Popup | Qt::FramelessWindowHint);
+    popup->resize(std::max(1, link->PopupWidth()), std::max(1, link->PopupHeight()));
+    popup->move(mapToGlobal(QPoint(r.left(), r.bottom() + 1)));
+    popup->installEventFilter(this);
+    fPopup = popup;
+    parent = popup;
+    // The editor's parent is the popup form, and R is given in its coordinates.
+    r = popup->rect();
+  }
+  const bool ready = CallGuarded([&] { link->CreateEditor(parent); }, this) &&
+                     CallGuarded([&] { link->SetProperties(r, Item); }, this);
+  if (!ready) {
+    fEditItem = nullptr;
+    fEditLink = nullptr;
+    delete fPopup.data();
+    return;
+  }
+  if (fPopup) fPopup->show();
+  fEditing = true;
+  // A failed start is reported like any other error, and the edit stays running, as
+  // it would after a click.
+  CallGuarded([&] { link->StartEdit(Item); }, this);
+  update();
+}
+
+void TInspectorBar::StopEditing() {
+  if (!fEditing || fDestroying) return;
+  const QPointer<TInspectorItem> item = fEditItem;
+  const QPointer<TInspectorEditLink> link = fEditLink;
+  const QPointer<QWidget> popup = fPopup;
+  fEditing = false;
+  fEditItem = nullptr;
+  fEditLink = nullptr;
+  fPopup = nullptr;
+  if (link && item) CallGuarded([&] { link->StopEdit(item); }, this);
+  if (popup) {
+    if (link) CallGuarded([&] { link->DestroyEditor(); }, this);
+    popup->removeEventFilter(this);
+    popup->hide();
+    popup->deleteLater();
+  }
+  if (fOnEditStop && item)
+    CallGuarded([&] { fOnEditStop(this, item->InspectorPanel(), item); }, this);
+  update();
+}
+
+void TInspectorBar::PopupExit(TInspectorEditLink *Link) {
+  if (fEditing && fPopup && fEditLink == Link) StopEditing();
+}
+
+void TInspectorBar::EditorFocusChanged(QWidget *now) {
+  if (!fEditing || !now) return;
+  if (now == this || isAncestorOf(now)) return;
+  if (fPopup && (now == fPopup || fPopup->isAncestorOf(now))) return;
+  // A message box or another program taking the focus is not leaving the inspector.
+  if (now->window() != window()) return;
+  CallGuarded([this] { StopEditing(); }, this);
+}
+
+bool TInspectorBar::MoveEdit(int step) {
+  TInspectorItem *item = fEditItem;
+  if (!item) return false;
+  const TInspectorPanel *panel = item->InspectorPanel();
+  const int index = item->Index();
+  if (step > 0 ? index >= panel->ItemCount() - 1 : index <= 0) return false;
+  TInspectorItem *target = item;
+  for (int i = index + step; i >= 0 && i < panel->ItemCount(); i += step) {
+    if (panel->Item(i)->CanEdit()) {
+      target = panel->Item(i);
+      break;
+    }
+  }
+  QPointer<TInspectorItem> guard(target);
+  StopEditing();
+  if (guard) StartEditing(guard);
+  return true;
+}
+
+void TInspectorBar::EditKeyDown(TInspectorEditLink *Link, uint16_t &Key, TShiftState) {
+  if (!fEditing || Link != fEditLink) return;
+  switch (Key) {
+  case VK_ESCAPE:
+    // Restores the value of the start; the key goes on to the editor and the edit
+    // continues.
+    if (!Link->WantKeyEscape()) CallGuarded([Link] { Link->SetOriginalValue(); }, this);
+    return;
+  case VK_RETURN:
+    if (Link->WantKeyReturn() || !fAutoAdvance) return;
+    MoveEdit(+1);
+    Key = 0;
+    return;
+  case VK_DOWN:
+  case VK_UP:
+    // Up/Down are the link's only when it wants them (WantKeyHomeEnd is about Home
+    // and End). On the first or last row the key is still taken, so that the edit
+    // runs on unchanged instead of the editor sending the focus elsewhere.
+    if (Link->WantKeyUpDown()) return;
+    MoveEdit(Key == VK_DOWN ? +1 : -1);
+    Key = 0;
+    return;
+  default:
+    // Page Up/Down, End, Left and Right are left alone; so is everything else.
+    return;
+  }
+}
+
+// ---- panels and keyboard selection
+
+void TInspectorBar::TogglePanel(TInspectorPanel *panel) {
+  StopEditing();
+  panel->SetState(panel->State() == mpsOpen ? mpsClose : mpsOpen);
+}
+
+void TInspectorBar::MoveSelection(TInspectorPanel *panel, int index) {
+  if (index < 0 || index >= panel->ItemCount()) return;
+  TInspectorItem *item = panel->Item(index);
+  SetSelectedItem(item);
+  EnsureVisible(item);
+}
+
+namespace {
+
+int NextVisible(const TInspectorPanel *panel, int from, int step) {
+  for (int i = from + step; i >= 0 && i < panel->ItemCount(); i += step)
+    if (panel->Item(i)->Visible()) return i;
+  return -1;
+}
+
+} // namespace
+
+int TInspectorBar::PageRows(const TInspectorPanel *panel, int from, int direction) const {
+  // The row a page away: keep stepping while the rows passed still fit in the view.
+  const int view = ComputeLayout().rows.height();
+  int target = from;
+  int used = 0;
+  for (int i = NextVisible(panel, from, direction); i >= 0; i = NextVisible(panel, i, direction)) {
+    used += panel->RowHeight(i);
+    if (used > view && target != from) break;
+    target = i;
+  }
+  return target;
+}
+
+void TInspectorBar::keyPressEvent(QKeyEvent *event) {
+  // Keys the editor of a running edit did not use come here too; they are not ours.
+  TInspectorPanel *panel = OpenPanel();
+  if (fEditing || !panel) {
+    event->ignore();
+    return;
+  }
+  CallGuarded(
+      [&] {
+        const int current =
+            fSelected && fSelected->InspectorPanel() == panel ? fSelected->Index() : -1;
+        const int count = panel->ItemCount();
+        switch (event->key()) {
+        case Qt::Key_Up:
+          MoveSelection(panel, current < 0 ? NextVisible(panel, count, -1)
+                                           : NextVisible(panel, current, -1));
+          break;
+        case Qt::Key_Down: MoveSelection(panel, NextVisible(panel, current, +1)); break;
+        case Qt::Key_Home: MoveSelection(panel, NextVisible(panel, -1, +1)); break;
+        case Qt::Key_End: MoveSelection(panel, NextVisible(panel, count, -1)); break;
+        case Qt::Key_PageUp:
+          MoveSelection(panel, PageRows(panel, current < 0 ? count : current, -1));
+          break;
+        case Qt::Key_PageDown: MoveSelection(panel, PageRows(panel, current, +1)); break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+          if (fSelected) StartEditing(fSelected);
+          break;
+        default: event->ignore(); return;
+        }
+        event->accept();
+      },
+      this);
+}
+
+void TInspectorBar::focusInEvent(QFocusEvent *event) {
+  QWidget::focusInEvent(event);
+  update();
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return;
+  const int step = reason == Qt::TabFocusReason ? +1 : -1;
+  CallGuarded(
+      [&] {
+        if (fEditing) {
+          // Only the suite's "next control" move of our own editor lands here while an
+          // edit runs (Qt's own Tab leaves through focusNextPrevChild): it means the
+          // neighbouring row. On the first or last row the edit stays where it is.
+          if (!MoveEdit(step) && fEditLink)
+            if (QWidget *editor = fEditLink->GetEditor()) editor->setFocus(Qt::OtherFocusReason);
+          return;
+        }
+        TInspectorPanel *panel = OpenPanel();
+        if (!panel) return;
+        TInspectorItem *item =
+            fSelected && fSelected->InspectorPanel() == panel && fSelected->CanEdit()
+                ? fSelected.data()
+                : nullptr;
+        for (int i = step > 0 ? 0 : panel->ItemCount() - 1;
+             !item && i >= 0 && i < panel->ItemCount(); i += step)
+          if (panel->Item(i)->CanEdit()) item = panel->Item(i);
+        if (item) StartEditing(item);
+      },
+      this);
+}
+
+bool TInspectorBar::focusNextPrevChild(bool next) {
+  // Tab from the bar or from an editor inside it goes to the control beyond the bar.
+  QWidget *w = this;
+  for (;;) {
+    w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (!w || w == this) return true;
+    if (isAncestorOf(w) || w->window() != window() || !w->isVisible() || !w->isEnabled() ||
+        w->focusProxy() || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+      continue;
+    w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+  }
+}
+
+// ---- mouse, wheel, size
+
+void TInspectorBar::mousePressEvent(QMouseEvent *event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  CallGuarded(
+      [&] {
+        const QPoint pos = event->position().toPoint();
+        if (TInspectorPanel *panel = PanelCaptionAt(pos)) {
+          TogglePanel(panel);
+          return;
+        }
+        TInspectorItem *item = ItemAt(pos);
+        if (item && item == EditedItem()) return;
+        StopEditing();
+        if (!item) return;
+        SetSelectedItem(item);
+        StartEditing(item);
+      },
+      this);
+}
+
+void TInspectorBar::wheelEvent(QWheelEvent *event) {
+  if (!fScrollBar->isVisible()) return QWidget::wheelEvent(event);
+  CallGuarded(
+      [&] {
+        const TInspectorPanel *panel = OpenPanel();
+        const int rows = event->angleDelta().y() * QApplication::wheelScrollLines() / 120;
+        fScrollBar->setValue(fScrollBar->value() - rows * (panel ? panel->ItemHeight() : 20));
+      },
+      this);
+  event->accept();
+}
+
+void TInspectorBar::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  CallGuarded(
+      [this] {
+        StopEditing();
+        fCaptionShade = QPixmap();
+        UpdateScrollBar();
+      },
+      this);
+}
+
+void TInspectorBar::changeEvent(QEvent *event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
+    fCaptionShade = QPixmap();
+    fBackgroundKey.clear();
+    update();
+  }
+}
+
+bool TInspectorBar::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == fPopup && event->type() == QEvent::Hide && fEditing && fEditLink) {
+    const QPointer<TInspectorEditLink> link = fEditLink;
+    CallGuarded([&] { link->FormExit(); }, this);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// ---- painting
+
+QColor TInspectorBar::Resolve(TColor color, const QColor &fallback) const {
+  const QColor c = ColorToQColor(color, palette());
+  return c.isValid() ? c : fallback;
+}
+
+void TInspectorBar::paintEvent(QPaintEvent *event) {
+  CallGuarded(
+      [&] {
+        QPainter p(this);
+        const QRect dirty = event->rect();
+        const Layout l = ComputeLayout();
+        p.fillRect(dirty, palette().color(QPalette::Window));
+        for (int i = 0; i < l.captions.size(); ++i)
+          if (l.captions.at(i).intersects(dirty))
+            PaintCaption(p, fPanels.at(i), l.captions.at(i), i == l.open);
+        if (l.open >= 0 && l.rows.intersects(dirty))
+          PaintRows(p, fPanels.at(l.open), l.rows, dirty);
+      },
+      this);
+}
+
+void TInspectorBar::PaintCaption(QPainter &p, const TInspectorPanel *panel, const QRect &rect,
+                                 bool open) {
+  const QColor base = Resolve(fPanelCaption.Color(), palette().color(QPalette::Button));
+  if (fPanelCaption.ShadeType() == stRMetal) {
+    if (fCaptionShade.size() != rect.size())
+      fCaptionShade =
+          QPixmap::fromImage(MetalShadeImage(rect.size(), base, fPanelCaption.ShadeGrain()));
+    p.drawPixmap(rect.topLeft(), fCaptionShade);
+  } else {
+    p.fillRect(rect, base);
+  }
+  if (!fFlat) {
+    // Raised: light above and to the left, dark below and to the right.
+    p.setPen(base.lighter(150));
+    p.drawLine(rect.topLeft(), rect.topRight());
+    p.drawLine(rect.topLeft(), rect.bottomLeft());
+    p.setPen(base.darker(250));
+    p.drawLine(rect.bottomLeft(), rect.bottomRight());
+    p.drawLine(rect.topRight(), rect.bottomRight());
+  }
+  const TFont &font = open ? fPanelCaption.ActiveFont() : fPanelCaption.Font();
+  p.setFont(font.ToQFont());
+  p.setPen(Resolve(font.Color(), palette().color(QPalette::ButtonText)));
+  p.drawText(rect.adjusted(kTextMargin, 2, -kTextMargin, -2),
+             QtAlignmentOf(fPanelCaption.Alignment(), fPanelCaption.VAlignment()) |
+                 Qt::TextSingleLine,
+             panel->Caption());
+}
+
+void TInspectorBar::PaintRows(QPainter &p, const TInspectorPanel *panel, const QRect &area,
+                              const QRect &dirty) {
+  p.save();
+  const QRect clip = area & dirty;
+  p.setClipRect(clip);
+  if (panel->Background() == pbGradient) {
+    const QColor start = Resolve(panel->GradientStart(), Qt::white);
+    const QColor end = Resolve(panel->GradientEnd(), Qt::white);
+    const bool horizontal = panel->GradientDirection() == gdHorizontal;
+    const QString key = QStringLiteral("%1x%2 %3 %4 %5 %6")
+                            .arg(area.width())
+                            .arg(area.height())
+                            .arg(start.rgb())
+                            .arg(end.rgb())
+                            .arg(panel->GradientSteps())
+                            .arg(horizontal);
+    if (key != fBackgroundKey) {
+      fBackground = QPixmap::fromImage(
+          GradientImage(area.size(), start, end, panel->GradientSteps(), horizontal));
+      fBackgroundKey = key;
+    }
+    p.drawPixmap(area.topLeft(), fBackground);
+  } else {
+    p.fillRect(clip, Resolve(panel->Color(), palette().color(QPalette::Base)));
+  }
+  const int scroll = ScrollOffset();
+  const int first = panel->RowAt(clip.top() - area.top() + scroll);
+  if (first >= 0) {
+    for (int i = first; i < panel->ItemCount(); ++i) {
+      const int top = area.top() + panel->RowTop(i) - scroll;
+      if (top > clip.bottom()) break;
+      const int h = panel->RowHeight(i);
+      if (h > 0) PaintRow(p, panel, panel->Item(i), QRect(area.left(), top, area.width(), h));
+    }
+  }
+  p.restore();
+}
+
+void TInspectorBar::PaintRow(QPainter &p, const TInspectorPanel *panel, const TInspectorItem *item,
+                             const QRect &row) {
+  const QPalette &pal = palette();
+  const int captionWidth = std::clamp(panel->CaptionWidth(), 0, row.width());
+  const int grid = panel->GridLines() ? 1 : 0;
+  const QRect captionCell(row.left(), row.top(), captionWidth, row.height() - grid);
+
+  const bool selected = item == fSelected && (hasFocus() || item == EditedItem());
+  if (selected)
+    p.fillRect(captionCell, pal.color(QPalette::Highlight));
+  else if (panel->CaptionColor() != clNone)
+    p.fillRect(captionCell, Resolve(panel->CaptionColor(), pal.color(QPalette::Base)));
+
+  const auto drawText = [&](const QRect &rect, const QString &text, const QFont &font) {
+    p.setFont(font);
+    const QString shown =
+        fEllipsis ? QFontMetrics(font).elidedText(text, Qt::ElideRight, rect.width()) : text;
+    p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+  };
+
+  p.setPen(selected ? pal.color(QPalette::HighlightedText)
+                    : Resolve(panel->CaptionFont().Color(), pal.color(QPalette::Text)));
+  const int indent = kTextMargin + item->Indent() + item->Level() * kCaptionIndentPerLevel;
+  drawText(captionCell.adjusted(indent, 0, -2, 0), item->Caption(), panel->CaptionFont().ToQFont());
+
+  QRect cell(captionWidth + grid, row.top(), row.width() - captionWidth - grid,
+             row.height() - grid);
+  const TEditButton button = EditButtonOf(const_cast<TInspectorItem *>(item));
+  QRect buttonRect;
+  if (button != ebNone) {
+    const int w = std::min(kEditButtonWidth, cell.width());
+    buttonRect = QRect(cell.right() - w + 1, cell.top(), w, cell.height());
+    cell.setRight(cell.right() - w);
+  }
+  QRect textArea = cell;
+  if (panel->EditBox()) {
+    // Where the text editors sit (R shrunk by 2 on the sides and 1 above and below),
+    // so that starting an edit does not move the text.
+    const QRect box = cell.adjusted(2, 1, -2, -1);
+    p.fillRect(box, pal.color(QPalette::Base));
+    p.setPen(Resolve(panel->EditBorderColor(), pal.color(QPalette::Mid)));
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    textArea = box;
+  }
+  const TFont &valueFont =
+      panel->ShowModified() && item->Modified() ? panel->ModifiedFont() : panel->Font();
+  p.setPen(Resolve(valueFont.Color(), pal.color(QPalette::Text)));
+  drawText(textArea.adjusted(kTextMargin, 0, -kTextMargin, 0), item->TextValue(),
+           valueFont.ToQFont());
+
+  if (button != ebNone) {
+    p.fillRect(buttonRect, pal.color(QPalette::Button));
+    p.setPen(pal.color(QPalette::Dark));
+    p.drawRect(buttonRect.adjusted(0, 0, -1, -1));
+    p.setPen(pal.color(QPalette::ButtonText));
+    const QPoint c = buttonRect.center();
+    if (button == ebDropDown) {
+      p.setBrush(pal.color(QPalette::ButtonText));
+      p.drawPolygon(QPolygon(
+          {QPoint(c.x() - 3, c.y() - 1), QPoint(c.x() + 3, c.y() - 1), QPoint(c.x(), c.y() + 2)}));
+      p.setBrush(Qt::NoBrush);
+    } else {
+      for (int dx : {-4, 0, 4})
+        p.fillRect(c.x() + dx - 1, c.y() + 2, 2, 2, pal.color(QPalette::ButtonText));
+    }
+  }
+
+  if (grid) {
+    p.setPen(Resolve(panel->GridLineColor(), pal.color(QPalette::Mid)));
+    p.drawLine(row.left(), row.bottom(), row.right(), row.bottom());
+    p.drawLine(captionWidth, row.top(), captionWidth, row.bottom());
+  }
+}
+
+} // namespace kel

@@ -1,0 +1,224 @@
+#pragma once
+// The property inspector: a vertical bar of panels whose captions open and close
+// them. The captions of the panels up to the open one sit at the top, those after it
+// at the bottom, and the open panel's caption/value rows fill the room between,
+// with a scroll bar when they do not fit. Only what is visible is laid out and
+// painted, so a panel of ten thousand rows costs what a panel of ten does.
+//
+// Rows of type ptCustom are edited through their edit link, in the order of calls
+// described in InspectorEditLink.h. An edit stops when another row is clicked, the
+// inspector is clicked elsewhere, resized or scrolled, the focus leaves it for
+// another control of the window, the row is destroyed, or a navigation key that the
+// link does not want moves the edit to a neighbouring row.
+
+#include "inspector/InspectorEditLink.h"
+#include "inspector/InspectorPanel.h"
+#include "platform/KelComponents.h"
+#include "platform/ui/KelAlignment.h"
+#include "platform/ui/KelColors.h"
+#include "platform/ui/KelFonts.h"
+
+#include <QImage>
+#include <QList>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QScrollBar;
+
+namespace kel {
+
+enum TEditButton { ebNone, ebDropDown, ebMore };
+enum TShadeType { stNone, stRMetal };
+
+using TCustomEditButtonEvent =
+    std::function<void(QObject *Sender, TInspectorItem *AInspectorItem, TEditButton &AEditButton)>;
+using TInspectorEditEvent = std::function<void(QObject *Sender, TInspectorPanel *AInspectorPanel,
+                                               TInspectorItem *AInspectorItem)>;
+
+class TInspectorBar;
+
+// How the panel captions look; shared by all panels of a bar.
+class TInspectorCaption {
+public:
+  TAlignment Alignment() const { return fAlignment; }
+  void SetAlignment(TAlignment Value);
+  TVAlignment VAlignment() const { return fVAlignment; }
+  void SetVAlignment(TVAlignment Value);
+  TColor Color() const { return fColor; }
+  void SetColor(TColor Value);
+  // The caption of a closed panel, and of the open one.
+  const TFont &Font() const { return fFont; }
+  void SetFont(const TFont &Value);
+  const TFont &ActiveFont() const { return fActiveFont; }
+  void SetActiveFont(const TFont &Value);
+  // stRMetal: brushed metal from Color, darkened so that light text reads on it,
+  // with ShadeGrain levels of random grain.
+  TShadeType ShadeType() const { return fShadeType; }
+  void SetShadeType(TShadeType Value);
+  int ShadeGrain() const { return fShadeGrain; }
+  void SetShadeGrain(int Value);
+  int Height() const { return fHeight; }
+  void SetHeight(int Value);
+
+private:
+  friend class TInspectorBar;
+  explicit TInspectorCaption(TInspectorBar *bar) : fBar(bar) {}
+  void Changed();
+
+  TInspectorBar *fBar;
+  TAlignment fAlignment = taLeftJustify;
+  TVAlignment fVAlignment = vaCenter;
+  TColor fColor = clBtnFace;
+  TFont fFont;
+  TFont fActiveFont;
+  TShadeType fShadeType = stNone;
+  int fShadeGrain = 0;
+  int fHeight = 22;
+};
+
+class TInspectorBar : public QWidget, public TComponentState {
+  Q_OBJECT
+public:
+  explicit TInspectorBar(QWidget *AParent = nullptr);
+  ~TInspectorBar() override;
+
+  int PanelCount() const { return int(fPanels.size()); }
+  TInspectorPanel *Panel(int Index) const { return fPanels.at(Index); }
+  TInspectorPanel *AddPanel() { return new TInspectorPanel(this); }
+  // The panel whose rows show, or nullptr when all are closed.
+  TInspectorPanel *OpenPanel() const;
+
+  TInspectorCaption &PanelCaption() { return fPanelCaption; }
+  const TInspectorCaption &PanelCaption() const { return fPanelCaption; }
+
+  // Enter moves the edit to the next row of the panel.
+  bool AutoAdvance() const { return fAutoAdvance; }
+  void SetAutoAdvance(bool Value) { fAutoAdvance = Value; }
+  // Flat panel captions instead of raised ones.
+  bool Flat() const { return fFlat; }
+  void SetFlat(bool Value);
+  // Values too long for their cell end in "..." instead of being cut off.
+  bool Ellipsis() const { return fEllipsis; }
+  void SetEllipsis(bool Value);
+  bool TabStop() const { return fTabStop; }
+  void SetTabStop(bool Value);
+  // The gradient direction new panels start with.
+  TGradientDirection DefaultGradientDirection() const { return fDefaultGradientDirection; }
+  void SetDefaultGradientDirection(TGradientDirection Value) { fDefaultGradientDirection = Value; }
+
+  // Asked while painting each custom row, with ebNone preset: which button to draw
+  // at the right of its value cell.
+  const TCustomEditButtonEvent &OnCustomEditButton() const { return fOnCustomEditButton; }
+  void SetOnCustomEditButton(TCustomEditButtonEvent Value);
+  const TInspectorEditEvent &OnEditStart() const { return fOnEditStart; }
+  void SetOnEditStart(TInspectorEditEvent Value) { fOnEditStart = std::move(Value); }
+  const TInspectorEditEvent &OnEditStop() const { return fOnEditStop; }
+  void SetOnEditStop(TInspectorEditEvent Value) { fOnEditStop = std::move(Value); }
+
+  // Editing.
+  bool IsEditing() const { return fEditing; }
+  TInspectorItem *EditedItem() const { return fEditing ? fEditItem.data() : nullptr; }
+  // Starts editing a row of the open panel (stopping any other edit first); does
+  // nothing for a row that cannot be edited.
+  void StartEditing(TInspectorItem *Item);
+  void StopEditing();
+  // The row the keyboard works on when no edit runs.
+  TInspectorItem *SelectedItem() const { return fSelected; }
+  void SetSelectedItem(TInspectorItem *Item);
+  // The popup form of a running popup edit.
+  QWidget *PopupForm() const { return fPopup; }
+
+  // Geometry, in the bar's coordinates. Rows of a closed panel have none.
+  QRect PanelCaptionRect(const TInspectorPanel *Panel) const;
+  QRect RowsArea() const;
+  QRect ItemRect(const TInspectorItem *Item) const;
+  // The value cell handed to an edit link (R).
+  QRect ValueRect(const TInspectorItem *Item) const;
+  TInspectorItem *ItemAt(const QPoint &Pos) const;
+  TInspectorPanel *PanelCaptionAt(const QPoint &Pos) const;
+  // Scrolls the open panel so that the row is fully in view.
+  void EnsureVisible(const TInspectorItem *Item);
+  QScrollBar *ScrollBar() const { return fScrollBar; }
+
+  void Loaded() override;
+  QSize sizeHint() const override;
+
+  // Called by TInspectorEditLink.
+  void EditKeyDown(TInspectorEditLink *Link, uint16_t &Key, TShiftState Shift);
+  void PopupExit(TInspectorEditLink *Link);
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void wheelEvent(QWheelEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  friend class TInspectorPanel;
+  friend class TInspectorItem;
+  friend class TInspectorCaption;
+
+  // Notifications from panels, rows and the caption settings.
+  void PanelAdded(TInspectorPanel *panel);
+  void PanelRemoved(TInspectorPanel *panel);
+  void PanelOpened(TInspectorPanel *panel);
+  void ItemRemoving(TInspectorItem *item);
+  // panel: the panel whose rows changed, nullptr for the whole bar.
+  void ContentChanged(TInspectorPanel *panel, bool layout);
+
+  struct Layout;
+  Layout ComputeLayout() const;
+  void UpdateScrollBar();
+  int ScrollOffset() const;
+  int OpenPanelIndex() const;
+  void TogglePanel(TInspectorPanel *panel);
+  // The next (step > 0) or previous editable row of the edited row's panel.
+  // Returns false, leaving the edit alone, on the first (last) row of the panel.
+  bool MoveEdit(int step);
+  void MoveSelection(TInspectorPanel *panel, int index);
+  int PageRows(const TInspectorPanel *panel, int from, int direction) const;
+  void EditorFocusChanged(QWidget *now);
+
+  void PaintCaption(QPainter &p, const TInspectorPanel *panel, const QRect &rect, bool open);
+  void PaintRows(QPainter &p, const TInspectorPanel *panel, const QRect &area, const QRect &dirty);
+  void PaintRow(QPainter &p, const TInspectorPanel *panel, const TInspectorItem *item,
+                const QRect &row);
+  TEditButton EditButtonOf(TInspectorItem *item) const;
+  QColor Resolve(TColor color, const QColor &fallback) const;
+
+  QList<TInspectorPanel *> fPanels;
+  TInspectorCaption fPanelCaption{this};
+  QScrollBar *fScrollBar;
+  bool fAutoAdvance = false;
+  bool fFlat = false;
+  bool fEllipsis = false;
+  bool fTabStop = true;
+  TGradientDirection fDefaultGradientDirection = gdVertical;
+  TCustomEditButtonEvent fOnCustomEditButton;
+  TInspectorEditEvent fOnEditStart;
+  TInspectorEditEvent fOnEditStop;
+
+  bool fEditing = false;
+  bool fDestroying = false;
+  QPointer<TInspectorItem> fEditItem;
+  QPointer<TInspectorEditLink> fEditLink;
+  QPointer<TInspectorItem> fSelected;
+  QPointer<QWidget> fPopup;
+  QRect fEditRect; // the value cell the running edit was placed in
+  QMetaObject::Connection fFocusWatch;
+
+  // Painted once per size and setting, then only copied.
+  QPixmap fCaptionShade;
+  QPixmap fBackground;
+  QString fBackgroundKey;
+};
+
+} // namespace kel

@@ -1,0 +1,23 @@
+#include "inspector/InspectorEditLink.h"
+
+#include "inspector/InspectorBar.h"
+
+namespace kel {
+
+TInspectorEditLink::TInspectorEditLink(QObject *AOwner) : QObject(AOwner) {}
+
+TInspectorEditLink::~TInspectorEditLink() = default;
+
+void TInspectorEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  if (fOnSetProperties) fOnSetProperties(this, R, Item);
+}
+
+void TInspectorEditLink::EditKeyDown(QObject *, uint16_t &Key, TShiftState Shift) {
+  if (fInspector) fInspector->EditKeyDown(this, Key, Shift);
+}
+
+void TInspectorEditLink::FormExit() {
+  if (fInspector) fInspector->PopupExit(this);
+}
+
+} // namespace kel

@@ -1,0 +1,97 @@
+#pragma once
+// The base of every edit link: a non-visual component that the inspector calls to
+// edit a row with an editor control the link owns. The inspector keeps one order of
+// calls, which every link relies on:
+//   start:  CreateEditor(parent), SetProperties(R, Item), StartEdit(Item)
+//   stop:   StopEdit(Item)
+//   Escape: SetOriginalValue()
+//   a row of the link is destroyed, or a popup edit ends: DestroyEditor()
+
+#include "platform/KelComponents.h"
+#include "platform/ui/KelKeys.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <functional>
+
+class QWidget;
+
+namespace kel {
+
+class TInspectorBar;
+class TInspectorItem;
+
+enum TEditStyle { esInplace, esPopup };
+
+// Receives a copy of the value cell's rectangle, so it cannot move the editor.
+using TEditLinkPropertiesEvent =
+    std::function<void(QObject *Sender, QRect R, TInspectorItem *Item)>;
+
+class TInspectorEditLink : public QObject, public TComponentState {
+  Q_OBJECT
+public:
+  explicit TInspectorEditLink(QObject *AOwner = nullptr);
+  ~TInspectorEditLink() override;
+
+  // The calls the inspector makes. The base does nothing but fire OnSetProperties.
+  virtual QWidget *GetEditor() { return nullptr; }
+  virtual void CreateEditor(QWidget *AParent) {}
+  virtual void DestroyEditor() {}
+  virtual void SetProperties(const QRect &R, TInspectorItem *Item);
+  virtual void StartEdit(TInspectorItem *Item) {}
+  virtual void StopEdit(TInspectorItem *Item) {}
+  virtual void SetOriginalValue() {}
+
+  // What the editor's key-down event is hooked to. Navigation keys that the link
+  // does not want go to the inspector, which may stop this edit and start another
+  // one before returning; Key becomes 0 when the inspector consumed it.
+  void EditKeyDown(QObject *Sender, uint16_t &Key, TShiftState Shift);
+  // What a popup edit's form calls when it is deactivated.
+  void FormExit();
+
+  // Set by the inspector before each edit.
+  TInspectorBar *Inspector() const { return fInspector; }
+  void SetInspector(TInspectorBar *AInspector) { fInspector = AInspector; }
+
+  bool WantKeyLeftRight() const { return fWantKeyLeftRight; }
+  void SetWantKeyLeftRight(bool Value) { fWantKeyLeftRight = Value; }
+  bool WantKeyUpDown() const { return fWantKeyUpDown; }
+  void SetWantKeyUpDown(bool Value) { fWantKeyUpDown = Value; }
+  bool WantKeyHomeEnd() const { return fWantKeyHomeEnd; }
+  void SetWantKeyHomeEnd(bool Value) { fWantKeyHomeEnd = Value; }
+  bool WantKeyPriorNext() const { return fWantKeyPriorNext; }
+  void SetWantKeyPriorNext(bool Value) { fWantKeyPriorNext = Value; }
+  bool WantKeyReturn() const { return fWantKeyReturn; }
+  void SetWantKeyReturn(bool Value) { fWantKeyReturn = Value; }
+  bool WantKeyEscape() const { return fWantKeyEscape; }
+  void SetWantKeyEscape(bool Value) { fWantKeyEscape = Value; }
+
+  TEditStyle EditStyle() const { return fEditStyle; }
+  void SetEditStyle(TEditStyle Value) { fEditStyle = Value; }
+  int PopupWidth() const { return fPopupWidth; }
+  void SetPopupWidth(int Value) { fPopupWidth = Value; }
+  int PopupHeight() const { return fPopupHeight; }
+  void SetPopupHeight(int Value) { fPopupHeight = Value; }
+  int Tag() const { return fTag; }
+  void SetTag(int Value) { fTag = Value; }
+
+  const TEditLinkPropertiesEvent &OnSetProperties() const { return fOnSetProperties; }
+  void SetOnSetProperties(TEditLinkPropertiesEvent Value) { fOnSetProperties = std::move(Value); }
+
+private:
+  QPointer<TInspectorBar> fInspector;
+  bool fWantKeyLeftRight = false;
+  bool fWantKeyUpDown = false;
+  bool fWantKeyHomeEnd = false;
+  bool fWantKeyPriorNext = false;
+  bool fWantKeyReturn = false;
+  bool fWantKeyEscape = false;
+  TEditStyle fEditStyle = esInplace;
+  int fPopupWidth = 0;
+  int fPopupHeight = 0;
+  int fTag = 0;
+  TEditLinkPropertiesEvent fOnSetProperties;
+};
+
+} // namespace kel

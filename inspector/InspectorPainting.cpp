@@ -1,0 +1,68 @@
+#include "inspector/InspectorPainting.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstdint>
+
+namespace kel {
+
+QColor GradientBandColor(const QColor &start, const QColor &end, int steps, int band) {
+  if (steps < 2) return start;
+  band = std::clamp(band, 0, steps - 1);
+  const auto mix = [&](int a, int b) { return a + (b - a) * band / (steps - 1); };
+  return QColor(mix(start.red(), end.red()), mix(start.green(), end.green()),
+                mix(start.blue(), end.blue()));
+}
+
+QImage GradientImage(QSize size, const QColor &start, const QColor &end, int steps,
+                     bool horizontal) {
+  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  if (steps < 2) {
+    image.fill(start);
+    return image;
+  }
+  QPainter p(&image);
+  const int length = horizontal ? image.width() : image.height();
+  for (int band = 0; band < steps; ++band) {
+    // Integer edges, so the bands tile without gaps whatever the length.
+    const int from = int(int64_t(length) * band / steps);
+    const int to = int(int64_t(length) * (band + 1) / steps);
+    if (to <= from) continue;
+    const QColor c = GradientBandColor(start, end, steps, band);
+    if (horizontal)
+      p.fillRect(from, 0, to - from, image.height(), c);
+    else
+      p.fillRect(0, from, image.width(), to - from, c);
+  }
+  return image;
+}
+
+QImage MetalShadeImage(QSize size, const QColor &base, int grain) {
+  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+  const int h = image.height();
+  grain = std::clamp(grain, 0, 255);
+  uint32_t seed = 0x2545F491u;
+  const auto next = [&seed] {
+    seed ^= seed << 13;
+    seed ^= seed >> 17;
+    seed ^= seed << 5;
+    return seed;
+  };
+  for (int y = 0; y < h; ++y) {
+    // From 64% of the base at the top down to 42% at the bottom.
+    const int percent = 64 - (h > 1 ? 22 * y / (h - 1) : 0);
+    const int streak = grain ? int(next() % uint32_t(grain + 1)) - grain / 2 : 0;
+    auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      // A finer grain along the streak gives the brushed look.
+      const int fine = grain > 3 ? int(next() % uint32_t(grain / 4 + 1)) - grain / 8 : 0;
+      const auto level = [&](int c) {
+        return std::clamp(c * percent / 100 + streak + fine, 0, 255);
+      };
+      line[x] = qRgb(level(base.red()), level(base.green()), level(base.blue()));
+    }
+  }
+  return image;
+}
+
+} // namespace kel

@@ -1,0 +1,25 @@
+#pragma once
+// The inspector's drawing recipes as plain functions of their settings, so that
+// they are tested without a widget and painted once into a cached pixmap.
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+
+namespace kel {
+
+// The colour of band `band` of `steps` bands running from start to end: the first
+// band is start, the last is end, the others evenly between.
+QColor GradientBandColor(const QColor &start, const QColor &end, int steps, int band);
+
+// A background of `steps` bands from start to end, across the width (horizontal)
+// or down the height (vertical). Fewer than two steps give a plain start colour.
+QImage GradientImage(QSize size, const QColor &start, const QColor &end, int steps,
+                     bool horizontal);
+
+// Brushed metal made from base: darker towards the bottom so that light caption
+// text reads on it, with horizontal streaks of up to `grain` levels. The grain is
+// seeded, so the same settings give the same picture.
+QImage MetalShadeImage(QSize size, const QColor &base, int grain);
+
+} // namespace kel

@@ -1,0 +1,211 @@
+#pragma once
+// The inspector's panels and their caption/value rows. A panel owns its rows; the
+// bar owns its panels. Every change that shows on screen is passed up to the bar.
+
+#include "inspector/InspectorEditLink.h"
+#include "platform/KelComponents.h"
+#include "platform/ui/KelColors.h"
+#include "platform/ui/KelFonts.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <vector>
+
+namespace kel {
+
+class TInspectorBar;
+class TInspectorPanel;
+
+// ptText rows show their text and are not edited; ptCustom rows are edited by
+// their EditLink.
+enum TPropertyType { ptText, ptCustom };
+
+class TInspectorItem : public QObject, public TComponentState {
+  Q_OBJECT
+public:
+  // Appends the new row to the panel, which owns it.
+  explicit TInspectorItem(TInspectorPanel *APanel);
+  // Stops an edit of this row and frees the editor of its link before it goes.
+  ~TInspectorItem() override;
+
+  TInspectorPanel *InspectorPanel() const { return fPanel; }
+  int Index() const;
+
+  const QString &Caption() const { return fCaption; }
+  void SetCaption(const QString &Value);
+  const QString &TextValue() const { return fTextValue; }
+  void SetTextValue(const QString &Value);
+  int IntValue() const { return fIntValue; }
+  // Also sets TextValue to the number as text.
+  void SetIntValue(int Value);
+  bool BoolValue() const { return fBoolValue; }
+  void SetBoolValue(bool Value) { fBoolValue = Value; }
+  TColor ColorValue() const { return fColorValue; }
+  void SetColorValue(TColor Value) { fColorValue = Value; }
+
+  TPropertyType PropertyType() const { return fPropertyType; }
+  void SetPropertyType(TPropertyType Value);
+  TInspectorEditLink *EditLink() const { return fEditLink; }
+  void SetEditLink(TInspectorEditLink *Value) { fEditLink = Value; }
+  bool ReadOnly() const { return fReadOnly; }
+  void SetReadOnly(bool Value);
+  bool Visible() const { return fVisible; }
+  void SetVisible(bool Value);
+  // The row's own height, used when its panel has VariableItemHeight.
+  int Height() const { return fHeight; }
+  void SetHeight(int Value);
+  int Level() const { return fLevel; }
+  void SetLevel(int Value);
+  int Indent() const { return fIndent; }
+  void SetIndent(int Value);
+  bool Modified() const { return fModified; }
+  void SetModified(bool Value);
+  int Tag() const { return fTag; }
+  void SetTag(int Value) { fTag = Value; }
+
+  // Visible, not read-only, and has a link to edit it with.
+  bool CanEdit() const;
+
+private:
+  friend class TInspectorPanel;
+  void Changed(bool layout);
+
+  TInspectorPanel *fPanel;
+  QString fCaption;
+  QString fTextValue;
+  int fIntValue = 0;
+  bool fBoolValue = false;
+  TColor fColorValue = clBlack;
+  TPropertyType fPropertyType = ptText;
+  QPointer<TInspectorEditLink> fEditLink;
+  bool fReadOnly = false;
+  bool fVisible = true;
+  int fHeight = 20;
+  int fLevel = 0;
+  int fIndent = 0;
+  bool fModified = false;
+  int fTag = 0;
+};
+
+enum TMenuPanelState { mpsOpen, mpsClose };
+enum TPanelBackground { pbSolid, pbGradient };
+enum TGradientDirection { gdHorizontal, gdVertical };
+
+class TInspectorPanel : public QObject, public TComponentState {
+  Q_OBJECT
+public:
+  // Appends the new panel to the bar, which owns it.
+  explicit TInspectorPanel(TInspectorBar *ABar);
+  ~TInspectorPanel() override;
+
+  TInspectorBar *InspectorBar() const { return fBar; }
+  int Index() const;
+
+  int ItemCount() const { return int(fItems.size()); }
+  TInspectorItem *Item(int Index) const { return fItems.at(Index); }
+  TInspectorItem *AddItem() { return new TInspectorItem(this); }
+  // Frees every row (each one stops its edit and frees its link's editor).
+  void ClearItems();
+
+  const QString &Caption() const { return fCaption; }
+  void SetCaption(const QString &Value);
+  // Opening a panel closes the one that was open: only one panel shows its rows.
+  TMenuPanelState State() const { return fState; }
+  void SetState(TMenuPanelState Value);
+
+  TPanelBackground Background() const { return fBackground; }
+  void SetBackground(TPanelBackground Value);
+  TColor GradientStart() const { return fGradientStart; }
+  void SetGradientStart(TColor Value);
+  TColor GradientEnd() const { return fGradientEnd; }
+  void SetGradientEnd(TColor Value);
+  int GradientSteps() const { return fGradientSteps; }
+  void SetGradientSteps(int Value);
+  TGradientDirection GradientDirection() const { return fGradientDirection; }
+  void SetGradientDirection(TGradientDirection Value);
+  // The background with pbSolid.
+  TColor Color() const { return fColor; }
+  void SetColor(TColor Value);
+
+  int CaptionWidth() const { return fCaptionWidth; }
+  void SetCaptionWidth(int Value);
+  // Background of the caption column; clNone lets the panel's background show.
+  TColor CaptionColor() const { return fCaptionColor; }
+  void SetCaptionColor(TColor Value);
+  const TFont &CaptionFont() const { return fCaptionFont; }
+  void SetCaptionFont(const TFont &Value);
+  // The font of the values, which edit links give their editors too.
+  const TFont &Font() const { return fFont; }
+  void SetFont(const TFont &Value);
+  const TFont &ModifiedFont() const { return fModifiedFont; }
+  void SetModifiedFont(const TFont &Value);
+  bool ShowModified() const { return fShowModified; }
+  void SetShowModified(bool Value);
+
+  // A value drawn in a box that looks like the text editors placed over it.
+  bool EditBox() const { return fEditBox; }
+  void SetEditBox(bool Value);
+  // clNone: the box gets the usual frame colour.
+  TColor EditBorderColor() const { return fEditBorderColor; }
+  void SetEditBorderColor(TColor Value);
+  bool GridLines() const { return fGridLines; }
+  void SetGridLines(bool Value);
+  TColor GridLineColor() const { return fGridLineColor; }
+  void SetGridLineColor(TColor Value);
+
+  int ItemHeight() const { return fItemHeight; }
+  void SetItemHeight(int Value);
+  // Each row takes its own Height instead of ItemHeight.
+  bool VariableItemHeight() const { return fVariableItemHeight; }
+  void SetVariableItemHeight(bool Value);
+  int Tag() const { return fTag; }
+  void SetTag(int Value) { fTag = Value; }
+
+  // Row geometry in the panel's own coordinates (0 = top of the first row). Hidden
+  // rows take no room. Kept as running sums, rebuilt only after rows change, so
+  // finding the row at a position costs a binary search, not a walk.
+  int RowHeight(int Index) const;
+  int RowTop(int Index) const;
+  int TotalHeight() const;
+  // The visible row at y, or -1.
+  int RowAt(int y) const;
+
+private:
+  friend class TInspectorItem;
+  friend class TInspectorBar;
+  void AttachItem(TInspectorItem *item);
+  void DetachItem(TInspectorItem *item);
+  void ItemChanged(TInspectorItem *item, bool layout);
+  void Changed(bool layout);
+  void EnsureOffsets() const;
+
+  TInspectorBar *fBar;
+  QList<TInspectorItem *> fItems;
+  QString fCaption;
+  TMenuPanelState fState = mpsClose;
+  TPanelBackground fBackground = pbSolid;
+  TColor fGradientStart = clWhite;
+  TColor fGradientEnd = clBtnFace;
+  int fGradientSteps = 64;
+  TGradientDirection fGradientDirection = gdVertical;
+  TColor fColor = clWindow;
+  int fCaptionWidth = 100;
+  TColor fCaptionColor = clNone;
+  TFont fCaptionFont;
+  TFont fFont;
+  TFont fModifiedFont{QStringLiteral("MS Sans Serif"), -11, fsBold, clNavy};
+  bool fShowModified = false;
+  bool fEditBox = false;
+  TColor fEditBorderColor = clNone;
+  bool fGridLines = true;
+  TColor fGridLineColor = clSilver;
+  int fItemHeight = 20;
+  bool fVariableItemHeight = false;
+  int fTag = 0;
+  mutable std::vector<int> fOffsets; // fOffsets[i] = top of row i; one past the end
+  mutable bool fOffsetsValid = false;
+};
+
+} // namespace kel
