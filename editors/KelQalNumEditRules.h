@@ -1,0 +1,110 @@
+#pragma once
+// The typing rules of the number editors as plain functions over a text and its
+// selection, so that they can be read and tested without a widget. The editors
+// turn key events into calls of these and write the result back into the line edit.
+
+#include "common/KelQalGlobals.h"
+
+#include <QChar>
+#include <QString>
+
+namespace kel {
+
+// A line edit's text and selection as the rules see it. Positions are 0-based, as
+// QLineEdit counts them; with no selection SelStart is the caret.
+struct TEditText {
+  QString Text;
+  int SelStart = 0;
+  int SelLength = 0;
+
+  bool operator==(const TEditText &) const = default;
+};
+
+void DeleteSelection(TEditText &edit);
+
+// While a scope lives, the process-wide separators are the editor's own ones (when
+// it uses custom separators); they come back when the scope ends, on every path.
+class TSeparatorScope {
+public:
+  // Decimal = QChar() substitutes the thousands separator only (integer editors).
+  TSeparatorScope(bool custom, QChar thousands, QChar decimal = QChar());
+  ~TSeparatorScope();
+  TSeparatorScope(const TSeparatorScope &) = delete;
+  TSeparatorScope &operator=(const TSeparatorScope &) = delete;
+
+private:
+  QChar fThousands;
+  QChar fDecimal;
+};
+
+// What a "+" or "-" key does to a number being typed.
+enum TSignKeyAction {
+  skaType,        // the key is typed as an ordinary character
+  skaSwallow,     // the key does nothing
+  skaSetPositive, // the value becomes its magnitude, wherever the caret is
+  skaSetNegative, // the value becomes negative, wherever the caret is
+};
+
+// The key replaces the selection (or, when the editor is null, the null display),
+// so the selected text goes first. Then a non-empty text gets its sign set; on an
+// empty text "-" starts a negative number and "+" is typed only when positive
+// values show their sign.
+TSignKeyAction SignKeyRule(QChar key, TEditText &edit, bool isNull, bool showPosSign);
+
+// A decimal separator is refused when the text keeps another one after the key has
+// replaced the selection; a refused key leaves text and selection untouched. When
+// the key is accepted the selection (or the null display) is already gone.
+bool DecimalKeyAccepted(TEditText &edit, QChar decimal, bool isNull);
+
+// With a cap on the decimals: a digit that lands behind the decimal separator is
+// refused when the decimal part would grow beyond decimalPlaces. A caret directly
+// behind the separator counts as inside the decimal part.
+bool ForceDecimalsRefuses(const TEditText &edit, QChar decimal, int decimalPlaces);
+
+// True when the text holds the decimal separator with at least decimalPlaces
+// characters behind it: the decimal part is full.
+bool DecimalPartFull(const QString &text, QChar decimal, int decimalPlaces);
+
+// Puts the thousands separators of a number being typed back in place and keeps the
+// caret behind the same digit. Returns false (and changes nothing) for a text that
+// is empty without its separators.
+bool RegroupEdit(TEditText &edit, bool lakh);
+
+// Zero padding of a display text: a leading sign stays in front, the zeros go
+// between it and the digits, and the sign counts towards the width.
+QString ZeroPadSigned(const QString &text, int width);
+
+// The comparison prefixes of the float editors: "= ", "<> ", "> ", ">= ", "< ", "<= ".
+QString ComparisonPrefix(TKelComparisonType type);
+// Removes a leading "<>", "<=", ">=", "=", ">" or "<" from text and reports the
+// comparison it stands for; false (text unchanged) when there is none.
+bool TakeComparisonPrefix(QString &text, TKelComparisonType &type);
+
+// How the float editors put a formatted magnitude on show.
+struct TFloatDecoration {
+  bool ShowPosSign = false;
+  bool NegAsBrackets = false;
+  bool ShowComparison = false;
+  TKelComparisonType Comparison = ecEqual;
+  int ZeroPadWidth = 0; // 0: no padding
+};
+// sign is the value's sign (-1, 0, +1); magnitude its unsigned text.
+QString DecorateMagnitude(QString magnitude, int sign, const TFloatDecoration &how);
+
+// Character sets of the number editors. Thousands / Decimal = QChar() leave that
+// separator out.
+struct TNumCharSet {
+  bool Plus = true;
+  bool Minus = false;
+  bool Percent = false;
+  bool Comparison = false;
+  bool Brackets = false;
+  bool Exponent = false;
+  QChar Thousands;
+  QChar Decimal;
+};
+bool IsNumericChar(QChar ch, const TNumCharSet &set);
+bool IsIPChar(QChar ch);
+bool IsHexChar(QChar ch);
+
+} // namespace kel
