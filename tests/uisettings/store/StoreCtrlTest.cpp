@@ -1,0 +1,247 @@
+#include "uisettings/KelQalStoreCtrl.h"
+
+#include "platform/KelIniFile.h"
+#include "platform/KelRegistry.h"
+#include "tests/support/KelFileTestSupport.h"
+#include "tests/support/KelTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace kel;
+
+namespace {
+
+class StoreTest : public kel::test::TempHomeFixture {
+protected:
+  StoreTest() : fOldUser(qgetenv("USER")) { qputenv("USER", "guest"); }
+  ~StoreTest() override { qputenv("USER", fOldUser); }
+
+  QString IniPath() const { return HomePath() + QStringLiteral("/sub/store.ini"); }
+  // A store of the given kind whose files all live in the test's home.
+  std::unique_ptr<TKelStoreCtrl> MakeStore(TKelRegIniType kind) const {
+    auto store = std::make_unique<TKelStoreCtrl>();
+    store->SetRegIniType(kind);
+    store->SetIniFile(HomePath() + QStringLiteral("\\sub\\store.ini"));
+    return store;
+  }
+
+private:
+  QByteArray fOldUser;
+};
+
+TEST_F(StoreTest, defaults_point_to_kelqal_ini_beside_the_program) {
+  TKelStoreCtrl store;
+  EXPECT_EQ(store.RegIniType(), eriNeither);
+  EXPECT_EQ(store.RegPath(), QStringLiteral("\\Software\\Kelwerk"));
+  EXPECT_EQ(store.RegSection(), QStringLiteral("Defaults"));
+  EXPECT_EQ(store.IniSection(), QStringLiteral("Defaults"));
+  EXPECT_EQ(store.IniFile(), QStringLiteral("%AppDir%\\kelqal.ini"));
+  EXPECT_EQ(store.ExpandIniFile(),
+            QCoreApplication::applicationDirPath() + QStringLiteral("\\kelqal.ini"));
+  store.SetVersion(QStringLiteral("1.0"));
+  EXPECT_EQ(store.Version(), QStringLiteral("5.6.1"));
+  store.SetRegSection(QStringLiteral("Users\\%user%"));
+  EXPECT_EQ(store.ExpandRegSection(), QStringLiteral("Users\\guest"));
+}
+
+class StoreKindTest : public StoreTest, public ::testing::WithParamInterface<TKelRegIniType> {};
+
+TEST_P(StoreKindTest, values_read_back_in_their_encodings_after_a_fresh_start) {
+  {
+    auto store = MakeStore(GetParam());
+    store->WriteInteger(QStringLiteral("Int"), -16777211);
+    store->WriteColor(QStringLiteral("Color"), 0x00FF8000);
+    store->WriteBoolean(QStringLiteral("True"), true);
+    store->WriteBool(QStringLiteral("False"), false);
+    store->WriteString(QStringLiteral("Text"), QStringLiteral(" <empty> "));
+    for (const char *key : {"Hex", "Dollar", "Two", "Bad", "Short"}) {
+      static const QHash<QString, QString> raw{{QStringLiteral("Hex"), QStringLiteral("0x10")},
+                                               {QStringLiteral("Dollar"), QStringLiteral("$1F")},
+                                               {QStringLiteral("Two"), QStringLiteral("2")},
+                                               {QStringLiteral("Bad"), QStringLiteral("abc")},
+                                               {QStringLiteral("Short"), QStringLiteral("0x")}};
+      store->WriteString(QLatin1String(key), raw.value(QLatin1String(key)));
+    }
+  }
+  auto store = MakeStore(GetParam());
+  EXPECT_EQ(store->ReadInteger(QStringLiteral("Int"), 0), -16777211);
+  EXPECT_EQ(store->ReadColor(QStringLiteral("Color"), 0), 0x00FF8000);
+  EXPECT_EQ(store->ReadInteger(QStringLiteral("Hex"), 0), 16);
+  EXPECT_EQ(store->ReadInteger(QStringLiteral("Dollar"), 0), 31);
+  EXPECT_EQ(store->ReadInteger(QStringLiteral("Bad"), 7), 7);
+  EXPECT_EQ(store->ReadInteger(QStringLiteral("Short"), 7), 7);
+  EXPECT_EQ(store->ReadInteger(QStringLiteral("Missing"), 7), 7);
+  EXPECT_TRUE(store->ReadBoolean(QStringLiteral("True"), false));
+  EXPECT_FALSE(store->ReadBoolean(QStringLiteral("False"), true));
+  EXPECT_TRUE(store->ReadBoolean(QStringLiteral("Two"), false));
+  EXPECT_TRUE(store->ReadBool(QStringLiteral("Bad"), true));
+  EXPECT_FALSE(store->ReadBoolean(QStringLiteral("Missing"), false));
+  EXPECT_EQ(store->ReadString(QStringLiteral("Text"), {}), QStringLiteral(" <empty> "));
+  EXPECT_EQ(store->ReadString(QStringLiteral("Missing"), QStringLiteral("d")), QStringLiteral("d"));
+
+  store->DeleteKey(QStringLiteral("Int"));
+  EXPECT_EQ(store->ReadInteger(QStringLiteral("Int"), 3), 3);
+}
+
+TEST_P(StoreKindTest, custom_colours_fill_the_list_and_leave_keys_beyond_it) {
+  auto store = MakeStore(GetParam());
+  store->WriteString(QStringLiteral("CustomColour 2"), QStringLiteral("ColorC=0000FF"));
+  store->WriteString(QStringLiteral("CustomColour 15"), QStringLiteral("ColorP=FF00FF"));
+  CustomColors = {QStringLiteral("ColorA=FFFFFF"), QString()};
+  store->WriteCustomColors();
+  CustomColors.clear();
+  store->ReadCustomColors();
+  EXPECT_EQ(CustomColors,
+            (QStringList{QStringLiteral("ColorA=FFFFFF"), QStringLiteral("ColorC=0000FF"),
+                         QStringLiteral("ColorP=FF00FF")}));
+  CustomColors.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStorage, StoreKindTest,
+                         ::testing::Values(eriIniFile, eriBufferedIniFile, eriRegistry),
+                         [](const auto &info) {
+                           switch (info.param) {
+                           case eriIniFile: return std::string("IniFile");
+                           case eriBufferedIniFile: return std::string("BufferedIniFile");
+                           default: return std::string("Registry");
+                           }
+                         });
+
+TEST_F(StoreTest, ini_text_is_plain_whatever_the_display_switches_say) {
+  TValueGuard<bool> blank(GlobalBlankWhenZero, true);
+  TValueGuard<bool> plus(GlobalShowPosSign, true);
+  auto store = MakeStore(eriIniFile);
+  store->WriteInteger(QStringLiteral("Border Color"), -16777210);
+  store->WriteBoolean(QStringLiteral("Flat"), true);
+  store->WriteInteger(QStringLiteral("Zero"), 0);
+  store->WriteInteger(QStringLiteral("Pos"), 5);
+  store->WriteString(QStringLiteral("NullStr"), QStringLiteral("<empty>"));
+  EXPECT_EQ(FileBytes(IniPath()),
+            "[Defaults]\nBorder Color=-16777210\nFlat=1\nZero=0\nPos=5\nNullStr=<empty>\n");
+  EXPECT_EQ(store->ReadInteger(QStringLiteral("Zero"), 9), 0);
+}
+
+TEST_F(StoreTest, without_storage_reads_give_their_defaults_and_writes_go_nowhere) {
+  auto store = MakeStore(eriNeither);
+  // A load from no storage must not wipe the settings it is loaded into.
+  EXPECT_EQ(store->ReadString(QStringLiteral("k"), QStringLiteral("d")), QStringLiteral("d"));
+  EXPECT_TRUE(store->ReadBoolean(QStringLiteral("k"), true));
+  EXPECT_EQ(store->ReadInteger(QStringLiteral("k"), 7), 7);
+  store->WriteString(QStringLiteral("k"), QStringLiteral("v"));
+  store->OpenStorage();
+  EXPECT_FALSE(store->Opened());
+  EXPECT_TRUE(QDir(HomePath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+TEST_F(StoreTest, a_storage_that_cannot_open_reads_defaults_and_refuses_writes) {
+  struct Case {
+    const char *name;
+    TKelRegIniType kind;
+    QString file, section, regPath;
+  } const cases[] = {
+      {"no INI file", eriIniFile, QString(), QStringLiteral("S"), QStringLiteral("\\P")},
+      {"no INI section", eriBufferedIniFile, QStringLiteral("x.ini"), QString(),
+       QStringLiteral("\\P")},
+      {"no registry path", eriRegistry, QStringLiteral("x.ini"), QStringLiteral("S"), QString()},
+  };
+  for (const Case &c : cases) {
+    TKelStoreCtrl store;
+    store.SetRegIniType(c.kind);
+    store.SetIniFile(c.file);
+    store.SetIniSection(c.section);
+    store.SetRegPath(c.regPath);
+    EXPECT_EQ(store.ReadInteger(QStringLiteral("k"), 7), 7) << c.name;
+    EXPECT_THROW(store.WriteInteger(QStringLiteral("k"), 1), EKelStoreError) << c.name;
+  }
+}
+
+TEST_F(StoreTest, buffered_file_takes_the_new_section_and_writes_only_at_the_end) {
+  auto store = MakeStore(eriBufferedIniFile);
+  store->WriteString(QStringLiteral("a"), QStringLiteral("1"));
+  store->CloseStorage();
+  store->SetIniSection(QStringLiteral("Users\\%user%"));
+  store->OpenStorage();
+  store->WriteString(QStringLiteral("b"), QStringLiteral("2"));
+  store->CloseStorage();
+  EXPECT_FALSE(QFileInfo::exists(IniPath()));
+  store.reset();
+  EXPECT_EQ(FileBytes(IniPath()), "[Defaults]\na=1\n\n\n[Users\\guest]\nb=2\n");
+}
+
+TEST_F(StoreTest, switching_away_from_the_buffered_kind_writes_the_buffer_first) {
+  auto store = MakeStore(eriBufferedIniFile);
+  store->WriteString(QStringLiteral("a"), QStringLiteral("1"));
+  store->SetRegIniType(eriIniFile);
+  store->OpenStorage();
+  store->WriteString(QStringLiteral("b"), QStringLiteral("2"));
+  EXPECT_EQ(FileBytes(IniPath()), "[Defaults]\na=1\nb=2\n");
+}
+
+TEST_F(StoreTest, registry_opens_and_closes_again_and_again_under_the_user_key) {
+  auto store = MakeStore(eriRegistry);
+  store->SetRegPath(QStringLiteral("\\Software\\Kelwerk\\%USER%"));
+  for (int round = 1; round <= 3; ++round) {
+    store->OpenStorage();
+    EXPECT_TRUE(store->Opened());
+    store->WriteInteger(QStringLiteral("Round"), round);
+    store->CloseStorage();
+    EXPECT_EQ(store->ReadInteger(QStringLiteral("Round"), 0), round);
+    store->CloseStorage();
+  }
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("\\Software\\Kelwerk\\guest\\Defaults")));
+  EXPECT_EQ(reg.ReadString(QStringLiteral("Round")), QStringLiteral("3"));
+}
+
+TEST_F(StoreTest, a_failed_final_write_keeps_the_previous_file_and_the_buffer) {
+  ASSERT_TRUE(QDir(HomePath()).mkdir(QStringLiteral("sub")));
+  PutFile(IniPath(), "[Defaults]\nold=1\n");
+  auto store = MakeStore(eriBufferedIniFile);
+  for (int i = 0; i < 20; ++i)
+    store->WriteInteger(QStringLiteral("Key %1").arg(i), i);
+  {
+    kel::test::TFileSizeLimit limit(64);
+    EXPECT_THROW(store->UpdateFile(), EIniFileException);
+  }
+  EXPECT_EQ(FileBytes(IniPath()), "[Defaults]\nold=1\n");
+  store.reset();
+  EXPECT_TRUE(FileBytes(IniPath()).endsWith("Key 19=19\n"));
+}
+
+class RecordingClient : public QObject, public TKelStoreClient {
+public:
+  RecordingClient(QString name, QStringList &log) : fName(std::move(name)), fLog(log) {}
+  void LoadFromStore() override { fLog << fName + QStringLiteral(" load"); }
+  void SaveToStore() override { fLog << fName + QStringLiteral(" save"); }
+
+private:
+  QString fName;
+  QStringList &fLog;
+};
+
+TEST(TKelStoreCtrl, calls_its_controllers_in_list_order) {
+  QStringList log;
+  TKelStoreCtrl store;
+  auto first = std::make_unique<RecordingClient>(QStringLiteral("first"), log);
+  auto second = std::make_unique<RecordingClient>(QStringLiteral("second"), log);
+  QObject notAController;
+  store.AddToNotifyList(first.get());
+  store.AddToNotifyList(&notAController);
+  store.AddToNotifyList(second.get());
+  store.AddToNotifyList(first.get());
+  store.SaveToStore();
+  EXPECT_EQ(log, (QStringList{QStringLiteral("first save"), QStringLiteral("second save"),
+                              QStringLiteral("first save")}));
+
+  log.clear();
+  store.RemoveFromNotifyList(first.get());
+  store.RemoveFromNotifyList(&notAController);
+  second.reset(); // gone without leaving the list
+  store.LoadFromStore();
+  EXPECT_EQ(log, QStringList{QStringLiteral("first load")});
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+#include "uisettings/KelQalStoreCtrl.h"
+
+#include "numtext/KelQalConvert.h"
+#include "platform/KelFiles.h"
+#include "platform/KelFormatSettings.h"
+#include "platform/KelIniFile.h"
+#include "platform/KelRegistry.h"
+#include "uisettings/KelQalFileIO.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QtDebug>
+
+namespace kel {
+
+QStringList CustomColors;
+
+namespace {
+
+// Stored values must read back as they were written, whatever the process-wide
+// display switches say at the moment: a zero written as blank text, or a "+" that
+// an older reader does not expect, would lose the value.
+struct TPlainNumberText {
+  TValueGuard<bool> BlankWhenZero{GlobalBlankWhenZero, false};
+  TValueGuard<bool> ShowPosSign{GlobalShowPosSign, false};
+};
+
+bool IsBuffered(const TCustomIniFile *ini) { return dynamic_cast<const TMemIniFile *>(ini); }
+
+} // namespace
+
+TKelStoreCtrl::TKelStoreCtrl(QObject *AOwner)
+    : QObject(AOwner), fNotifyList(std::make_unique<std::vector<TNotifyEntry>>()),
+      fRegPath(QStringLiteral("\\Software\\Kelwerk")), fRegSection(QStringLiteral("Defaults")),
+      fIniFile(QStringLiteral("%AppDir%\\kelqal.ini")), fIniSection(QStringLiteral("Defaults")) {}
+
+TKelStoreCtrl::~TKelStoreCtrl() {
+  try {
+    UpdateFile();
+  } catch (const std::exception &e) {
+    qWarning("%s", e.what());
+  }
+  fReg.reset();
+  fIni.reset();
+  fOpened = false;
+  // Attached controllers learn of the store's end from its destroyed() signal,
+  // after this list is gone; they must not call back into it then.
+  fNotifyList.reset();
+}
+
+void TKelStoreCtrl::AddToNotifyList(QObject *Value) {
+  auto *client = dynamic_cast<TKelStoreClient *>(Value);
+  if (client && fNotifyList) fNotifyList->push_back({Value, Value, client});
+}
+
+void TKelStoreCtrl::RemoveFromNotifyList(QObject *Value) {
+  if (!fNotifyList) return;
+  auto &list = *fNotifyList;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->Key == Value) {
+      list.erase(it);
+      return;
+    }
+  }
+}
+
+std::vector<TKelStoreCtrl::TNotifyEntry> TKelStoreCtrl::Clients() const {
+  // A copy: a controller may attach or detach while it loads or saves.
+  return fNotifyList ? *fNotifyList : std::vector<TNotifyEntry>();
+}
+
+void TKelStoreCtrl::LoadFromStore() {
+  for (const TNotifyEntry &entry : Clients())
+    if (entry.Object) entry.Client->LoadFromStore();
+}
+
+void TKelStoreCtrl::SaveToStore() {
+  for (const TNotifyEntry &entry : Clients())
+    if (entry.Object) entry.Client->SaveToStore();
+}
+
+QString TKelStoreCtrl::ExpandIniFile() const { return ExpandPathMacros(fIniFile); }
+QString TKelStoreCtrl::ExpandIniSection() const { return ExpandUserMacro(fIniSection); }
+QString TKelStoreCtrl::ExpandRegPath() const { return ExpandPathMacros(fRegPath); }
+QString TKelStoreCtrl::ExpandRegSection() const { return ExpandUserMacro(fRegSection); }
+
+void TKelStoreCtrl::OpenStorage() {
+  CloseStorage();
+  switch (fRegIniType) {
+  case eriRegistry:
+    if (fRegPath.isEmpty() || fRegSection.isEmpty()) return;
+    // The registry path takes the user macro only; folder macros mean nothing there.
+    fReg = std::make_unique<TRegistryIniFile>(ExpandUserMacro(fRegPath));
+    fSection = ExpandUserMacro(fRegSection);
+    fOpened = true;
+    return;
+  case eriIniFile:
+  case eriBufferedIniFile: {
+    if (fIniFile.isEmpty() || fIniSection.isEmpty()) return;
+    const QString file = ExpandPathMacros(fIniFile);
+    const bool buffered = fRegIniType == eriBufferedIniFile;
+    // A buffered file outlives CloseStorage. It goes, with its content written,
+    // only when the store now wants another kind or another file.
+    if (fIni && (!buffered || fIni->FileName() != file)) {
+      fIni->UpdateFile();
+      fIni.reset();
+    }
+    if (!fIni) {
+      const QString dir = QFileInfo(LocalFilePath(file)).absolutePath();
+      if (!QFileInfo(dir).isDir()) QDir().mkdir(dir);
+      if (buffered)
+        fIni = std::make_unique<TMemIniFile>(file);
+      else
+        fIni = std::make_unique<TIniFile>(file);
+    }
+    fSection = ExpandUserMacro(fIniSection);
+    fOpened = true;
+    return;
+  }
+  case eriNeither: return;
+  }
+}
+
+void TKelStoreCtrl::CloseStorage() {
+  fReg.reset();
+  if (fIni && !IsBuffered(fIni.get())) fIni.reset();
+  fOpened = false;
+}
+
+void TKelStoreCtrl::UpdateFile() {
+  if (fIni && IsBuffered(fIni.get())) fIni->UpdateFile();
+}
+
+bool TKelStoreCtrl::EnsureOpened() {
+  if (!fOpened) OpenStorage();
+  return fOpened;
+}
+
+bool TKelStoreCtrl::ReadRaw(const QString &Ident, QString &Text) {
+  if (!EnsureOpened()) return false;
+  if (fRegIniType == eriRegistry && fReg) {
+    if (!fReg->ValueExists(fSection, Ident)) return false;
+    Text = fReg->ReadString(fSection, Ident, {});
+    return true;
+  }
+  if (fRegIniType != eriRegistry && fIni) {
+    if (!fIni->ValueExists(fSection, Ident)) return false;
+    Text = fIni->ReadString(fSection, Ident, {});
+    return true;
+  }
+  return false;
+}
+
+void TKelStoreCtrl::WriteRaw(const QString &Ident, const QString &Text) {
+  if (fRegIniType == eriNeither) return;
+  if (!EnsureOpened()) {
+    const bool registry = fRegIniType == eriRegistry;
+    throw EKelStoreError(
+        QStringLiteral("The settings store cannot write \"%1\": its %2 or section is empty")
+            .arg(Ident, registry ? QStringLiteral("registry path") : QStringLiteral("INI file")));
+  }
+  if (fRegIniType == eriRegistry)
+    fReg->WriteString(fSection, Ident, Text);
+  else
+    fIni->WriteString(fSection, Ident, Text);
+}
+
+QString TKelStoreCtrl::ReadString(const QString &Ident, const QString &Default) {
+  QString text;
+  return ReadRaw(Ident, text) ? text : Default;
+}
+
+void TKelStoreCtrl::WriteString(const QString &Ident, const QString &Value) {
+  WriteRaw(Ident, Value);
+}
+
+bool TKelStoreCtrl::ReadBoolean(const QString &Ident, bool Default) {
+  return ReadInteger(Ident, Default ? 1 : 0) != 0;
+}
+
+void TKelStoreCtrl::WriteBoolean(const QString &Ident, bool Value) {
+  WriteRaw(Ident, Value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+int32_t TKelStoreCtrl::ReadInteger(const QString &Ident, int32_t Default) {
+  QString text;
+  if (!ReadRaw(Ident, text)) return Default;
+  if (text.size() > 2 &&
+      (text.startsWith(QLatin1String("0x")) || text.startsWith(QLatin1String("0X"))))
+    text.replace(0, 2, QLatin1Char('$'));
+  return TextToIntDef(text, Default);
+}
+
+void TKelStoreCtrl::WriteInteger(const QString &Ident, int32_t Value) {
+  TPlainNumberText plain;
+  WriteRaw(Ident, IntToText(Value));
+}
+
+namespace {
+QString CustomColourKey(int n) { return QStringLiteral("CustomColour ") + QString::number(n); }
+} // namespace
+
+void TKelStoreCtrl::ReadCustomColors() {
+  CustomColors.clear();
+  for (int n = 0; n <= 15; ++n) {
+    const QString colour = ReadString(CustomColourKey(n), {});
+    if (!colour.isEmpty()) CustomColors.append(colour);
+  }
+}
+
+void TKelStoreCtrl::WriteCustomColors() {
+  const int last = std::min<int>(15, int(CustomColors.size()) - 1);
+  for (int n = 0; n <= last; ++n)
+    WriteString(CustomColourKey(n), CustomColors[n]);
+}
+
+void TKelStoreCtrl::DeleteKey(const QString &Ident) {
+  if (!EnsureOpened()) return;
+  if (fRegIniType == eriRegistry && fReg)
+    fReg->DeleteKey(fSection, Ident);
+  else if (fRegIniType != eriRegistry && fIni)
+    fIni->DeleteKey(fSection, Ident);
+}
+
+} // namespace kel

@@ -1,0 +1,130 @@
+#pragma once
+// TKelStoreCtrl: named, typed values in one section of a settings storage (the
+// registry stand-in under the current user, an INI file written at once, or an INI
+// file kept in memory and written when the store goes), every value kept as text
+// in the suite's own number and date forms. UI controllers attached to a store
+// save and load their settings through it.
+
+#include "common/KelQalGlobals.h"
+#include "platform/KelComponents.h"
+#include "platform/KelExceptions.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace kel {
+
+// The colour type of platform/ui/KelColors.h, named here without pulling QtGui into
+// the store's half of the layer.
+using TColor = int32_t;
+
+class TCustomIniFile;
+class TRegistryIniFile;
+
+// A store that is asked to write but has nowhere to write to.
+class EKelStoreError : public Exception {
+public:
+  using Exception::Exception;
+};
+
+// What a store calls on the controllers attached to it.
+class TKelStoreClient {
+public:
+  virtual ~TKelStoreClient() = default;
+  virtual void LoadFromStore() = 0;
+  virtual void SaveToStore() = 0;
+};
+
+// The colour dialog's custom colours, read and written by ReadCustomColors and
+// WriteCustomColors.
+extern QStringList CustomColors;
+
+class TKelStoreCtrl : public QObject, public TComponentState {
+  Q_OBJECT
+
+public:
+  explicit TKelStoreCtrl(QObject *AOwner = nullptr);
+  // Writes what a buffered INI file still holds; a failure there can only be
+  // reported as a warning, so call UpdateFile() first where it matters.
+  ~TKelStoreCtrl() override;
+
+  QString IniFile() const { return fIniFile; }
+  void SetIniFile(const QString &Value) { fIniFile = Value; }
+  QString IniSection() const { return fIniSection; }
+  void SetIniSection(const QString &Value) { fIniSection = Value; }
+  TKelRegIniType RegIniType() const { return fRegIniType; }
+  void SetRegIniType(TKelRegIniType Value) { fRegIniType = Value; }
+  QString RegPath() const { return fRegPath; }
+  void SetRegPath(const QString &Value) { fRegPath = Value; }
+  QString RegSection() const { return fRegSection; }
+  void SetRegSection(const QString &Value) { fRegSection = Value; }
+  QString Version() const { return KelQalVersion; }
+  void SetVersion(const QString &) {}
+
+  // Only TKelStoreClient objects (the UI controllers) are taken; no duplicate check.
+  void AddToNotifyList(QObject *Value);
+  // Removes the first entry equal to Value.
+  void RemoveFromNotifyList(QObject *Value);
+  // Calls LoadFromStore / SaveToStore of every attached controller, in list order.
+  void LoadFromStore();
+  void SaveToStore();
+
+  QString ExpandIniFile() const;
+  QString ExpandIniSection() const;
+  QString ExpandRegPath() const;
+  QString ExpandRegSection() const;
+
+  void OpenStorage();
+  void CloseStorage();
+  bool Opened() const { return fOpened; }
+  // Writes a buffered INI file now; raises EIniFileException on failure.
+  void UpdateFile();
+
+  // Every read gives its Default when the storage holds no such value, when the
+  // stored text does not convert, and when there is no storage (eriNeither, or a
+  // path or section left empty). Writes go nowhere with eriNeither and raise
+  // EKelStoreError when a storage kind is chosen but cannot be opened.
+  QString ReadString(const QString &Ident, const QString &Default);
+  void WriteString(const QString &Ident, const QString &Value);
+  bool ReadBoolean(const QString &Ident, bool Default);
+  void WriteBoolean(const QString &Ident, bool Value);
+  bool ReadBool(const QString &Ident, bool Default) { return ReadBoolean(Ident, Default); }
+  void WriteBool(const QString &Ident, bool Value) { WriteBoolean(Ident, Value); }
+  // "0x1F", "$1F" and "31" all read as 31.
+  int32_t ReadInteger(const QString &Ident, int32_t Default);
+  void WriteInteger(const QString &Ident, int32_t Value);
+  TColor ReadColor(const QString &Ident, TColor Default) { return ReadInteger(Ident, Default); }
+  void WriteColor(const QString &Ident, TColor Value) { WriteInteger(Ident, Value); }
+  void ReadCustomColors();
+  void WriteCustomColors();
+  void DeleteKey(const QString &Ident);
+
+private:
+  // The stored text, or nothing when there is none to read.
+  bool ReadRaw(const QString &Ident, QString &Text);
+  void WriteRaw(const QString &Ident, const QString &Text);
+  bool EnsureOpened();
+  struct TNotifyEntry {
+    QObject *Key;             // identity, also once the object is gone
+    QPointer<QObject> Object; // null once it is gone: then it is skipped
+    TKelStoreClient *Client;
+  };
+  std::vector<TNotifyEntry> Clients() const;
+
+  std::unique_ptr<std::vector<TNotifyEntry>> fNotifyList;
+  TKelRegIniType fRegIniType = eriNeither;
+  QString fRegPath;
+  QString fRegSection;
+  QString fIniFile;
+  QString fIniSection;
+  std::unique_ptr<TRegistryIniFile> fReg;
+  std::unique_ptr<TCustomIniFile> fIni;
+  bool fOpened = false;
+  QString fSection;
+};
+
+} // namespace kel
