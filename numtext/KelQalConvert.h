@@ -99,6 +99,20 @@ QString Int64ToGroupedText(int64_t Value, bool Lakh);
 QString RegroupNumberText(const QString &S, bool Lakh);
 QString LongWordToIPText(uint32_t Value);
 
+// ---- Float text -----------------------------------------------------------------
+// Fixed-point text is rounded on the value's 18-significant-digit decimal form,
+// halves away from zero, so 2.675 shows 2.68 whatever the binary value's last bits
+// are. Decimals above 18 count as 18; a value with more than 18 integer digits is
+// written in scientific notation instead. Non-finite values read INF, -INF, NAN.
+
+QString FloatToFixedText(Extended Value, uint8_t Decimals);
+QString FloatToTrimmedText(Extended Value, uint8_t Decimals);
+QString FloatToGroupedText(Extended Value, uint8_t Decimals, bool Lakh);
+QString FloatToGroupedTrimmedText(Extended Value, uint8_t Decimals, bool Lakh);
+// Decimals + 1 significant digits (at most 18): 1234.5 with 2 decimals is 1.23E+3.
+QString FloatToSciText(Extended Value, uint8_t Decimals);
+QString FloatToTrimmedSciText(Extended Value, uint8_t Decimals);
+
 // ---- Integer parsing ------------------------------------------------------------
 
 int64_t TextToInt64(QStringView S);
@@ -109,5 +123,25 @@ uint16_t TextToWord(QStringView S);
 uint8_t TextToByte(QStringView S);
 int32_t HexTextToInt(QStringView S);
 uint32_t IPTextToLongWord(QStringView S);
+
+// ---- Float parsing --------------------------------------------------------------
+// Forgiving: thousands separators, brackets, leading and trailing minus signs, a
+// percent sign and an unfinished exponent are all taken.
+
+QString StripPercent(const QString &S);
+// The text without brackets and outer minus signs; Negative tells whether any was
+// there (it is only ever set, never toggled: --5 and (-5) are both negative).
+QString StripSignMarks(const QString &S, bool &Negative);
+// Valid is false (and Value 0) for text that is empty once cleaned; text that is
+// not a number raises EConvertError "'<cleaned text>' is not a valid floating
+// point value".
+bool ParseFloatText(QStringView S, Extended &Value);
+// With GlobalFloatErrors off these never raise and give 0 or Default for bad text;
+// with it on, the EConvertError of ParseFloatText passes through and empty text
+// raises EMathError "Invalid Value".
+Extended TextToFloat(QStringView S);
+Extended TextToFloatDef(QStringView S, Extended Default);
+// Default also when the value lies beyond +-1.7e308.
+double TextToDoubleDef(QStringView S, double Default);
 
 } // namespace kel

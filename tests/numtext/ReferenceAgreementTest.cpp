@@ -1,0 +1,108 @@
+// The fast formatter and parser against their plain reference versions, over values
+// chosen to hit the places where a fast path goes wrong: exact ties, values next to
+// powers of ten, the ends of the fast range and random bit patterns.
+
+#include "numtext/KelQalConvert.h"
+#include "platform/KelExceptions.h"
+#include "tests/numtext/NumTextTestSupport.h"
+#include "tests/support/reference/KelNumTextReference.h"
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+using namespace kel;
+
+namespace {
+
+std::vector<Extended> AwkwardValues() {
+  std::vector<Extended> v = {0.0L,  2.675L,   1.005L, 0.125L,   0.5L,  1.5L,
+                             2.5L,  999.995L, 1e-9L,  1e18L,    1e17L, 9.5L,
+                             0.05L, 1e-10L,   5e-19L, 4.4e-19L, 1e27L, 123456789.987654321L};
+  // Dyadic values with exactly 19 significant digits sit on an 18-digit tie.
+  for (int k = 1; k < 40; ++k)
+    v.push_back(std::ldexp(Extended(2 * k + 1), -k) + 1000000000.0L);
+  v.push_back(1000000000000000005.0L);
+  v.push_back(std::nextafter(1e18L, 0.0L));
+  v.push_back(std::nextafter(1e-9L, 0.0L));
+  for (int e = -30; e <= 30; ++e) {
+    const Extended p = std::pow(10.0L, Extended(e));
+    v.push_back(p);
+    v.push_back(std::nextafter(p, 0.0L));
+    v.push_back(std::nextafter(p, 1e4000L));
+    v.push_back(p * 0.5L);
+  }
+  std::mt19937_64 rng(20240611);
+  for (int i = 0; i < 3000; ++i) {
+    // Random mantissa bits under exponents of practical size.
+    unsigned char bytes[sizeof(Extended)] = {};
+    const uint64_t m = rng() | (uint64_t(1) << 63);
+    const uint16_t se = uint16_t(16383 + int(rng() % 140) - 70);
+    std::memcpy(bytes, &m, 8);
+    std::memcpy(bytes + 8, &se, 2);
+    Extended x;
+    std::memcpy(&x, bytes, sizeof x);
+    v.push_back(x);
+    // Short decimals, the values people type.
+    v.push_back(Extended(int64_t(rng() % 100000000)) / std::pow(10.0L, Extended(rng() % 9)));
+  }
+  return v;
+}
+
+class ReferenceAgreement : public kel::test::BothSeparators {};
+KEL_BOTH_SEPARATORS(ReferenceAgreement);
+
+TEST_P(ReferenceAgreement, formatting_matches_to_the_last_digit) {
+  for (bool pos : {false, true}) {
+    kel::test::TSwitchGuard guard({pos, false});
+    for (Extended x : AwkwardValues()) {
+      for (Extended v : {x, -x}) {
+        for (int p : {0, 1, 2, 4, 6, 9, 12, 18}) {
+          ASSERT_EQ(FloatToFixedText(v, uint8_t(p)), reference::FloatToFixedText(v, p))
+              << double(v) << " p=" << p;
+          ASSERT_EQ(FloatToGroupedText(v, uint8_t(p), p % 2),
+                    reference::FloatToGroupedText(v, p, p % 2))
+              << double(v) << " p=" << p;
+          ASSERT_EQ(FloatToSciText(v, uint8_t(p)), reference::FloatToSciText(v, p))
+              << double(v) << " p=" << p;
+        }
+      }
+    }
+  }
+}
+
+TEST_P(ReferenceAgreement, parsing_matches_value_and_error) {
+  std::vector<QString> texts;
+  for (Extended x : AwkwardValues()) {
+    texts.push_back(FloatToFixedText(x, 12));
+    texts.push_back(FloatToGroupedText(-x, 3, false));
+    texts.push_back(FloatToSciText(x, 17));
+  }
+  for (const char16_t *t : {u"(1,234.50)", u"98,765.43-", u"1.5E-", u"1..2", u"12e", u"1e+-5",
+                            u"--", u"(", u"%%", u"1 000", u"\t-3\n", u"- -3", u"1e99999",
+                            u"0.000000000000000000000000000000000001", u"1e-4960"})
+    texts.push_back(kel::test::Local(QString::fromUtf16(t)));
+  for (const QString &t : texts) {
+    Extended fast = 1, ref = 2;
+    QString fastError = QStringLiteral("none"), refError = QStringLiteral("none");
+    bool fastValid = false, refValid = false;
+    try {
+      fastValid = ParseFloatText(t, fast);
+    } catch (const EConvertError &e) {
+      fastError = e.Message();
+    }
+    try {
+      refValid = reference::ParseFloatText(t, ref);
+    } catch (const EConvertError &e) {
+      refError = e.Message();
+    }
+    ASSERT_EQ(fastError, refError) << t.toStdString();
+    if (fastError == QStringLiteral("none")) {
+      ASSERT_EQ(fastValid, refValid) << t.toStdString();
+      ASSERT_EQ(fast, ref) << t.toStdString();
+    }
+  }
+}
+
+} // namespace
