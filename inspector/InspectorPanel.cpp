@@ -125,7 +125,13 @@ void TInspectorPanel::ItemChanged(TInspectorItem *, bool layout) { Changed(layou
 
 void TInspectorPanel::Changed(bool layout) {
   if (layout) fOffsetsValid = false;
-  if (fBar) fBar->ContentChanged(this, layout);
+  // While loading, rows arrive one by one; the bar hears of them once, at Loaded().
+  if (fBar && !IsLoading()) fBar->ContentChanged(this, layout);
+}
+
+void TInspectorPanel::Loaded() {
+  TComponentState::Loaded();
+  Changed(true);
 }
 
 void TInspectorPanel::SetCaption(const QString &Value) {

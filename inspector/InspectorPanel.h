@@ -172,6 +172,8 @@ public:
   // The visible row at y, or -1.
   int RowAt(int y) const;
 
+  void Loaded() override;
+
 private:
   friend class TInspectorItem;
   friend class TInspectorBar;

@@ -1,0 +1,165 @@
+#include "inspector/InspectorPainting.h"
+#include "tests/inspector/InspectorTestSupport.h"
+
+#include <QScrollBar>
+
+using namespace kel;
+using namespace kel::test;
+
+using InspectorView = InspectorFixture;
+
+TEST_F(InspectorView, one_click_on_a_caption_opens_its_panel_and_closes_the_other) {
+  ClickCaption(fSecond);
+  EXPECT_EQ(fBar->OpenPanel(), fSecond);
+  EXPECT_EQ(fFirst->State(), mpsClose);
+  EXPECT_TRUE(fBar->ItemRect(Row("A")).isEmpty());
+  EXPECT_EQ(fBar->ItemAt(fBar->ItemRect(Row("P")).center()), Row("P"));
+  // The closed panel's caption stays at the top, the open one's below it, rows after.
+  EXPECT_LT(fBar->PanelCaptionRect(fFirst).top(), fBar->PanelCaptionRect(fSecond).top());
+  EXPECT_EQ(fBar->RowsArea().top(), fBar->PanelCaptionRect(fSecond).bottom() + 1);
+
+  ClickCaption(fSecond);
+  EXPECT_EQ(fBar->OpenPanel(), nullptr);
+  EXPECT_EQ(fBar->ItemAt(QPoint(20, 200)), nullptr);
+}
+
+TEST_F(InspectorView, captions_after_the_open_panel_sit_at_the_bottom) {
+  const QRect second = fBar->PanelCaptionRect(fSecond);
+  EXPECT_EQ(second.bottom(), fBar->height() - 1);
+  EXPECT_EQ(fBar->RowsArea().bottom(), second.top() - 1);
+}
+
+TEST(InspectorPanelRows, fixed_and_variable_heights_and_hidden_rows) {
+  TInspectorPanel panel(nullptr);
+  panel.SetItemHeight(29);
+  for (int i = 0; i < 4; ++i)
+    panel.AddItem();
+  panel.Item(1)->SetHeight(48);
+  panel.Item(2)->SetVisible(false);
+
+  EXPECT_EQ(panel.TotalHeight(), 3 * 29);
+  EXPECT_EQ(panel.RowAt(29), 1);
+
+  panel.SetVariableItemHeight(true);
+  struct {
+    int y, row;
+  } cases[] = {{0, 0}, {28, 0}, {29, 1}, {76, 1}, {77, 3}, {105, 3}, {106, -1}, {-1, -1}};
+  EXPECT_EQ(panel.TotalHeight(), 29 + 48 + 29);
+  EXPECT_EQ(panel.RowTop(3), 77);
+  for (const auto &c : cases)
+    EXPECT_EQ(panel.RowAt(c.y), c.row) << "y = " << c.y;
+}
+
+TEST(InspectorPanelRows, int_value_also_sets_the_text) {
+  TInspectorPanel panel(nullptr);
+  TInspectorItem *item = panel.AddItem();
+  item->SetTextValue(QStringLiteral("May"));
+  item->SetIntValue(4);
+  EXPECT_EQ(item->TextValue(), QStringLiteral("4"));
+  item->SetTextValue(QStringLiteral("May"));
+  item->SetIntValue(4);
+  EXPECT_EQ(item->TextValue(), QStringLiteral("4"));
+}
+
+TEST_F(InspectorView, a_scroll_bar_shows_when_rows_do_not_fit_and_keys_scroll_to_the_selection) {
+  EXPECT_FALSE(fBar->ScrollBar()->isVisible());
+  for (int i = 0; i < 40; ++i)
+    fFirst->AddItem()->SetCaption(QStringLiteral("row %1").arg(i));
+  ASSERT_TRUE(fBar->ScrollBar()->isVisible());
+  EXPECT_EQ(fBar->RowsArea().width(), fBar->width() - fBar->ScrollBar()->width());
+
+  fBar->setFocus(Qt::OtherFocusReason);
+  Press(Qt::Key_End);
+  TInspectorItem *last = fFirst->Item(fFirst->ItemCount() - 1);
+  EXPECT_EQ(fBar->SelectedItem(), last);
+  EXPECT_TRUE(fBar->RowsArea().contains(fBar->ItemRect(last)));
+  EXPECT_EQ(fBar->ScrollBar()->value(), fBar->ScrollBar()->maximum());
+
+  Press(Qt::Key_Home);
+  EXPECT_EQ(fBar->SelectedItem(), Row("A"));
+  EXPECT_EQ(fBar->ScrollBar()->value(), 0);
+
+  Press(Qt::Key_PageDown);
+  // A view's worth of rows further down.
+  const int rowsPerPage = fBar->RowsArea().height() / fFirst->ItemHeight();
+  EXPECT_EQ(fBar->SelectedItem()->Index(), rowsPerPage);
+  Press(Qt::Key_PageUp);
+  EXPECT_EQ(fBar->SelectedItem(), Row("A"));
+}
+
+TEST_F(InspectorView, keys_on_the_inspector_select_rows_and_enter_starts_the_edit) {
+  fBar->setFocus(Qt::OtherFocusReason);
+  Press(Qt::Key_Down);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(fBar->SelectedItem(), Row("B"));
+  EXPECT_FALSE(fBar->IsEditing());
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(fBar->EditedItem(), Row("A"));
+  EXPECT_TRUE(fLink->Editor()->hasFocus());
+}
+
+TEST_F(InspectorView, tab_into_the_inspector_edits_a_row_and_tab_leaves_it) {
+  Row("A")->SetReadOnly(true);
+  fOutside->setFocus(Qt::OtherFocusReason);
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(fBar->EditedItem(), Row("B"));
+
+  Press(Qt::Key_Tab);
+  EXPECT_TRUE(fOutside->hasFocus());
+  EXPECT_FALSE(fBar->IsEditing());
+  EXPECT_EQ(Row("B")->TextValue(), QStringLiteral("value B"));
+}
+
+TEST_F(InspectorView, the_suites_next_control_move_from_the_editor_goes_to_the_next_row) {
+  // The window's focus chain runs bar, other control, editor: forward from the
+  // editor wraps round to the bar.
+  Click(Row("B"));
+  ASSERT_TRUE(SelectNextControl(fLink->Editor(), true));
+  EXPECT_EQ(fBar->EditedItem(), Row("C"));
+  EXPECT_TRUE(fLink->Editor()->hasFocus());
+}
+
+TEST_F(InspectorView, painting_asks_only_for_the_rows_in_view) {
+  fFirst->BeginLoading();
+  for (int i = 0; i < 10000; ++i) {
+    TInspectorItem *item = fFirst->AddItem();
+    item->SetPropertyType(ptCustom);
+    item->SetCaption(QStringLiteral("row %1").arg(i));
+  }
+  fFirst->Loaded();
+  int asked = 0;
+  fBar->SetOnCustomEditButton([&](QObject *, TInspectorItem *, TEditButton &) { ++asked; });
+  fBar->ScrollBar()->setValue(fBar->ScrollBar()->maximum() / 2);
+  asked = 0;
+  (void)fBar->grab();
+  const int inView = fBar->RowsArea().height() / fFirst->ItemHeight() + 2;
+  EXPECT_GT(asked, 0);
+  EXPECT_LE(asked, inView);
+}
+
+TEST(InspectorPainting, gradient_bands_run_from_start_to_end) {
+  const QColor start(255, 255, 255), end(166, 160, 140);
+  EXPECT_EQ(GradientBandColor(start, end, 40, 0), start);
+  EXPECT_EQ(GradientBandColor(start, end, 40, 39), end);
+  EXPECT_EQ(GradientBandColor(start, end, 1, 0), start);
+
+  const QImage across = GradientImage(QSize(80, 10), start, end, 4, true);
+  EXPECT_EQ(across.pixelColor(0, 5), start);
+  EXPECT_EQ(across.pixelColor(79, 5), end);
+  EXPECT_EQ(across.pixelColor(0, 0), across.pixelColor(0, 9)); // bands are columns
+  EXPECT_EQ(across.pixelColor(20, 5), GradientBandColor(start, end, 4, 1));
+
+  const QImage down = GradientImage(QSize(10, 80), start, end, 4, false);
+  EXPECT_EQ(down.pixelColor(5, 79), end);
+  EXPECT_EQ(down.pixelColor(0, 40), down.pixelColor(9, 40)); // bands are lines
+}
+
+TEST(InspectorPainting, metal_shading_is_darker_than_its_base_and_repeatable) {
+  const QColor base(240, 240, 240);
+  const QImage a = MetalShadeImage(QSize(100, 20), base, 20);
+  EXPECT_EQ(a, MetalShadeImage(QSize(100, 20), base, 20));
+  EXPECT_LT(qGray(a.pixel(50, 0)), 200);
+  EXPECT_LT(qGray(a.pixel(50, 19)), qGray(a.pixel(50, 0)));
+  EXPECT_NE(a, MetalShadeImage(QSize(100, 20), base, 0)); // the grain shows
+}
