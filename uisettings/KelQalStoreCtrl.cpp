@@ -196,6 +196,18 @@ void TKelStoreCtrl::WriteInteger(const QString &Ident, int32_t Value) {
   WriteRaw(Ident, IntToText(Value));
 }
 
+double TKelStoreCtrl::ReadFloat(const QString &Ident, double Default) {
+  QString text;
+  if (!ReadRaw(Ident, text)) return Default;
+  TValueGuard<bool> quiet(GlobalFloatErrors, false); // bad text gives Default, never an error
+  return TextToDoubleDef(text, Default);
+}
+
+void TKelStoreCtrl::WriteFloat(const QString &Ident, double Value, uint8_t DP) {
+  TPlainNumberText plain;
+  WriteRaw(Ident, FloatToTrimmedText(Value, DP));
+}
+
 namespace {
 QString CustomColourKey(int n) { return QStringLiteral("CustomColour ") + QString::number(n); }
 } // namespace

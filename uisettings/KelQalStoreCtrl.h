@@ -99,6 +99,9 @@ public:
   void WriteInteger(const QString &Ident, int32_t Value);
   TColor ReadColor(const QString &Ident, TColor Default) { return ReadInteger(Ident, Default); }
   void WriteColor(const QString &Ident, TColor Value) { WriteInteger(Ident, Value); }
+  // Fixed-point text with at most DP decimals, in the locale's decimal separator.
+  double ReadFloat(const QString &Ident, double Default);
+  void WriteFloat(const QString &Ident, double Value, uint8_t DP);
   void ReadCustomColors();
   void WriteCustomColors();
   void DeleteKey(const QString &Ident);

@@ -124,6 +124,23 @@ TEST_F(StoreTest, ini_text_is_plain_whatever_the_display_switches_say) {
   EXPECT_EQ(store->ReadInteger(QStringLiteral("Zero"), 9), 0);
 }
 
+TEST_F(StoreTest, floats_are_trimmed_fixed_point_and_bad_text_gives_the_default) {
+  TFormatSettingsGuard restore;
+  FormatSettings() = kel::test::EnglishDMY();
+  TValueGuard<bool> loud(GlobalFloatErrors, true);
+  auto store = MakeStore(eriIniFile);
+  store->WriteFloat(QStringLiteral("Half"), 2.5, 3);
+  store->WriteFloat(QStringLiteral("Whole"), 2, 3);
+  store->WriteFloat(QStringLiteral("Zero"), 0, 2);
+  store->WriteFloat(QStringLiteral("Round"), 1.23456, 2);
+  store->WriteString(QStringLiteral("Bad"), QStringLiteral("x1"));
+  EXPECT_EQ(FileBytes(IniPath()), "[Defaults]\nHalf=2.5\nWhole=2\nZero=0\nRound=1.23\nBad=x1\n");
+  EXPECT_DOUBLE_EQ(store->ReadFloat(QStringLiteral("Half"), 0), 2.5);
+  EXPECT_DOUBLE_EQ(store->ReadFloat(QStringLiteral("Zero"), 9), 0);
+  EXPECT_DOUBLE_EQ(store->ReadFloat(QStringLiteral("Bad"), 9), 9);
+  EXPECT_DOUBLE_EQ(store->ReadFloat(QStringLiteral("Missing"), 9), 9);
+}
+
 TEST_F(StoreTest, without_storage_reads_give_their_defaults_and_writes_go_nowhere) {
   auto store = MakeStore(eriNeither);
   // A load from no storage must not wipe the settings it is loaded into.
