@@ -5,8 +5,10 @@
 
 #include <QChar>
 #include <cstdint>
+#include <functional>
 
 class QKeyEvent;
+class QObject;
 class QWidget;
 
 namespace kel {
@@ -38,6 +40,11 @@ struct TKeyStroke {
   uint16_t Key = 0; // 0: a key the model has no code for
   TShiftState Shift = 0;
 };
+
+// The component model's key events: a handler may change the key code or the
+// character, and 0 (or QChar()) means the key is used up.
+using TKeyEvent = std::function<void(QObject *Sender, uint16_t &Key, TShiftState Shift)>;
+using TKeyPressEvent = std::function<void(QObject *Sender, QChar &Key)>;
 
 TKeyStroke KeyStrokeOf(const QKeyEvent *event);
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);

@@ -1,0 +1,286 @@
+// TKelCustomEdit (null model, navigation keys, read-only rules), the plain-text
+// TKelQalEdit and TKelBaseEdit, the base of the typed editors.
+
+#include "editors/KelQalEdit.h"
+
+#include "numtext/KelQalConvert.h"
+#include "platform/KelFormatSettings.h"
+#include "uisettings/KelQalUICtrl.h"
+
+namespace kel {
+
+// ---- TKelCustomEdit ---------------------------------------------------------------
+
+TKelCustomEdit::TKelCustomEdit(QWidget *parent) : TKelCustomStartEdit(parent) {}
+
+bool TKelCustomEdit::BlankIsNull() const {
+  if (TKelUICtrl *ctrl = CtrlFor(eutBlank_Null)) return ctrl->BlankIsNullFor(fDataType);
+  return fBlankIsNull;
+}
+
+bool TKelCustomEdit::AllowKbdNull() const {
+  if (TKelUICtrl *ctrl = CtrlFor(eutBlank_Null)) return ctrl->AllowKbdNull();
+  return fAllowKbdNull;
+}
+
+void TKelCustomEdit::SetAlignment(TAlignment Value) {
+  if (fAlignment == Value) return;
+  fAlignment = Value;
+  RecreateWnd();
+}
+
+void TKelCustomEdit::RecreateWnd() {
+  setAlignment(QtAlignmentOf(fAlignment, vaCenter));
+  TKelCustomStartEdit::RecreateWnd();
+}
+
+void TKelCustomEdit::SetNull(bool Value) {
+  if (fNull == Value) return;
+  fNull = Value;
+  DoDisplay();
+  // After the display: putting text into the line edit clears its flag.
+  if (!fReadOnly) setModified(true);
+  if (fOnNullChange) fOnNullChange(this);
+}
+
+QString TKelCustomEdit::Text() const {
+  fStrValue = ControlText();
+  return fNull ? QString() : fStrValue;
+}
+
+void TKelCustomEdit::SetText(const QString &Value) {
+  const QString value = Value; // Value may be fStrValue itself
+  if (BlankIsNull() && value.isEmpty() && !fNull) {
+    SetNull(true);
+    DoDisplay();
+    return;
+  }
+  bool leftNull = false;
+  if (fNull) {
+    const bool stays = BlankWhenNull() ? value.isEmpty() : value == NullStr();
+    // The value goes in first, so that the display on leaving the null state
+    // shows it and not the null text.
+    if (!stays) SetControlText(value);
+    SetNull(stays);
+    leftNull = !fNull;
+  }
+  SetControlText(value);
+  if (value != fStrValue || leftNull) {
+    fStrValue = value;
+    ConvertText();
+    if (!fNoDisplayUpdate) DoDisplay();
+  }
+}
+
+void TKelCustomEdit::Clear() {
+  SetControlText(QString());
+  fStrValue.clear();
+  fNull = false;
+}
+
+void TKelCustomEdit::LeaveNullCleared() {
+  SetControlText(QString());
+  fStrValue.clear();
+  SetNull(false);
+}
+
+void TKelCustomEdit::MarkNull() {
+  fNull = true;
+  DoDisplay();
+}
+
+void TKelCustomEdit::DoDisplay() {
+  if (fNull) SetControlText(BlankWhenNull() ? QString() : NullStr());
+}
+
+void TKelCustomEdit::PasteFromClipboard() {
+  if (fReadOnly) return;
+  if (fNull) LeaveNullCleared();
+  paste();
+  setModified(true);
+}
+
+// The null text is no content: there is nothing to cut from a null editor.
+void TKelCustomEdit::CutToClipboard() {
+  if (fReadOnly || fNull) return;
+  cut();
+  setModified(true);
+}
+
+void TKelCustomEdit::CNKeyDown(uint16_t &Key, TShiftState Shift) {
+  if (fOnCNKeyDown) fOnCNKeyDown(this, Key, Shift);
+}
+
+void TKelCustomEdit::KeyDown(uint16_t &Key, TShiftState Shift) {
+  const TShiftState keys = Shift & (ssShift | ssAlt | ssCtrl);
+  if (keys == 0) {
+    // Delete would take the null text apart; a null editor has nothing to delete.
+    if (Key == VK_DELETE && (fReadOnly || fNull)) {
+      Key = 0;
+    } else if (Key == VK_DECIMAL && fNumPadDecimal) {
+      fNumPadPressed = true;
+      Key = FormatSettings().DecimalSeparator.unicode();
+    }
+  } else if (keys == ssShift && Key == VK_INSERT && fReadOnly) {
+    Key = 0;
+  }
+  if (keys == 0 && (Key == VK_UP || Key == VK_DOWN) && ArrowsAsTabInForce()) {
+    SelectNextControl(this, Key == VK_DOWN);
+    Key = 0;
+  }
+  if (Key != 0) TKelCustomStartEdit::KeyDown(Key, Shift);
+}
+
+void TKelCustomEdit::KeyPress(QChar &Key) {
+  if (fOnKeyPress) fOnKeyPress(this, Key);
+  if (!Key.isNull()) HandleKeyPress(Key);
+}
+
+void TKelCustomEdit::HandleKeyPress(QChar &Key) {
+  const char16_t key = Key.unicode();
+  if (key == 13) {
+    if (fMultiLine) return;
+    Key = QChar();
+    if (EnterAsTabInForce()) SelectNextControl(this, true);
+    return;
+  }
+  if (key == 27 && ESCAsUndoInForce()) {
+    Key = QChar();
+    undo();
+    return;
+  }
+  if (key == 14 && AllowKbdNull() && !fReadOnly) {
+    SetNull(true);
+    if (fOnNull) fOnNull(this);
+    Key = QChar();
+    return;
+  }
+  if (key == 1) {
+    selectAll();
+    Key = QChar();
+    return;
+  }
+  // Backspace would take the null text apart, as Delete would.
+  if (key == 8 && fNull) {
+    Key = QChar();
+    return;
+  }
+  if (key < 32) return;
+  if (fReadOnly || !(AllowsAnyChar() || IsValidChar(Key))) {
+    Key = QChar();
+    return;
+  }
+  if (fNull) LeaveNullCleared();
+}
+
+void TKelCustomEdit::KeyUp(uint16_t &Key, TShiftState Shift) {
+  TKelCustomStartEdit::KeyUp(Key, Shift);
+  if (IsLoading() || !fAutoAdvance || Shift == ssAlt) return;
+  const int max = MaxLength();
+  if (max <= 0 || ControlText().size() != max || Key < 32) return;
+  switch (Key) {
+  case VK_UP:
+  case VK_DOWN:
+  case VK_LEFT:
+  case VK_RIGHT:
+  case VK_HOME:
+  case VK_END: return;
+  default: break;
+  }
+  SelectNextControl(this, true);
+  Key = 0;
+}
+
+// ---- TKelQalEdit ------------------------------------------------------------------
+
+TKelQalEdit::TKelQalEdit(QWidget *parent) : TKelCustomEdit(parent) {}
+
+QString TKelQalEdit::TrimmedText() const { return TrimBlanks(Text()); }
+QString TKelQalEdit::LowerText() const { return LocaleLower(TrimmedText()); }
+QString TKelQalEdit::UpperText() const { return LocaleUpper(TrimmedText()); }
+QString TKelQalEdit::ProperText() const { return ProperCase(TrimmedText()); }
+
+void TKelQalEdit::DoExit() {
+  if (!fNull) {
+    const QString text = ControlText();
+    QStringView result = text;
+    while (fTrimTrailing && !result.isEmpty() && KelBlankChars.Contains(result.back()))
+      result.chop(1);
+    while (fTrimLeading && !result.isEmpty() && KelBlankChars.Contains(result.front()))
+      result = result.mid(1);
+    const QString adjusted = fProperAdjust ? ProperCase(result.toString()) : result.toString();
+    if (adjusted != text) {
+      SetText(adjusted);
+      if (!fReadOnly) setModified(true);
+    }
+    if (BlankIsNull() && adjusted.isEmpty()) MarkNull();
+  }
+  TKelCustomEdit::DoExit();
+}
+
+// ---- TKelBaseEdit -----------------------------------------------------------------
+
+TKelBaseEdit::TKelBaseEdit(QWidget *parent) : TKelCustomEdit(parent) { resize(81, height()); }
+
+void TKelBaseEdit::SetMaxLength(int Value) {
+  if (fMaxLength == Value) return;
+  fMaxLength = Value;
+  TKelCustomEdit::SetMaxLength(Value);
+  DoDisplay();
+}
+
+void TKelBaseEdit::DoDisplay() {
+  if (!fNull) {
+    SetText(Text());
+    return;
+  }
+  SetText(BlankWhenNull() ? QString() : NullStr());
+}
+
+void TKelBaseEdit::DoSignChange() {
+  if (!IsLoading() && fOnSignChange) fOnSignChange(this);
+  UpdateColors(true);
+}
+
+void TKelBaseEdit::DoEnter() {
+  TKelCustomEdit::DoEnter();
+  fConvertOK = false;
+}
+
+void TKelBaseEdit::DoExit() {
+  bool furtherChecking = true;
+  if (fOnExitStart) {
+    // What the user typed, not the text last set from code.
+    Text();
+    fOnExitStart(this, fStrValue, furtherChecking);
+    SetText(QString(fStrValue));
+  }
+  if (BlankIsNull() && ControlText().isEmpty()) fNull = true;
+  if (!fIgnoreConvertError) {
+    fCheckforErrors = furtherChecking;
+    try {
+      ConvertText();
+    } catch (...) {
+      fCheckforErrors = false;
+      if (!fOnConvertError) throw;
+      fOnConvertError(this, ControlText());
+      RefocusLater();
+      return;
+    }
+    fCheckforErrors = false;
+    DoDisplay();
+    if ((fBoundsValidation || fYearValidation) && furtherChecking) ValidateBounds();
+  }
+  fConvertOK = true;
+  TKelCustomEdit::DoExit();
+}
+
+void TKelBaseEdit::ValidateBounds() {
+  if (!fBoundsValidation) return;
+  if (fOnBoundsError)
+    fOnBoundsError(this, ControlText(), fBoundsValidationtype);
+  else
+    ShowErrorBox(QStringLiteral("Your entered Value is not acceptable!"));
+}
+
+} // namespace kel

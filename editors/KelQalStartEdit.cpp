@@ -1,0 +1,515 @@
+// TKelCustomStartEdit: colours, flat drawing, the controller link, the key model
+// and focus entry and exit of every single-line editor.
+
+#include "editors/KelQalEdit.h"
+
+#include "platform/ui/KelMessages.h"
+#include "platform/ui/KelOSInfo.h"
+#include "uisettings/KelQalUICtrl.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+
+namespace kel {
+
+namespace {
+
+void ShowBox(const QString &Text, TMsgDlgType Type) {
+  QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  struct RestoreCursor {
+    ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
+  } restore;
+  MessageDlg(Text, Type);
+}
+
+// A window switch, a context menu or a message box is not leaving the field.
+bool EntersOrLeaves(const QFocusEvent *event) {
+  return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+void ShowErrorBox(const QString &Text) { ShowBox(Text, mtError); }
+void ShowWarningBox(const QString &Text) { ShowBox(Text, mtWarning); }
+
+TKelCustomStartEdit::TKelCustomStartEdit(QWidget *parent)
+    : QLineEdit(parent), fColorSet(std::make_unique<TKelEditColorSet>()),
+      fVista(IsWinVistaOrLater()) {
+  fColorSet->SetOnChange([this](QObject *Sender) { ColorSetChange(Sender); });
+  fColorSet->SetOnFlatChange([this](QObject *Sender) { ColorSetFlatChange(Sender); });
+  fColorSet->SetOnParentColor([this](QObject *Sender) { ColorSetParentColor(Sender); });
+  fColorSet->SetOnParentFont([this](QObject *Sender) { ColorSetParentFont(Sender); });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (fOnChange) CallGuarded([this] { fOnChange(this); }, this);
+  });
+  UpdateColors(false);
+}
+
+TKelCustomStartEdit::~TKelCustomStartEdit() {
+  if (fUICtrl) {
+    QObject::disconnect(fUICtrlFreed);
+    fUICtrl->RemoveFromNotifyList(this);
+  }
+  fColorSet->ClearEvents();
+  fColorSet.reset();
+}
+
+// ---- Properties -------------------------------------------------------------------
+
+void TKelCustomStartEdit::SetAutoSize(bool Value) {
+  if (fAutoSize == Value) return;
+  fAutoSize = Value;
+  if (Value) {
+    fMultiLine = false;
+    resize(width(), sizeHint().height());
+  }
+}
+
+void TKelCustomStartEdit::SetMultiLine(bool Value) {
+  if (fMultiLine == Value) return;
+  fMultiLine = Value;
+  if (Value) fAutoSize = false;
+  update();
+}
+
+void TKelCustomStartEdit::SetUICtrl(TKelUICtrl *Value) {
+  if (fUICtrl == Value) return;
+  if (fUICtrl) {
+    QObject::disconnect(fUICtrlFreed);
+    fUICtrl->RemoveFromNotifyList(this);
+  }
+  fUICtrl = Value;
+  if (Value) {
+    fUICtrlFreed = FreeNotification(Value, this, [this] { UICtrlFreed(); });
+    Value->AddToNotifyList(this);
+  }
+  RecreateWnd();
+  ApplyReadOnlyTabStop();
+}
+
+// The controller is going away: it has already left nothing to unregister from.
+void TKelCustomStartEdit::UICtrlFreed() {
+  fUICtrl = nullptr;
+  fUICtrlFreed = {};
+  RecreateWnd();
+  ApplyReadOnlyTabStop();
+}
+
+void TKelCustomStartEdit::SetUIUsage(TKelUIUsageTypes Value) {
+  if (fUIUsage == Value) return;
+  fUIUsage = Value;
+  RecreateWnd();
+  ApplyReadOnlyTabStop();
+  DoDisplay();
+}
+
+void TKelCustomStartEdit::SetColorSet(const TKelEditColorSet *Value) {
+  if (Value != fColorSet.get()) fColorSet->Assign(Value);
+}
+
+TKelEditColorSet *TKelCustomStartEdit::UsedColorSet() const {
+  if (TKelUICtrl *ctrl = CtrlFor(eutColorSet); ctrl && ctrl->ColorSet()) return ctrl->ColorSet();
+  return fColorSet.get();
+}
+
+QString TKelCustomStartEdit::NullStr() const {
+  if (TKelUICtrl *ctrl = CtrlFor(eutBlank_Null)) return ctrl->NullStr();
+  return fNullStr;
+}
+
+void TKelCustomStartEdit::SetNullStr(const QString &Value) {
+  if (fNullStr == Value) return;
+  fNullStr = Value;
+  DoDisplay();
+}
+
+bool TKelCustomStartEdit::BlankWhenNull() const {
+  if (TKelUICtrl *ctrl = CtrlFor(eutBlank_Null)) return ctrl->BlankWhenNullFor(fDataType);
+  return fBlankWhenNull;
+}
+
+void TKelCustomStartEdit::SetBlankWhenNull(bool Value) {
+  fBlankWhenNull = Value;
+  DoDisplay();
+}
+
+bool TKelCustomStartEdit::BlankWhenZero() const {
+  if (TKelUICtrl *ctrl = CtrlFor(eutBlank_Null)) return ctrl->BlankWhenZeroFor(fDataType);
+  return fBlankWhenZero;
+}
+
+void TKelCustomStartEdit::SetBlankWhenZero(bool Value) {
+  fBlankWhenZero = Value;
+  DoDisplay();
+}
+
+void TKelCustomStartEdit::SetReadOnly(bool Value) {
+  if (fReadOnly == Value) return;
+  fReadOnly = Value;
+  setReadOnly(Value);
+  SetTabStop(NoTabStopOnReadOnlyInForce() || !Value ? !Value : true);
+  UpdateColors(true);
+}
+
+void TKelCustomStartEdit::SetTabStop(bool Value) {
+  setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TKelCustomStartEdit::ApplyReadOnlyTabStop() {
+  if (TKelUICtrl *ctrl = CtrlFor(eutNavigation); ctrl && fReadOnly)
+    SetTabStop(!ctrl->NoTabStopOnReadOnly());
+}
+
+int TKelCustomStartEdit::MaxLength() const {
+  // QLineEdit's own "no limit".
+  return maxLength() == 32767 ? 0 : maxLength();
+}
+
+void TKelCustomStartEdit::SetMaxLength(int Value) { setMaxLength(Value > 0 ? Value : 32767); }
+
+void TKelCustomStartEdit::SetPasswordChar(QChar Value) {
+  if (fPasswordChar == Value) return;
+  fPasswordChar = Value;
+  RecreateWnd();
+}
+
+void TKelCustomStartEdit::SetPopupMenu(TPopupMenu *Value) {
+  if (fPopupMenu == Value) return;
+  fPopupMenu = Value;
+  UpdateColors(true);
+}
+
+// ---- Colours ----------------------------------------------------------------------
+
+// System colours are read from the parent's palette: the editor's own palette
+// carries the state colours this code put there.
+QPalette TKelCustomStartEdit::SystemPalette() const {
+  return parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
+}
+
+void TKelCustomStartEdit::ApplyColors(TColor Color, TColor FontColor, TFontStyles FontStyle) {
+  fColor = Color;
+  fFontColor = FontColor;
+  const QPalette system = SystemPalette();
+  QPalette pal = palette();
+  if (const QColor c = ColorToQColor(Color, system); c.isValid()) pal.setColor(QPalette::Base, c);
+  if (const QColor c = ColorToQColor(FontColor, system); c.isValid())
+    pal.setColor(QPalette::Text, c);
+  fApplyingColors = true;
+  setPalette(pal);
+  if (FontStylesOf(font()) != FontStyle) {
+    QFont f = font();
+    ApplyFontStyles(f, FontStyle);
+    setFont(f);
+  }
+  fApplyingColors = false;
+}
+
+void TKelCustomStartEdit::SetColor(TColor Value) {
+  ApplyColors(Value, fFontColor, FontStylesOf(font()));
+}
+
+void TKelCustomStartEdit::SetFontColor(TColor Value) {
+  ApplyColors(fColor, Value, FontStylesOf(font()));
+}
+
+void TKelCustomStartEdit::SetParentColor() {
+  const QWidget *p = parentWidget();
+  const QColor background =
+      p ? p->palette().color(p->backgroundRole()) : QApplication::palette().color(QPalette::Window);
+  SetColor(QColorToColor(background));
+}
+
+void TKelCustomStartEdit::SetParentFont() {
+  setFont(QFont());
+  setAttribute(Qt::WA_SetFont, false);
+}
+
+bool TKelCustomStartEdit::DecideSpecial() {
+  const TKelEditColorSet *set = UsedColorSet();
+  switch (set->SpecialColorType()) {
+  case escNone: return false;
+  case escEvent: {
+    const bool fromCtrl = set != fColorSet.get();
+    const TKelSpecialColorEvent &handler = fromCtrl ? fUICtrl->OnSpecialColor() : fOnSpecialColor;
+    bool useSpecial = false;
+    if (handler) handler(this, useSpecial);
+    return useSpecial;
+  }
+  case escPopup: return fPopupMenu != nullptr;
+  case escAutoPopup: return fPopupMenu && fPopupMenu->AutoPopup();
+  }
+  return false;
+}
+
+void TKelCustomStartEdit::UpdateColors(bool Invalidate) {
+  if (fInUpdate || fApplyingColors) return;
+  const TKelEditColorSet *set = UsedColorSet();
+  if (set->RWColor() == clNone) SetParentColor();
+  TColor color = fColor, fontColor = fFontColor;
+  TFontStyles fontStyle = FontStylesOf(font());
+  set->GetNumericColorStates(isEnabled(), fReadOnly, fFocused, fMouseOver, DecideSpecial(), fSign,
+                             color, fontColor, fontStyle);
+  ApplyColors(color, fontColor, fontStyle);
+  // The flat frame is painted with the rest of the control.
+  if (Invalidate || set->Flat()) update();
+}
+
+void TKelCustomStartEdit::SetSign(int Sign) {
+  if (fSign == Sign) return;
+  fSign = Sign;
+  DoSignChange();
+}
+
+void TKelCustomStartEdit::ColorSetChange(QObject *) {
+  if (!IsLoading() && fOnColorSetChange) fOnColorSetChange(this);
+  UpdateColors(true);
+}
+
+void TKelCustomStartEdit::ColorSetFlatChange(QObject *) { Redraw(); }
+
+void TKelCustomStartEdit::ColorSetParentColor(QObject *) {
+  if (!IsLoading()) SetParentColor();
+}
+
+void TKelCustomStartEdit::ColorSetParentFont(QObject *) {
+  if (!IsLoading()) SetParentFont();
+}
+
+void TKelCustomStartEdit::Redraw() {
+  if (fColorSet->Flat())
+    UpdateColors(true);
+  else
+    RecreateWnd();
+}
+
+void TKelCustomStartEdit::EndUpdate() {
+  fInUpdate = false;
+  UpdateColors(true);
+}
+
+void TKelCustomStartEdit::Loaded() {
+  TComponentState::Loaded();
+  UpdateColors(true);
+}
+
+void TKelCustomStartEdit::RecreateWnd() {
+  setReadOnly(fReadOnly);
+  setEchoMode(fPasswordChar.isNull() ? QLineEdit::Normal : QLineEdit::Password);
+  UpdateColors(true);
+}
+
+// ---- Controller settings ----------------------------------------------------------
+
+TKelUICtrl *TKelCustomStartEdit::CtrlFor(TKelUIUsageType Usage) const {
+  return fUICtrl && fUIUsage.Contains(Usage) ? fUICtrl : nullptr;
+}
+
+bool TKelCustomStartEdit::EnterAsTabInForce() const {
+  const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
+  return ctrl ? ctrl->EnterAsTab() : true;
+}
+
+bool TKelCustomStartEdit::ESCAsUndoInForce() const {
+  const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
+  return ctrl ? ctrl->ESCAsUndo() : true;
+}
+
+bool TKelCustomStartEdit::ArrowsAsTabInForce() const {
+  const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
+  return ctrl ? ctrl->ArrowsAsTab() : GlobalArrowsAsTab;
+}
+
+bool TKelCustomStartEdit::NoTabStopOnReadOnlyInForce() const {
+  const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
+  return ctrl ? ctrl->NoTabStopOnReadOnly() : true;
+}
+
+// ---- Keys -------------------------------------------------------------------------
+
+void TKelCustomStartEdit::KeyDown(uint16_t &Key, TShiftState Shift) {
+  if (fOnKeyDown) fOnKeyDown(this, Key, Shift);
+}
+
+void TKelCustomStartEdit::KeyUp(uint16_t &Key, TShiftState Shift) {
+  if (fOnKeyUp) fOnKeyUp(this, Key, Shift);
+}
+
+void TKelCustomStartEdit::keyPressEvent(QKeyEvent *event) {
+  CallGuarded([&] { HandleKeyEvent(event); }, this);
+}
+
+void TKelCustomStartEdit::HandleKeyEvent(QKeyEvent *event) {
+  const TKeyStroke stroke = KeyStrokeOf(event);
+  if (stroke.Key != 0) {
+    uint16_t key = stroke.Key;
+    CNKeyDown(key, stroke.Shift);
+    if (key != 0) KeyDown(key, stroke.Shift);
+    if (key == 0) return event->accept();
+  }
+  const QChar typed = KeyCharOf(event);
+  QChar ch = typed;
+  if (!ch.isNull()) {
+    KeyPress(ch);
+    if (ch.isNull()) return event->accept();
+    if (ch != typed) {
+      TypeChar(ch);
+      return event->accept();
+    }
+  }
+  if (event->matches(QKeySequence::Paste)) {
+    PasteFromClipboard();
+    return event->accept();
+  }
+  if (event->matches(QKeySequence::Cut)) {
+    CutToClipboard();
+    return event->accept();
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+// A key handler may type another character than the key's own.
+void TKelCustomStartEdit::TypeChar(QChar Ch) {
+  if (Ch.unicode() == 8) {
+    backspace();
+  } else if (Ch.unicode() >= 32) {
+    insert(QString(Ch));
+  }
+}
+
+void TKelCustomStartEdit::keyReleaseEvent(QKeyEvent *event) {
+  CallGuarded(
+      [&] {
+        const TKeyStroke stroke = KeyStrokeOf(event);
+        uint16_t key = stroke.Key;
+        if (key != 0) KeyUp(key, stroke.Shift);
+        if (stroke.Key != 0 && key == 0) return event->accept();
+        QLineEdit::keyReleaseEvent(event);
+      },
+      this);
+}
+
+void TKelCustomStartEdit::PasteFromClipboard() {
+  if (!fReadOnly) paste();
+}
+
+void TKelCustomStartEdit::CutToClipboard() {
+  if (!fReadOnly) cut();
+}
+
+// ---- Focus and mouse --------------------------------------------------------------
+
+void TKelCustomStartEdit::focusInEvent(QFocusEvent *event) {
+  QLineEdit::focusInEvent(event);
+  if (EntersOrLeaves(event)) CallGuarded([this] { DoEnter(); }, this);
+}
+
+void TKelCustomStartEdit::focusOutEvent(QFocusEvent *event) {
+  QLineEdit::focusOutEvent(event);
+  if (EntersOrLeaves(event)) CallGuarded([this] { DoExit(); }, this);
+}
+
+void TKelCustomStartEdit::DoEnter() {
+  fEnterText = ControlText();
+  fFocused = true;
+  setModified(false);
+  UpdateColors(true);
+  if (fAutoSelect) selectAll();
+  if (fOnEnter) fOnEnter(this);
+}
+
+void TKelCustomStartEdit::DoExit() {
+  fFocused = false;
+  fFirstMouseUp = false;
+  UpdateColors(true);
+  if (!fReadOnly && ControlText() != fEnterText) setModified(true);
+  if (fOnExit) fOnExit(this);
+}
+
+void TKelCustomStartEdit::RefocusLater() {
+  QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+}
+
+void TKelCustomStartEdit::enterEvent(QEnterEvent *event) {
+  QLineEdit::enterEvent(event);
+  CallGuarded(
+      [this] {
+        fMouseOver = true;
+        if (UsedColorSet()->HotTracking()) UpdateColors(true);
+        if (fOnMouseEnter) fOnMouseEnter(this);
+      },
+      this);
+}
+
+void TKelCustomStartEdit::leaveEvent(QEvent *event) {
+  QLineEdit::leaveEvent(event);
+  CallGuarded(
+      [this] {
+        fMouseOver = false;
+        if (UsedColorSet()->HotTracking()) UpdateColors(true);
+        if (fOnMouseExit) fOnMouseExit(this);
+      },
+      this);
+}
+
+void TKelCustomStartEdit::mouseReleaseEvent(QMouseEvent *event) {
+  QLineEdit::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || fFirstMouseUp) return;
+  fFirstMouseUp = true;
+  if (fAutoSelectClick) selectAll();
+}
+
+void TKelCustomStartEdit::contextMenuEvent(QContextMenuEvent *event) {
+  if (fPopupMenu) {
+    if (fPopupMenu->AutoPopup()) fPopupMenu->exec(event->globalPos());
+  } else {
+    // The standard menu, with paste and cut going through the editor's rules.
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+      if (action->objectName() == QLatin1String("edit-paste")) {
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this,
+                [this] { CallGuarded([this] { PasteFromClipboard(); }, this); });
+      } else if (action->objectName() == QLatin1String("edit-cut")) {
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this,
+                [this] { CallGuarded([this] { CutToClipboard(); }, this); });
+      }
+    }
+    menu->exec(event->globalPos());
+  }
+  if (fAfterContextMenu) CallGuarded([this] { fAfterContextMenu(this); }, this);
+}
+
+// ---- Painting and state changes ---------------------------------------------------
+
+void TKelCustomStartEdit::changeEvent(QEvent *event) {
+  QLineEdit::changeEvent(event);
+  if (fApplyingColors) return;
+  switch (event->type()) {
+  case QEvent::EnabledChange: CallGuarded([this] { UpdateColors(true); }, this); break;
+  case QEvent::FontChange:
+    if (fAutoSize) resize(width(), sizeHint().height());
+    CallGuarded([this] { UpdateColors(true); }, this);
+    break;
+  default: break;
+  }
+}
+
+void TKelCustomStartEdit::paintEvent(QPaintEvent *event) {
+  QLineEdit::paintEvent(event);
+  const TKelEditColorSet *set = UsedColorSet();
+  if (!set->Flat()) return;
+  QPainter painter(this);
+  set->FlattenControl(painter, rect(), SystemPalette(), fReadOnly, isEnabled(), fFocused,
+                      fMouseOver, fColor);
+}
+
+} // namespace kel

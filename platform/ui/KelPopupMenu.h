@@ -1,0 +1,19 @@
+#pragma once
+// A control's own context menu, as forms name it: a menu that either pops up by
+// itself on a right click (AutoPopup) or only when code asks it to.
+
+#include <QMenu>
+
+namespace kel {
+
+class TPopupMenu : public QMenu {
+public:
+  using QMenu::QMenu;
+  bool AutoPopup() const { return fAutoPopup; }
+  void SetAutoPopup(bool Value) { fAutoPopup = Value; }
+
+private:
+  bool fAutoPopup = true;
+};
+
+} // namespace kel
