@@ -1,0 +1,37 @@
+#pragma once
+// The country table: records read from the suite's country file
+// ("kelcountry.xml") and the look-ups the country lists use.
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace kel {
+
+struct TKelCountryRec {
+  QString ISOA2;
+  QString DisplayName;
+  QString ISOA3;
+  uint16_t ISOCode = 0;
+  QString FormalName;
+  QString Capital;
+  int64_t Population = 0;
+  uint16_t PhCode = 0;
+  double Area = 0;
+  bool Deleted = false; // hidden by the lists
+};
+
+using TKelCountryList = QList<TKelCountryRec>;
+
+// The list replaced by the countries of the file: one per "Country" element
+// inside "KelCountries". A missing file or element gives an empty list; a file
+// that exists but cannot be read raises Exception.
+void LoadCountryList(TKelCountryList &List, const QString &FileName);
+// The first record whose name or code equals S ignoring case, or -1.
+int IndexOfCountryName(const TKelCountryList &List, const QString &S);
+int IndexOfCountryISOA2(const TKelCountryList &List, const QString &S);
+
+// The one list the country lists share, filled on first use.
+TKelCountryList &CountryList();
+
+} // namespace kel

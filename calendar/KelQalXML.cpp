@@ -1,0 +1,197 @@
+#include "calendar/KelQalXML.h"
+
+#include "numtext/KelQalConvert.h"
+#include "platform/KelExceptions.h"
+#include "platform/KelFiles.h"
+
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace kel {
+
+namespace {
+
+constexpr char32_t kMaxCodePoint = 0x10FFFF;
+
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+void AppendCodePoint(QString &out, char32_t code) {
+  if (QChar::requiresSurrogates(code)) {
+    out += QChar(QChar::highSurrogate(code));
+    out += QChar(QChar::lowSurrogate(code));
+  } else {
+    out += QChar(char16_t(code));
+  }
+}
+
+// The platform's text-list loading: UTF-8 (a byte-order mark is dropped), and a
+// file that is not UTF-8 is read as Latin-1 rather than losing characters; lines
+// end with CR LF, LF or CR.
+QStringList LoadLines(const QString &fileName) {
+  QByteArray data;
+  QString error;
+  if (!ReadWholeFile(LocalFilePath(fileName), data, error))
+    throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, error));
+  QStringDecoder utf8(QStringConverter::Utf8);
+  QString text = utf8(data);
+  if (utf8.hasError()) text = QString::fromLatin1(data);
+  if (text.isEmpty()) return {};
+  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  text.replace(u'\r', u'\n');
+  if (text.endsWith(u'\n')) text.chop(1);
+  return text.split(u'\n');
+}
+
+void SaveLines(const QString &fileName, const QStringList &lines) {
+  QString text;
+  for (const QString &line : lines)
+    text += line + u'\n';
+  QString error;
+  if (!ReplaceWholeFile(LocalFilePath(fileName), text.toUtf8(), error))
+    throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, error));
+}
+
+QString StartTag(const QString &token) { return u'<' + token + u'>'; }
+QString EndTag(const QString &token) { return QStringLiteral("</") + token + u'>'; }
+
+} // namespace
+
+QString EncodeXMLText(const QString &S) {
+  QString out;
+  out.reserve(S.size());
+  for (const char32_t code : QStringView(S).toUcs4()) {
+    if (code >= 160 || code == u'"' || code == u'&' || code == u'<' || code == u'>')
+      out += QStringLiteral("&#") + QString::number(uint32_t(code)) + u';';
+    else
+      out += QChar(char16_t(code));
+  }
+  return out;
+}
+
+QString DecodeXMLText(const QString &S) {
+  QString out;
+  out.reserve(S.size());
+  const qsizetype n = S.size();
+  qsizetype i = 0;
+  while (i < n) {
+    if (S[i] != u'&' || i + 1 >= n || S[i + 1] != u'#') {
+      out += S[i++];
+      continue;
+    }
+    const qsizetype first = i + 2;
+    qsizetype j = first;
+    char32_t code = 0;
+    while (j < n && IsAsciiDigit(S[j])) {
+      if (code <= kMaxCodePoint) code = code * 10 + (S[j].unicode() - u'0');
+      ++j;
+    }
+    if (j > first && j < n && S[j] == u';' && code <= kMaxCodePoint) {
+      AppendCodePoint(out, code);
+      i = j + 1;
+      continue;
+    }
+    // What the decimal form does not cover reads as it always has: up to three
+    // characters before the ";" make one byte, or the marker is dropped.
+    const qsizetype semicolon = S.indexOf(u';', first);
+    if (semicolon >= 0 && semicolon - first <= 3) {
+      out += QChar(TextToByte(QStringView(S).mid(first, semicolon - first)));
+      i = semicolon + 1;
+    } else {
+      i = first;
+    }
+  }
+  return out;
+}
+
+TKelXML::TKelXML(const QString &FName) {
+  SetFileName(FName, false);
+  MoveToStart();
+}
+
+TKelXML::~TKelXML() = default;
+
+void TKelXML::SetFileName(const QString &FName, bool Save) {
+  if (Save) SaveFile();
+  const QFileInfo file(LocalFilePath(FName));
+  fNewFile = FName.isEmpty() || !file.exists();
+  fFName = FName;
+  if (!fNewFile) fTS = LoadLines(FName);
+  fConnected = true;
+}
+
+void TKelXML::SaveFile() {
+  if (!fFName.isEmpty()) SaveLines(fFName, fTS);
+}
+
+void TKelXML::InitializeFile() {
+  fTS = QStringList{QStringLiteral("<?xml version=\"1.0\"?>"), QString(),
+                    QStringLiteral("<Root_Element>"), QStringLiteral("</Root_Element>")};
+  fCurrentLine = 3;
+}
+
+void TKelXML::MoveToStart() {
+  fCurrentLine = 0;
+  fCurrentPos = 0;
+}
+
+void TKelXML::GetNextTokenRange(const QString &Token, int &StartLine, int &EndLine) {
+  StartLine = -1;
+  EndLine = -1;
+  if (!fConnected) return;
+  const QString start = StartTag(Token), end = EndTag(Token);
+  qsizetype startPos = -1;
+  for (int i = qMax(fCurrentLine, 0); i < fTS.size() && StartLine < 0; ++i) {
+    startPos = fTS[i].indexOf(start);
+    if (startPos >= 0) StartLine = i;
+  }
+  if (StartLine < 0) return;
+  for (int i = StartLine; i < fTS.size(); ++i) {
+    const qsizetype endPos = fTS[i].indexOf(end);
+    if (endPos >= 0 && (i > StartLine || endPos > startPos)) {
+      EndLine = i;
+      return;
+    }
+  }
+}
+
+void TKelXML::GetFirstValue(const QString &Token, int StartLine, QString &Value, int EndLine) {
+  Value.clear();
+  if (!fConnected) return;
+  const QString start = StartTag(Token), end = EndTag(Token);
+  const int last = qMin(EndLine, int(fTS.size()) - 1);
+  for (int i = qMax(StartLine, 0); i <= last; ++i) {
+    const qsizetype a = fTS[i].indexOf(start);
+    if (a < 0) continue;
+    // Only a value whose end tag follows on the same line counts; the first end
+    // tag decides.
+    const qsizetype b = fTS[i].indexOf(end);
+    const qsizetype first = a + start.size();
+    if (b > a && b >= first) Value = DecodeXMLText(fTS[i].mid(first, b - first));
+    return;
+  }
+}
+
+void TKelXML::RemoveTokenRange(const QString &Token, int StartLine, int EndLine) {
+  if (StartLine < 0 || StartLine > EndLine || EndLine >= fTS.size()) return;
+  fTS.remove(StartLine, EndLine - StartLine + 1);
+}
+
+void TKelXML::InsertLine(const QString &Line) {
+  const int at = qBound(0, fCurrentLine, int(fTS.size()));
+  fTS.insert(at, Line);
+  fCurrentLine = at + 1;
+}
+
+void TKelXML::PutStartToken(const QString &Token, int IndentLevel) {
+  InsertLine(Blanks(3 * IndentLevel) + StartTag(Token));
+}
+
+void TKelXML::PutEndToken(const QString &Token, int IndentLevel) {
+  InsertLine(Blanks(3 * IndentLevel) + EndTag(Token));
+}
+
+void TKelXML::PutValue(const QString &Token, const QString &Value, int IndentLevel) {
+  InsertLine(Blanks(3 * IndentLevel) + StartTag(Token) + EncodeXMLText(Value) + EndTag(Token));
+}
+
+} // namespace kel
