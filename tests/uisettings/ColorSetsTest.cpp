@@ -1,8 +1,13 @@
 #include "uisettings/KelQalColorSets.h"
 
 #include "platform/KelExceptions.h"
+#include "platform/KelRegistry.h"
+#include "tests/support/KelFileTestSupport.h"
 #include "tests/support/KelTestSupport.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPalette>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -358,4 +363,39 @@ TEST(TKelCompleteColorSet, box_mark_item_and_heading_colours_by_state) {
   EXPECT_EQ(head, clWindow);
   EXPECT_EQ(headBk, clBtnFace); // the plain heading background stays
   EXPECT_EQ(headStyle, 0);
+}
+
+namespace {
+class ComboFrame : public kel::test::TempHomeFixture {};
+} // namespace
+
+TEST_F(ComboFrame, frames_the_box_and_the_button_surround_unless_the_themed_look_is_on) {
+  TKelComboColorSet set;
+  set.SetBorderColor(clRed);
+  const QPalette palette;
+  auto paint = [&](TComboBoxStyle style) {
+    QImage image(60, 20, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    set.FlattenComboControl(painter, image.rect(), palette, 16, style, false, true, false, false,
+                            clWhite);
+    return image;
+  };
+  const QColor red = ColorToQColor(clRed, palette), white = ColorToQColor(clWhite, palette),
+               face = ColorToQColor(clBtnFace, palette);
+
+  QImage image = paint(csDropDown);
+  EXPECT_EQ(image.pixelColor(0, 10), red);
+  EXPECT_EQ(image.pixelColor(1, 10), white);
+  EXPECT_EQ(image.pixelColor(60 - 16 - 2, 10), face); // the button's surround
+  EXPECT_EQ(paint(csSimple).pixelColor(60 - 16 - 2, 10), QColor(Qt::black));
+
+  // The themed look stays off until the registry says themes are on.
+  set.SetXPThemesCombos(true);
+  EXPECT_EQ(paint(csDropDown).pixelColor(0, 10), red);
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey(
+      QStringLiteral("\\Software\\Microsoft\\Windows\\CurrentVersion\\ThemeManager"), true));
+  reg.WriteString(QStringLiteral("ThemeActive"), QStringLiteral("1"));
+  EXPECT_EQ(paint(csDropDown).pixelColor(0, 10), QColor(Qt::black));
 }
