@@ -48,9 +48,17 @@ TKelStoreCtrl::~TKelStoreCtrl() {
   fNotifyList.reset();
 }
 
+void TKelStoreCtrl::DropVanished() {
+  // A controller that went without leaving the list must not be mistaken for a new
+  // one that happens to get the same address.
+  std::erase_if(*fNotifyList, [](const TNotifyEntry &e) { return e.Object.isNull(); });
+}
+
 void TKelStoreCtrl::AddToNotifyList(QObject *Value) {
   auto *client = dynamic_cast<TKelStoreClient *>(Value);
-  if (client && fNotifyList) fNotifyList->push_back({Value, Value, client});
+  if (!client || !fNotifyList) return;
+  DropVanished();
+  fNotifyList->push_back({Value, Value, client});
 }
 
 void TKelStoreCtrl::RemoveFromNotifyList(QObject *Value) {

@@ -112,11 +112,12 @@ private:
   void WriteRaw(const QString &Ident, const QString &Text);
   bool EnsureOpened();
   struct TNotifyEntry {
-    QObject *Key;             // identity, also once the object is gone
+    QObject *Key;             // identity while the object lives
     QPointer<QObject> Object; // null once it is gone: then it is skipped
     TKelStoreClient *Client;
   };
   std::vector<TNotifyEntry> Clients() const;
+  void DropVanished();
 
   std::unique_ptr<std::vector<TNotifyEntry>> fNotifyList;
   TKelRegIniType fRegIniType = eriNeither;

@@ -261,4 +261,20 @@ TEST(TKelStoreCtrl, calls_its_controllers_in_list_order) {
   EXPECT_EQ(log, QStringList{QStringLiteral("first load")});
 }
 
+TEST(TKelStoreCtrl, a_controller_gone_unannounced_is_not_taken_for_its_successor) {
+  QStringList log;
+  TKelStoreCtrl store;
+  // The successor is built where the first one lived, so both have one address.
+  alignas(RecordingClient) unsigned char place[sizeof(RecordingClient)];
+  auto *gone = new (place) RecordingClient(QStringLiteral("gone"), log);
+  store.AddToNotifyList(gone);
+  gone->~RecordingClient();
+  auto *successor = new (place) RecordingClient(QStringLiteral("successor"), log);
+  store.AddToNotifyList(successor);
+  store.RemoveFromNotifyList(successor);
+  store.LoadFromStore();
+  EXPECT_EQ(log, QStringList());
+  successor->~RecordingClient();
+}
+
 } // namespace
