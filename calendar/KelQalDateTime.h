@@ -1,0 +1,104 @@
+#pragma once
+// Dates and times to text and back, forgiving of what a user types ("25 dec",
+// "251211", "+7", "10.30 pm", "24:00"), and the small calendar routines of the
+// date editors. Locale settings are read at the moment of each call; failures
+// raise or give 0, empty text or the default as GlobalDateErrors says.
+
+#include "common/KelQalGlobals.h"
+#include "platform/KelDateLib.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace kel {
+
+// The local clock's date (no time part) and its parts.
+TDateTime TodayDate();
+uint16_t ThisYear();
+uint16_t ThisMonth();
+uint16_t ThisDay();
+// Today's day of the week, 1 = Sunday ... 7 = Saturday, and in ISO numbering.
+int ThisDOW();
+int ThisISODOW();
+
+// The proleptic Gregorian date of the whole-day part of a value (truncated toward
+// zero). Raises EConvertError for a value that is not a number or lies beyond
+// any calendar (more than 10^12 days from 1899).
+void DayCountToYMD(TDateTime Date, int32_t &Year, int32_t &Month, int32_t &Day);
+void DayCountToYMD(TDateTime Date, uint16_t &Year, uint16_t &Month, uint16_t &Day);
+bool YearIsLeap(uint16_t Year);
+bool YearIsLeap(int32_t Year);
+
+// EncodeTime/DecodeTime whose failures always raise EConvertError "Invalid Time" /
+// "Invalid Date/Time".
+TDateTime EncodeTimeStrict(int Hour, int Min, int Sec, int MSec);
+void DecodeTimeStrict(TDateTime Time, uint16_t &Hour, uint16_t &Min, uint16_t &Sec, uint16_t &MSec);
+
+// Formatting. Empty text for a value within a millisecond of zero (a microday for
+// TimeToFormatText) while GlobalBlankWhenZero is on; empty text on failure, when
+// the error also propagates while GlobalDateErrors is on.
+QString DateToText(TDateTime Date);
+QString DateToFormatText(const QString &Format, TDateTime Date);
+QString TimeToFormatText(const QString &Format, TTime Time);
+// "9:05": hours unpadded, minutes padded, no seconds or designator.
+QString TimeToHoursMinutesText(TTime Time);
+
+// Typed time to a time value. AllowFirst takes the first letter of a designator
+// alone ("10:30p"). Empty text gives 0 (the default); on failure 0 (the default),
+// and the parser's error propagates while GlobalDateErrors is on.
+TTime TextToTime(const QString &S, bool AllowFirst);
+TTime TextToTimeDef(const QString &S, bool AllowFirst, TTime Default);
+
+// The order of a date format: 0 day-month-year, 1 month-day-year, 2 year-month-day.
+int DateFormatOrder(const QString &Format);
+
+// Typed date to a date value in the order of the short date format. "+N" and "-N"
+// count days from today; names of months and days are read; missing parts come
+// from today, and with ImplyHistoric a date without a year is the latest such
+// date not after today. On failure the result is 0 (the default), and while
+// GlobalDateErrors is on EConvertError "Invalid Date - <text>" is raised.
+TDateTime TextToDate(const QString &S, bool ImplyHistoric);
+TDateTime TextToDateDef(const QString &S, TDateTime Default);
+// The same with Format standing in for the short date format during the call.
+TDateTime TextToDateFmt(const QString &S, const QString &Format);
+TDateTime TextToDateDefFmt(const QString &S, const QString &Format, TDateTime Default);
+
+// The first month (1-12) or day of the week (1 = Sunday) whose short, then long,
+// name begins with S ignoring case; 0 for none.
+int MonthFromText(const QString &S);
+int DOWFromText(const QString &S);
+
+// Between the runtime's numbering (1 = Sunday) and ISO 8601's (1 = Monday); a
+// number outside 1-7 raises EConvertError "Invalid Day of the Week".
+int DOWToISO(int DOW);
+int ISOToDOW(int ISODOW);
+int ISODOWOfDate(TDateTime Date);
+
+// File times (100 ns since 1 January 1601 UTC) without a zone shift. Moments
+// before 1601 give a file time of 0.
+TDateTime FileTimeToDate(TFileTime FileTime);
+TFileTime DateToFileTime(TDateTime Date);
+
+// Date arithmetic. A fractional month counts 30 days and a fractional year 365.25;
+// the time of day stays. Months and years keep the day, clamped to the month's
+// last day (31 January + 1 month is 28 or 29 February).
+TDateTime DateAddSeconds(Extended N, TDateTime Date);
+TDateTime DateSubtractSeconds(Extended N, TDateTime Date);
+TDateTime DateAddMinutes(Extended N, TDateTime Date);
+TDateTime DateSubtractMinutes(Extended N, TDateTime Date);
+TDateTime DateAddHours(Extended N, TDateTime Date);
+TDateTime DateSubtractHours(Extended N, TDateTime Date);
+TDateTime DateAddDays(Extended N, TDateTime Date);
+TDateTime DateSubtractDays(Extended N, TDateTime Date);
+TDateTime DateAddWeeks(Extended N, TDateTime Date);
+TDateTime DateSubtractWeeks(Extended N, TDateTime Date);
+TDateTime DateAddMonths(Extended N, TDateTime Date);
+TDateTime DateSubtractMonths(Extended N, TDateTime Date);
+TDateTime DateAddQuarters(Extended N, TDateTime Date);
+TDateTime DateSubtractQuarters(Extended N, TDateTime Date);
+TDateTime DateAddSemesters(Extended N, TDateTime Date);
+TDateTime DateSubtractSemesters(Extended N, TDateTime Date);
+TDateTime DateAddYears(Extended N, TDateTime Date);
+TDateTime DateSubtractYears(Extended N, TDateTime Date);
+
+} // namespace kel
