@@ -373,14 +373,14 @@ void TInspectorBar::EditorFocusChanged(QWidget *now) {
   CallGuarded([this] { StopEditing(); }, this);
 }
 
-bool TInspectorBar::MoveEdit(int step) {
+void TInspectorBar::MoveEdit(int step) {
   TInspectorItem *item = fEditItem;
-  if (!item) return false;
+  if (!item) return;
   const TInspectorPanel *panel = item->InspectorPanel();
-  const int index = item->Index();
-  if (step > 0 ? index >= panel->ItemCount() - 1 : index <= 0) return false;
+  // With no editable row that way (the first or last row included) the same row
+  // starts again: the value is committed and the edit runs on where it was.
   TInspectorItem *target = item;
-  for (int i = index + step; i >= 0 && i < panel->ItemCount(); i += step) {
+  for (int i = item->Index() + step; i >= 0 && i < panel->ItemCount(); i += step) {
     if (panel->Item(i)->CanEdit()) {
       target = panel->Item(i);
       break;
@@ -389,7 +389,6 @@ bool TInspectorBar::MoveEdit(int step) {
   QPointer<TInspectorItem> guard(target);
   StopEditing();
   if (guard) StartEditing(guard);
-  return true;
 }
 
 void TInspectorBar::EditKeyDown(TInspectorEditLink *Link, uint16_t &Key, TShiftState) {
@@ -408,8 +407,7 @@ void TInspectorBar::EditKeyDown(TInspectorEditLink *Link, uint16_t &Key, TShiftS
   case VK_DOWN:
   case VK_UP:
     // Up/Down are the link's only when it wants them (WantKeyHomeEnd is about Home
-    // and End). On the first or last row the key is still taken, so that the edit
-    // runs on unchanged instead of the editor sending the focus elsewhere.
+    // and End).
     if (Link->WantKeyUpDown()) return;
     MoveEdit(Key == VK_DOWN ? +1 : -1);
     Key = 0;
@@ -502,11 +500,10 @@ void TInspectorBar::focusInEvent(QFocusEvent *event) {
   CallGuarded(
       [&] {
         if (fEditing) {
-          // Only the suite's "next control" move of our own editor lands here while an
-          // edit runs (Qt's own Tab leaves through focusNextPrevChild): it means the
-          // neighbouring row. On the first or last row the edit stays where it is.
-          if (!MoveEdit(step) && fEditLink)
-            if (QWidget *editor = fEditLink->GetEditor()) editor->setFocus(Qt::OtherFocusReason);
+          // Only the suite's "next control" move of our own editor (Enter or an arrow
+          // as Tab) lands here while an edit runs; Qt's own Tab leaves through
+          // focusNextPrevChild. Within the inspector the next control is the next row.
+          MoveEdit(step);
           return;
         }
         TInspectorPanel *panel = OpenPanel();

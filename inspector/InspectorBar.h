@@ -181,8 +181,7 @@ private:
   int OpenPanelIndex() const;
   void TogglePanel(TInspectorPanel *panel);
   // The next (step > 0) or previous editable row of the edited row's panel.
-  // Returns false, leaving the edit alone, on the first (last) row of the panel.
-  bool MoveEdit(int step);
+  void MoveEdit(int step);
   void MoveSelection(TInspectorPanel *panel, int index);
   int PageRows(const TInspectorPanel *panel, int from, int direction) const;
   void EditorFocusChanged(QWidget *now);

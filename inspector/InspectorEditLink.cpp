@@ -8,6 +8,10 @@ TInspectorEditLink::TInspectorEditLink(QObject *AOwner) : QObject(AOwner) {}
 
 TInspectorEditLink::~TInspectorEditLink() = default;
 
+TInspectorBar *TInspectorEditLink::Inspector() const { return fInspector; }
+
+void TInspectorEditLink::SetInspector(TInspectorBar *AInspector) { fInspector = AInspector; }
+
 void TInspectorEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
   if (fOnSetProperties) fOnSetProperties(this, R, Item);
 }

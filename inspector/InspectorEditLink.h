@@ -51,8 +51,8 @@ public:
   void FormExit();
 
   // Set by the inspector before each edit.
-  TInspectorBar *Inspector() const { return fInspector; }
-  void SetInspector(TInspectorBar *AInspector) { fInspector = AInspector; }
+  TInspectorBar *Inspector() const;
+  void SetInspector(TInspectorBar *AInspector);
 
   bool WantKeyLeftRight() const { return fWantKeyLeftRight; }
   void SetWantKeyLeftRight(bool Value) { fWantKeyLeftRight = Value; }

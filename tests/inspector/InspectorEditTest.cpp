@@ -86,6 +86,7 @@ struct KeyCase {
   bool wantReturn;
   const char *expectRow; // the row edited afterwards
   bool expectEditorSees; // the key reached the editor's own handling
+  bool restarts;         // the edit stopped and started again (on expectRow)
 };
 
 class InspectorKeys : public InspectorFixture, public ::testing::WithParamInterface<KeyCase> {};
@@ -105,7 +106,7 @@ TEST_P(InspectorKeys, move_the_edit_or_leave_the_key_to_the_editor) {
 
   EXPECT_EQ(fBar->EditedItem(), Row(c.expectRow));
   EXPECT_EQ(editor->KeysPassedOn() > 0, c.expectEditorSees);
-  if (QLatin1String(c.expectRow) != QLatin1String(c.row))
+  if (c.restarts)
     EXPECT_EQ(TakeLog(), QStringList({QStringLiteral("StopEdit ") + QLatin1String(c.row),
                                       QStringLiteral("CreateEditor"),
                                       QStringLiteral("SetProperties ") + QLatin1String(c.expectRow),
@@ -117,27 +118,30 @@ TEST_P(InspectorKeys, move_the_edit_or_leave_the_key_to_the_editor) {
 INSTANTIATE_TEST_SUITE_P(
     Table, InspectorKeys,
     ::testing::Values(
-        KeyCase{"down_moves_to_the_next_row", "A", Qt::Key_Down, false, false, false, "B", false},
-        KeyCase{"down_skips_read_only_rows", "B", Qt::Key_Down, false, false, false, "D", false},
-        KeyCase{"up_skips_read_only_rows", "D", Qt::Key_Up, false, false, false, "B", false},
+        KeyCase{"down_moves_to_the_next_row", "A", Qt::Key_Down, false, false, false, "B", false,
+                true},
+        KeyCase{"down_skips_read_only_rows", "B", Qt::Key_Down, false, false, false, "D", false,
+                true},
+        KeyCase{"up_skips_read_only_rows", "D", Qt::Key_Up, false, false, false, "B", false, true},
         KeyCase{"up_moves_even_when_home_end_is_wanted", "B", Qt::Key_Up, false, false, false, "A",
+                false, true},
+        KeyCase{"down_on_the_last_row_commits_and_stays", "E", Qt::Key_Down, false, false, false,
+                "E", false, true},
+        KeyCase{"up_on_the_first_row_commits_and_stays", "A", Qt::Key_Up, false, false, false, "A",
+                false, true},
+        KeyCase{"wanted_up_down_go_to_the_editor", "B", Qt::Key_Down, false, true, false, "B", true,
                 false},
-        KeyCase{"down_on_the_last_row_keeps_the_edit", "E", Qt::Key_Down, false, false, false, "E",
-                false},
-        KeyCase{"up_on_the_first_row_keeps_the_edit", "A", Qt::Key_Up, false, false, false, "A",
-                false},
-        KeyCase{"wanted_up_down_go_to_the_editor", "B", Qt::Key_Down, false, true, false, "B",
-                true},
         KeyCase{"enter_advances_with_auto_advance", "A", Qt::Key_Return, true, false, false, "B",
-                false},
+                false, true},
         KeyCase{"enter_without_auto_advance_goes_to_the_editor", "A", Qt::Key_Return, false, false,
-                false, "A", true},
+                false, "A", true, false},
         KeyCase{"wanted_enter_goes_to_the_editor", "A", Qt::Key_Return, true, false, true, "A",
-                true},
-        KeyCase{"enter_on_the_last_row_keeps_the_edit", "E", Qt::Key_Return, true, false, false,
-                "E", false},
-        KeyCase{"page_down_is_left_alone", "A", Qt::Key_PageDown, true, false, false, "A", true},
-        KeyCase{"end_is_left_alone", "A", Qt::Key_End, true, false, false, "A", true}),
+                true, false},
+        KeyCase{"enter_on_the_last_row_commits_and_stays", "E", Qt::Key_Return, true, false, false,
+                "E", false, true},
+        KeyCase{"page_down_is_left_alone", "A", Qt::Key_PageDown, true, false, false, "A", true,
+                false},
+        KeyCase{"end_is_left_alone", "A", Qt::Key_End, true, false, false, "A", true, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(InspectorEdit, down_restarts_the_same_row_when_no_editable_row_follows) {

@@ -1,0 +1,164 @@
+#include "inspectorlinks/KelInspLinks.h"
+
+#include "inspector/InspectorBar.h"
+
+#include <QApplication>
+
+namespace kel {
+
+QRect PlaceEditor(const QRect &R, TKelInspPlacement Placement) {
+  const int l = R.x(), t = R.y(), w = R.width(), h = R.height();
+  switch (Placement) {
+  case eipInset: return QRect(l + 2, t + 1, w - 4, h - 2);
+  case eipSpinInset: return QRect(l + 1, t, w - 1, h - 2);
+  case eipInsetButtonRoom: return QRect(l + 2, t + 1, w - 24, h - 2);
+  case eipCell: return R;
+  case eipSpinOutset: return QRect(l - 1, t - 1, w + 3, h);
+  }
+  return R;
+}
+
+// ---- TKelStartInspectorLink
+
+TKelStartInspectorLink::TKelStartInspectorLink(QObject *AOwner) : TInspectorEditLink(AOwner) {
+  SetWantKeyUpDown(true);
+  SetWantKeyPriorNext(true);
+  SetWantKeyHomeEnd(true);
+}
+
+void TKelStartInspectorLink::ApplyUISettings(TKelCustomStartEdit *Editor) const {
+  Editor->SetUICtrl(fUICtrl);
+  Editor->SetUIUsage(fUIUsage);
+}
+
+void TKelStartInspectorLink::PrepareEditor(TKelCustomStartEdit *Editor, QWidget *AParent,
+                                           QSize InitialSize) {
+  Editor->resize(InitialSize);
+  Editor->setParent(AParent);
+  Editor->hide();
+  Editor->SetOnKeyDown([link = QPointer<TKelStartInspectorLink>(this)](
+                           QObject *Sender, uint16_t &Key, TShiftState Shift) {
+    if (link) link->EditKeyDown(Sender, Key, Shift);
+  });
+  ApplyUISettings(Editor);
+}
+
+void TKelStartInspectorLink::FinishEditorExit(QWidget *Editor) const {
+  if (!Editor || QApplication::focusWidget() != Editor) return;
+  // The focus goes to the inspector (or whatever holds the editor and takes the
+  // focus), so the keyboard stays there; the editor sees an ordinary focus-out.
+  QWidget *heir = Editor->parentWidget();
+  if (Inspector() && Inspector()->isAncestorOf(Editor)) heir = Inspector();
+  if (heir && heir->focusPolicy() != Qt::NoFocus && heir->isVisible())
+    heir->setFocus(Qt::OtherFocusReason);
+  else
+    Editor->clearFocus();
+}
+
+void TKelStartInspectorLink::FreeEditor(QWidget *Editor) {
+  if (!Editor) return;
+  Editor->hide();
+  Editor->deleteLater();
+}
+
+// ---- TKelStartNInspectorLink: the text-box pattern
+
+void TKelStartNInspectorLink::PlaceTextEditor(TKelCustomEdit *Editor, const QRect &R,
+                                              TInspectorItem *Item) const {
+  Editor->setGeometry(PlaceEditor(R, eipInset));
+  if (const TInspectorPanel *panel = Item->InspectorPanel())
+    Editor->setFont(panel->Font().ToQFont());
+  ApplyUISettings(Editor);
+}
+
+void TKelStartNInspectorLink::LoadTextEditor(TKelCustomEdit *Editor, TInspectorItem *Item,
+                                             QString &OrigValue) const {
+  OrigValue = Item->TextValue();
+  Editor->SetText(OrigValue);
+  Editor->show();
+  Editor->setFocus(Qt::OtherFocusReason);
+}
+
+void TKelStartNInspectorLink::StoreTextEditor(TKelCustomEdit *Editor, TInspectorItem *Item) const {
+  FinishEditorExit(Editor);
+  Item->SetTextValue(Editor->Text());
+  Editor->hide();
+}
+
+// ---- TKelInspBaseEditLink
+
+TKelInspBaseEditLink::~TKelInspBaseEditLink() { delete fEdit.data(); }
+
+TKelBaseEdit *TKelInspBaseEditLink::CreateEditControl(QWidget *AOwner) {
+  return new TKelBaseEdit(AOwner);
+}
+
+void TKelInspBaseEditLink::CreateEditor(QWidget *AParent) {
+  TKelStartNInspectorLink::CreateEditor(AParent);
+  if (!fEdit) fEdit = CreateEditControl(AParent);
+  PrepareEditor(fEdit, AParent, QSize(0, 0));
+}
+
+void TKelInspBaseEditLink::DestroyEditor() {
+  TKelStartNInspectorLink::DestroyEditor();
+  FreeEditor(fEdit);
+  fEdit = nullptr;
+}
+
+void TKelInspBaseEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelStartNInspectorLink::SetProperties(R, Item);
+  if (fEdit) PlaceTextEditor(fEdit, R, Item);
+}
+
+void TKelInspBaseEditLink::StartEdit(TInspectorItem *Item) {
+  TKelStartNInspectorLink::StartEdit(Item);
+  if (fEdit) LoadTextEditor(fEdit, Item, fOrigValue);
+}
+
+void TKelInspBaseEditLink::StopEdit(TInspectorItem *Item) {
+  TKelStartNInspectorLink::StopEdit(Item);
+  if (fEdit) StoreTextEditor(fEdit, Item);
+}
+
+void TKelInspBaseEditLink::SetOriginalValue() {
+  TKelStartNInspectorLink::SetOriginalValue();
+  if (fEdit) fEdit->SetText(fOrigValue);
+}
+
+// ---- TKelInspQalEditLink
+
+TKelInspQalEditLink::~TKelInspQalEditLink() { delete fEdit.data(); }
+
+void TKelInspQalEditLink::CreateEditor(QWidget *AParent) {
+  TKelStartNInspectorLink::CreateEditor(AParent);
+  if (!fEdit) fEdit = new TKelQalEdit(AParent);
+  PrepareEditor(fEdit, AParent, QSize(10, 20));
+}
+
+void TKelInspQalEditLink::DestroyEditor() {
+  TKelStartNInspectorLink::DestroyEditor();
+  FreeEditor(fEdit);
+  fEdit = nullptr;
+}
+
+void TKelInspQalEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelStartNInspectorLink::SetProperties(R, Item);
+  if (fEdit) PlaceTextEditor(fEdit, R, Item);
+}
+
+void TKelInspQalEditLink::StartEdit(TInspectorItem *Item) {
+  TKelStartNInspectorLink::StartEdit(Item);
+  if (fEdit) LoadTextEditor(fEdit, Item, fOrigValue);
+}
+
+void TKelInspQalEditLink::StopEdit(TInspectorItem *Item) {
+  TKelStartNInspectorLink::StopEdit(Item);
+  if (fEdit) StoreTextEditor(fEdit, Item);
+}
+
+void TKelInspQalEditLink::SetOriginalValue() {
+  TKelStartNInspectorLink::SetOriginalValue();
+  if (fEdit && !fOrigValue.isEmpty()) fEdit->SetText(fOrigValue);
+}
+
+} // namespace kel

@@ -1,0 +1,148 @@
+#pragma once
+// The edit links of the suite: the bridge between inspector rows and the suite's
+// editors. Each link owns one editor, created on first use and hidden between
+// edits; rows that share a link share its editor.
+//
+//   TKelStartInspectorLink   UI controller and usage handed to the editor
+//   TKelStartNInspectorLink  adds Null
+//   TKelInspBaseEditLink     the text-box pattern for a typed editor; a descendant
+//                            names its editor class (TKelInspEditLinkOf<Editor>)
+//                            and copies its settings in SetProperties
+//   TKelInspQalEditLink      plain text, with a TKelQalEdit
+//
+// The editor is a child of the parent the inspector passes to CreateEditor, and the
+// link frees it too, so it dies with whichever goes first. Both hold it through a
+// QPointer, so neither frees it a second time.
+
+#include "common/KelQalGlobals.h"
+#include "editors/KelQalEdit.h"
+#include "inspector/InspectorEditLink.h"
+#include "inspector/InspectorPanel.h"
+#include "uisettings/KelQalUICtrl.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+namespace kel {
+
+// Where a link puts its editor in the value cell R.
+enum TKelInspPlacement {
+  eipInset,           // R shrunk by 2 at the sides and 1 above and below
+  eipSpinInset,       // for spin editors: 1 at the left, 1 off the right, 2 off the height
+  eipInsetButtonRoom, // inset, leaving 20 more pixels at the right for a button
+  eipCell,            // R itself
+  eipSpinOutset,      // 1 beyond R at the left and top, 2 beyond at the right
+};
+QRect PlaceEditor(const QRect &R, TKelInspPlacement Placement);
+
+class TKelStartInspectorLink : public TInspectorEditLink {
+  Q_OBJECT
+public:
+  // Leaves Up/Down, Page Up/Down and Home/End to the editor until told otherwise.
+  explicit TKelStartInspectorLink(QObject *AOwner = nullptr);
+
+  // Not owned. Held through a QPointer: a destroyed controller leaves the link
+  // without one instead of with a dangling reference.
+  TKelUICtrl *UICtrl() const { return fUICtrl; }
+  void SetUICtrl(TKelUICtrl *Value) { fUICtrl = Value; }
+  TKelUIUsageTypes UIUsage() const { return fUIUsage; }
+  void SetUIUsage(TKelUIUsageTypes Value) { fUIUsage = Value; }
+  QString Version() const { return QStringLiteral("v4.2.1"); }
+  void SetVersion(const QString &) {}
+
+protected:
+  // Hands the link's controller and usage to an editor.
+  void ApplyUISettings(TKelCustomStartEdit *Editor) const;
+  // What every text-box link does when it creates its editor: size, parent, hidden,
+  // key-down hooked to EditKeyDown, controller and usage.
+  void PrepareEditor(TKelCustomStartEdit *Editor, QWidget *AParent, QSize InitialSize);
+  // Moves the focus off an editor that still has it, so that its exit sequence
+  // (convert, redisplay, check) runs before the row takes its text. Without this a
+  // row stopped by Enter, Up/Down or a resize would get the text as typed, and one
+  // stopped by a click elsewhere the checked text.
+  void FinishEditorExit(QWidget *Editor) const;
+  // Frees an editor once control is back in the event loop: DestroyEditor may be
+  // reached from inside the editor's own key handling (a popup edit ended by a key).
+  static void FreeEditor(QWidget *Editor);
+
+  QPointer<TKelUICtrl> fUICtrl;
+  TKelUIUsageTypes fUIUsage{eutColorSet, eutBlank_Null, eutNavigation, eutFormat};
+};
+
+class TKelStartNInspectorLink : public TKelStartInspectorLink {
+  Q_OBJECT
+public:
+  using TKelStartInspectorLink::TKelStartInspectorLink;
+  // Kept with the link; not passed to the editor.
+  bool Null() const { return fNull; }
+  void SetNull(bool Value) { fNull = Value; }
+
+protected:
+  // The text-box pattern on any line editor of the suite.
+  void PlaceTextEditor(TKelCustomEdit *Editor, const QRect &R, TInspectorItem *Item) const;
+  void LoadTextEditor(TKelCustomEdit *Editor, TInspectorItem *Item, QString &OrigValue) const;
+  void StoreTextEditor(TKelCustomEdit *Editor, TInspectorItem *Item) const;
+
+  bool fNull = false;
+};
+
+class TKelInspBaseEditLink : public TKelStartNInspectorLink {
+  Q_OBJECT
+public:
+  using TKelStartNInspectorLink::TKelStartNInspectorLink;
+  ~TKelInspBaseEditLink() override;
+
+  QWidget *GetEditor() override { return fEdit; }
+  void CreateEditor(QWidget *AParent) override;
+  void DestroyEditor() override;
+  // Inset placement, the panel's font, controller and usage. Descendants call this
+  // first and then copy their settings into Edit().
+  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+  void StartEdit(TInspectorItem *Item) override;
+  void StopEdit(TInspectorItem *Item) override;
+  void SetOriginalValue() override;
+
+  TKelBaseEdit *Edit() const { return fEdit; }
+
+protected:
+  // The factory: one new editor of the link's class, owned by AOwner.
+  virtual TKelBaseEdit *CreateEditControl(QWidget *AOwner);
+
+  QString fOrigValue;
+  QPointer<TKelBaseEdit> fEdit;
+};
+
+// A typed link in one line: names the editor class and gets a typed Edit().
+template <typename Editor> class TKelInspEditLinkOf : public TKelInspBaseEditLink {
+public:
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  Editor *Edit() const { return static_cast<Editor *>(TKelInspBaseEditLink::Edit()); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new Editor(AOwner); }
+};
+
+class TKelInspQalEditLink : public TKelStartNInspectorLink {
+  Q_OBJECT
+public:
+  using TKelStartNInspectorLink::TKelStartNInspectorLink;
+  ~TKelInspQalEditLink() override;
+
+  QWidget *GetEditor() override { return fEdit; }
+  void CreateEditor(QWidget *AParent) override;
+  void DestroyEditor() override;
+  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+  void StartEdit(TInspectorItem *Item) override;
+  void StopEdit(TInspectorItem *Item) override;
+  // Only a non-empty start text is put back.
+  void SetOriginalValue() override;
+
+  TKelQalEdit *Edit() const { return fEdit; }
+
+protected:
+  QPointer<TKelQalEdit> fEdit;
+  QString fOrigValue;
+};
+
+} // namespace kel
