@@ -16,7 +16,7 @@ void DeleteSelection(TEditText &edit) {
 TSeparatorScope::TSeparatorScope(bool custom, QChar thousands, QChar decimal)
     : fThousands(FormatSettings().ThousandSeparator), fDecimal(FormatSettings().DecimalSeparator) {
   if (!custom) return;
-  FormatSettings().ThousandSeparator = thousands;
+  if (!thousands.isNull()) FormatSettings().ThousandSeparator = thousands;
   if (!decimal.isNull()) FormatSettings().DecimalSeparator = decimal;
 }
 

@@ -24,6 +24,8 @@ void DeleteSelection(TEditText &edit);
 
 // While a scope lives, the process-wide separators are the editor's own ones (when
 // it uses custom separators); they come back when the scope ends, on every path.
+// A null character stands for "not chosen" and leaves the locale's separator in
+// place, so an editor never groups with #0.
 class TSeparatorScope {
 public:
   // Decimal = QChar() substitutes the thousands separator only (integer editors).

@@ -239,6 +239,11 @@ TEST(TKelBaseNumericEdit, separator_scope_restores_the_locale_also_on_error) {
     TSeparatorScope notCustom(false, u' ', u',');
     EXPECT_EQ(FormatSettings().ThousandSeparator, u',');
   }
+  {
+    TSeparatorScope unchosen(true, QChar(), u',');
+    EXPECT_EQ(FormatSettings().ThousandSeparator, u',');
+    EXPECT_EQ(FormatSettings().DecimalSeparator, u',');
+  }
 }
 
 } // namespace
