@@ -16,27 +16,6 @@ namespace kel::detail {
 
 namespace {
 
-constexpr uint64_t Pow10Table[20] = {1ull,
-                                     10ull,
-                                     100ull,
-                                     1000ull,
-                                     10000ull,
-                                     100000ull,
-                                     1000000ull,
-                                     10000000ull,
-                                     100000000ull,
-                                     1000000000ull,
-                                     10000000000ull,
-                                     100000000000ull,
-                                     1000000000000ull,
-                                     10000000000000ull,
-                                     100000000000000ull,
-                                     1000000000000000ull,
-                                     10000000000000000ull,
-                                     100000000000000000ull,
-                                     1000000000000000000ull,
-                                     10000000000000000000ull};
-
 constexpr uint64_t Pow5(int n) {
   uint64_t r = 1;
   for (int i = 0; i < n; ++i)
@@ -56,26 +35,6 @@ constexpr auto Pow5Table = [] {
 
 constexpr uint64_t Low18 = 100000000000000000ull;   // 10^17
 constexpr uint64_t High18 = 1000000000000000000ull; // 10^18
-
-// The extended value's bits: X = Mantissa × 2^Exp2 (the integer bit is explicit).
-struct TBinary {
-  uint64_t Mantissa;
-  int Exp2;
-};
-
-TBinary Decompose(Extended X) {
-  static_assert(sizeof(Extended) >= 10);
-  unsigned char bytes[sizeof(Extended)];
-  std::memcpy(bytes, &X, sizeof bytes);
-  TBinary b;
-  std::memcpy(&b.Mantissa, bytes, 8);
-  uint16_t se;
-  std::memcpy(&se, bytes + 8, 2);
-  const int biased = se & 0x7FFF;
-  // Denormals share the smallest normal exponent.
-  b.Exp2 = (biased == 0 ? 1 : biased) - 16383 - 63;
-  return b;
-}
 
 // m × 10^s rounded to an integer, halves up; s in 0..27 and the result < 2^64.
 bool ScaledRound(const TBinary &b, int s, uint64_t &out) {
@@ -147,25 +106,29 @@ TDecimal18 SlowDecimal18(Extended X, const TBinary &b) {
 
 } // namespace
 
-uint64_t Pow10U64(int n) { return Pow10Table[n]; }
-
-uint64_t RoundOffDigits(uint64_t Digits, int k) {
-  if (k == 0) return Digits;
-  if (k > 19) return 0;
-  const uint64_t p = Pow10Table[k];
-  const uint64_t q = Digits / p, r = Digits - q * p;
-  // r >= p - r, written so that it cannot overflow for k = 19.
-  return q + (r >= p - r ? 1 : 0);
+TBinary Decompose(Extended X) {
+  static_assert(sizeof(Extended) >= 10);
+  unsigned char bytes[sizeof(Extended)];
+  std::memcpy(bytes, &X, sizeof bytes);
+  TBinary b;
+  std::memcpy(&b.Mantissa, bytes, 8);
+  uint16_t se;
+  std::memcpy(&se, bytes + 8, 2);
+  const int biased = se & 0x7FFF;
+  b.Sign = (se & 0x8000) != 0;
+  b.Finite = biased != 0x7FFF;
+  // Denormals share the smallest normal exponent.
+  b.Exp2 = (biased == 0 ? 1 : biased) - 16383 - 63;
+  b.BinaryExp = b.Exp2 + 63;
+  return b;
 }
 
-TDecimal18 ToDecimal18(Extended X) {
-  X = std::fabs(X);
-  if (X == 0) return {};
-  const TBinary b = Decompose(X);
-  if (X >= 1e-9L && X < 1e18L) {
+TDecimal18 ToDecimal18(Extended X, const TBinary &b) {
+  if (b.IsZero()) return {};
+  // The exact path covers about 10^-10 ... 10^18; the loop below tells when not.
+  if (b.BinaryExp >= -33 && b.BinaryExp <= 59) {
     // floor(log10(2) × binary exponent) + 1 is the digit count or one short of it.
-    const int binExp = b.Exp2 + 63;
-    int exp = ((binExp * 78913) >> 18) + 1;
+    int exp = ((b.BinaryExp * 78913) >> 18) + 1;
     for (int attempt = 0; attempt < 2; ++attempt, ++exp) {
       const int s = 18 - exp;
       if (s < 0 || s > MaxPow5) break;
@@ -177,7 +140,7 @@ TDecimal18 ToDecimal18(Extended X) {
       break;
     }
   }
-  return SlowDecimal18(X, b);
+  return SlowDecimal18(std::fabs(X), b);
 }
 
 } // namespace kel::detail

@@ -11,38 +11,62 @@ namespace kel::detail {
 // separators, a sign and an exponent.
 inline constexpr int NumberBufferSize = 96;
 
+// "00" "01" ... "99": two digits per division halves the dependent chain.
+inline constexpr char DigitPairs[] = "00010203040506070809"
+                                     "10111213141516171819"
+                                     "20212223242526272829"
+                                     "30313233343536373839"
+                                     "40414243444546474849"
+                                     "50515253545556575859"
+                                     "60616263646566676869"
+                                     "70717273747576777879"
+                                     "80818283848586878889"
+                                     "90919293949596979899";
+
 class TBackwardText {
 public:
   TBackwardText() : fStart(fBuf + NumberBufferSize) {}
 
   void Put(char16_t c) { *--fStart = c; }
-  void PutDigits(uint64_t u) {
-    do {
-      Put(char16_t(u'0' + u % 10));
-      u /= 10;
-    } while (u != 0);
+  void PutPair(unsigned v) {
+    fStart -= 2;
+    fStart[0] = char16_t(DigitPairs[2 * v]);
+    fStart[1] = char16_t(DigitPairs[2 * v + 1]);
   }
-  // Exactly Count digits of u, with leading zeros.
-  void PutDigitsPadded(uint64_t u, int Count) {
-    for (int i = 0; i < Count; ++i) {
+  void PutDigits(uint64_t u) {
+    while (u >= 100) {
+      PutPair(unsigned(u % 100));
+      u /= 100;
+    }
+    if (u >= 10)
+      PutPair(unsigned(u));
+    else
+      Put(char16_t(u'0' + u));
+  }
+  // The lowest Count digits of u, with leading zeros; returns what is left above.
+  uint64_t PutLowDigits(uint64_t u, int Count) {
+    for (; Count >= 2; Count -= 2) {
+      PutPair(unsigned(u % 100));
+      u /= 100;
+    }
+    if (Count) {
       Put(char16_t(u'0' + u % 10));
       u /= 10;
     }
+    return u;
   }
   // Digits of u with a separator before each group: Western groups of three, or
   // lakh grouping (three, then twos).
   void PutGroupedDigits(uint64_t u, char16_t Sep, bool Lakh) {
-    int inGroup = 0, groupSize = 3;
-    do {
-      if (inGroup == groupSize) {
-        Put(Sep);
-        inGroup = 0;
-        if (Lakh) groupSize = 2;
-      }
-      Put(char16_t(u'0' + u % 10));
-      ++inGroup;
-      u /= 10;
-    } while (u != 0);
+    if (u < 1000) return PutDigits(u);
+    u = PutLowDigits(u, 3);
+    const int group = Lakh ? 2 : 3;
+    const uint64_t limit = Lakh ? 100 : 1000;
+    for (;;) {
+      Put(Sep);
+      if (u < limit) return PutDigits(u);
+      u = PutLowDigits(u, group);
+    }
   }
   void PutZeros(int Count) {
     for (int i = 0; i < Count; ++i)

@@ -7,7 +7,7 @@
 #include "platform/KelFloatConv.h"
 #include "platform/KelFormatSettings.h"
 
-#include <QVarLengthArray>
+#include <memory>
 
 namespace kel {
 
@@ -19,7 +19,8 @@ bool IsBlank(char16_t c) { return c <= 32; }
 
 // Cleans S and converts it. On fsInvalid the cleaned text goes to Invalid when
 // the caller wants to report it.
-TFloatScan ScanFloatText(QStringView S, Extended &Value, QString *Invalid) {
+[[gnu::always_inline]] inline TFloatScan ScanFloatText(QStringView S, Extended &Value,
+                                                       QString *Invalid) {
   Value = 0;
   const TFormatSettings &fs = FormatSettings();
   const char16_t thousands = fs.ThousandSeparator.unicode();
@@ -27,18 +28,25 @@ TFloatScan ScanFloatText(QStringView S, Extended &Value, QString *Invalid) {
 
   // Percent signs and thousands separators go first, then brackets; removing the
   // brackets marks the value negative.
-  QVarLengthArray<char16_t, 64> buf;
+  char16_t small[64];
+  std::unique_ptr<char16_t[]> large;
+  char16_t *const buf = S.size() <= 64 ? small : (large.reset(new char16_t[S.size()]), large.get());
+  const char16_t *src = S.utf16();
+  qsizetype e = 0;
   bool negative = false;
-  for (QChar qc : S) {
-    const char16_t c = qc.unicode();
-    if (c == u'%' || c == thousands) continue;
-    if (c == u'(' || c == u')') {
-      negative = true;
-      continue;
+  for (qsizetype i = 0, n = S.size(); i < n; ++i) {
+    const char16_t c = src[i];
+    // '%', '(' and ')' lie below '*': one comparison lets digits through.
+    if (c < u'*' || c == thousands) {
+      if (c == u'%' || c == thousands) continue;
+      if (c == u'(' || c == u')') {
+        negative = true;
+        continue;
+      }
     }
-    buf.append(c);
+    buf[e++] = c;
   }
-  qsizetype b = 0, e = buf.size();
+  qsizetype b = 0;
   const auto trim = [&] {
     while (b < e && IsBlank(buf[b]))
       ++b;
@@ -64,10 +72,9 @@ TFloatScan ScanFloatText(QStringView S, Extended &Value, QString *Invalid) {
   }
   if (b == e) return fsEmpty;
 
-  const QStringView cleaned(buf.data() + b, e - b);
   Extended v = 0;
-  if (!TryStrToFloat(cleaned, v, fs.DecimalSeparator)) {
-    if (Invalid) *Invalid = cleaned.toString();
+  if (!detail::StrToFloatIn(buf + b, buf + e, dec, v)) {
+    if (Invalid) *Invalid = QString(reinterpret_cast<const QChar *>(buf + b), e - b);
     return fsInvalid;
   }
   Value = negative ? -v : v;

@@ -40,10 +40,10 @@ void PutExponent(TBackwardText &t, int Exp) {
 // Mantissa digits q (Count of them) as "d.ddd"; the separator only with decimals.
 void PutMantissa(TBackwardText &t, uint64_t q, int Count, char16_t Dec) {
   if (Count > 1) {
-    t.PutDigitsPadded(q % Pow10U64(Count - 1), Count - 1);
+    q = t.PutLowDigits(q, Count - 1);
     t.Put(Dec);
   }
-  t.PutDigits(q / Pow10U64(Count - 1));
+  t.PutDigits(q);
 }
 
 // What the fixed text falls back to for more than 18 integer digits: all 18
@@ -67,12 +67,12 @@ QString FixedText(Extended Value, int Decimals, const char16_t *GroupSep, bool L
   const char16_t dec = fs.DecimalSeparator.unicode();
   TBackwardText t;
   bool roundsToZero = false;
-  const Extended magnitude = std::fabs(Value);
-  // Far below the last decimal the 18-digit form cannot round up to it.
-  const TDecimal18 d = !std::isfinite(Value) || (magnitude < 1e-9L && p <= 8)
-                           ? TDecimal18{}
-                           : ToDecimal18(magnitude);
-  if (!std::isfinite(Value)) {
+  const detail::TBinary bin = detail::Decompose(Value);
+  // Below 2^-30 (about 9.3e-10) the 18-digit form cannot round up to an eighth
+  // decimal.
+  const TDecimal18 d =
+      !bin.Finite || (bin.BinaryExp < -30 && p <= 8) ? TDecimal18{} : ToDecimal18(Value, bin);
+  if (!bin.Finite) {
     PutNonFinite(t, Value);
   } else if (d.Exp > MaxFixedDecimals) {
     PutLargeValue(t, d, dec);
@@ -93,16 +93,16 @@ QString FixedText(Extended Value, int Decimals, const char16_t *GroupSep, bool L
     }
     roundsToZero = q == 0;
     t.PutZeros(p - f);
-    t.PutDigitsPadded(q % Pow10U64(f), f);
+    q = t.PutLowDigits(q, f);
     if (p > 0) t.Put(dec);
     if (GroupSep)
-      t.PutGroupedDigits(q / Pow10U64(f), *GroupSep, Lakh);
+      t.PutGroupedDigits(q, *GroupSep, Lakh);
     else
-      t.PutDigits(q / Pow10U64(f));
+      t.PutDigits(q);
   }
-  if (Value < 0 && (ZeroSign == zsSigned || !roundsToZero))
+  if (bin.IsNegative() && (ZeroSign == zsSigned || !roundsToZero))
     t.Put(u'-');
-  else if (Value > 0 && GlobalShowPosSign)
+  else if (bin.IsPositive() && GlobalShowPosSign)
     t.Put(u'+');
   return t.ToString();
 }

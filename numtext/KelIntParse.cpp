@@ -25,84 +25,65 @@ int HexDigit(char16_t c) {
 
 // Reads S as if every Skip character had been removed from it and the result
 // trimmed of blanks, without making that copy.
-class TIntReader {
-public:
-  TIntReader(QStringView S, char16_t Skip) : fS(S), fSkip(Skip) {
-    qsizetype b = 0, e = S.size();
-    while (b < e && (S[b] == Skip || S[b].unicode() <= 32))
-      ++b;
-    while (e > b && (S[e - 1] == Skip || S[e - 1].unicode() <= 32))
-      --e;
-    fPos = b;
-    fEnd = e;
+TIntRead ReadInteger(QStringView S, char16_t Skip) {
+  const char16_t *p = S.utf16(), *e = p + S.size();
+  while (p < e && (*p <= 32 || *p == Skip))
+    ++p;
+  while (e > p && (e[-1] <= 32 || e[-1] == Skip))
+    --e;
+  const auto skipSeparators = [&] {
+    while (p < e && *p == Skip)
+      ++p;
+  };
+  bool negative = false;
+  if (p < e && (*p == u'-' || *p == u'+')) {
+    negative = *p++ == u'-';
+    skipSeparators();
   }
-
-  TIntRead Read() {
-    while (Peek() == u' ')
-      Next();
-    bool negative = false;
-    if (Peek() == u'-' || Peek() == u'+') negative = Next() == u'-';
-    const char16_t c = Peek();
-    bool hex = c == u'$' || c == u'x' || c == u'X';
-    if (hex) {
-      Next();
-    } else if (c == u'0' && (Peek(1) == u'x' || Peek(1) == u'X')) {
-      Next();
-      Next();
+  bool hex = false;
+  if (p < e && (*p == u'$' || *p == u'x' || *p == u'X')) {
+    hex = true;
+    ++p;
+  } else if (p < e && *p == u'0') {
+    const char16_t *q = p + 1;
+    while (q < e && *q == Skip)
+      ++q;
+    if (q < e && (*q == u'x' || *q == u'X')) {
       hex = true;
-    }
-    uint64_t value = 0;
-    int digits = 0;
-    if (hex) {
-      for (int d; digits < 16 && (d = HexDigit(Peek())) >= 0; ++digits, Next())
-        value = value << 4 | unsigned(d);
-    } else {
-      // The last digit is taken only while the value stays inside 64 bits, so a
-      // nineteen-digit number beyond the range stops short instead of wrapping.
-      constexpr uint64_t Limit = uint64_t(std::numeric_limits<int64_t>::max()) / 10;
-      const unsigned lastMax = negative ? 8 : 7;
-      for (char16_t ch; (ch = Peek()) >= u'0' && ch <= u'9'; ++digits, Next()) {
-        const unsigned d = ch - u'0';
-        if (value > Limit || (value == Limit && d > lastMax)) break;
-        value = value * 10 + d;
-      }
-    }
-    TIntRead r;
-    r.Value = int64_t(negative ? 0 - value : value);
-    r.Whole = digits > 0 && AtEnd();
-    return r;
-  }
-
-private:
-  bool AtEnd() {
-    SkipSeparators();
-    return fPos >= fEnd;
-  }
-  void SkipSeparators() {
-    while (fPos < fEnd && fS[fPos] == fSkip)
-      ++fPos;
-  }
-  char16_t Peek(int ahead = 0) {
-    qsizetype i = fPos;
-    for (;; ++i) {
-      while (i < fEnd && fS[i] == fSkip)
-        ++i;
-      if (i >= fEnd) return 0;
-      if (ahead-- == 0) return fS[i].unicode();
+      p = q + 1;
     }
   }
-  char16_t Next() {
-    SkipSeparators();
-    return fPos < fEnd ? fS[fPos++].unicode() : 0;
+  uint64_t value = 0;
+  int digits = 0;
+  if (hex) {
+    for (int d; p < e && digits < 16; ++p) {
+      if (*p == Skip) continue;
+      if ((d = HexDigit(*p)) < 0) break;
+      value = value << 4 | unsigned(d);
+      ++digits;
+    }
+  } else {
+    // The last digit is taken only while the value stays inside 64 bits, so a
+    // nineteen-digit number beyond the range stops short instead of wrapping.
+    constexpr uint64_t Limit = uint64_t(std::numeric_limits<int64_t>::max()) / 10;
+    const unsigned lastMax = negative ? 8 : 7;
+    for (; p < e; ++p) {
+      if (*p == Skip) continue;
+      const unsigned d = unsigned(*p) - u'0';
+      if (d > 9 || value > Limit || (value == Limit && d > lastMax)) break;
+      value = value * 10 + d;
+      ++digits;
+    }
   }
-
-  QStringView fS;
-  char16_t fSkip;
-  qsizetype fPos = 0, fEnd = 0;
-};
+  skipSeparators();
+  TIntRead r;
+  r.Value = int64_t(negative ? 0 - value : value);
+  r.Whole = digits > 0 && p == e;
+  return r;
+}
 
 TIntRead ReadInteger(QStringView S) {
-  return TIntReader(S, FormatSettings().ThousandSeparator.unicode()).Read();
+  return ReadInteger(S, FormatSettings().ThousandSeparator.unicode());
 }
 
 template <typename T> T Clamped(int64_t v) {
@@ -134,7 +115,7 @@ int32_t HexTextToInt(QStringView S) {
   if (t.startsWith(u"0X")) t.remove(0, 2);
   if (!t.isEmpty() && !t.startsWith(u'$')) t.prepend(u'$');
   // Blanks and separators are gone already, so nothing is skipped while reading.
-  return int32_t(uint32_t(uint64_t(TIntReader(t, 0).Read().Value)));
+  return int32_t(uint32_t(uint64_t(ReadInteger(t, 0).Value)));
 }
 
 uint32_t IPTextToLongWord(QStringView S) {

@@ -9,6 +9,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 
 namespace kel {
 
@@ -22,5 +23,87 @@ Extended StrToFloat(QStringView S);
 
 // The EConvertError that StrToFloat raises for S.
 [[noreturn]] void RaiseInvalidFloat(QStringView S);
+
+namespace detail {
+
+// Extended values that are whole powers of ten: exact up to 10^27, since
+// 10^27 = 2^27 × 5^27 and 5^27 < 2^64.
+inline constexpr int MaxExactPow10 = 27;
+extern const Extended ExactPow10[MaxExactPow10 + 1];
+
+// The part of the conversion that needs the C library: more than 19 significant
+// digits or a scale beyond the exact powers.
+bool StrToFloatSlow(const char16_t *First, const char16_t *Last, char16_t Sep, Extended &Value);
+
+inline bool IsDecimalDigit(char16_t c) { return char16_t(c - u'0') < 10; }
+
+// The conversion itself, kept inline so that parsers above can run it straight on
+// their own buffers. Up to 19 significant digits form a 64-bit integer m, and
+// m × 10^scale with both factors exact rounds once: the correctly rounded value.
+[[gnu::always_inline]] inline bool StrToFloatIn(const char16_t *First, const char16_t *Last,
+                                                char16_t Sep, Extended &Value) {
+  const char16_t *p = First;
+  bool negative = false;
+  if (p < Last && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
+  uint64_t m = 0;
+  int significant = 0, scale = 0;
+  bool dropped = false;
+  const char16_t *digitsStart = p;
+  while (p < Last && *p == u'0')
+    ++p;
+  for (; p < Last && IsDecimalDigit(*p); ++p) {
+    if (significant < 19) {
+      m = m * 10 + (*p - u'0');
+      ++significant;
+    } else {
+      ++scale;
+      dropped = true;
+    }
+  }
+  qsizetype digits = p - digitsStart;
+  if (p < Last && *p == Sep) {
+    const char16_t *fraction = ++p;
+    if (significant == 0)
+      for (; p < Last && *p == u'0'; ++p)
+        --scale;
+    for (; p < Last && IsDecimalDigit(*p); ++p) {
+      if (significant < 19) {
+        m = m * 10 + (*p - u'0');
+        ++significant;
+        --scale;
+      } else {
+        dropped = true;
+      }
+    }
+    digits += p - fraction;
+  }
+  if (digits == 0) return false;
+  if (p < Last && (*p == u'e' || *p == u'E')) {
+    ++p;
+    bool negativeExponent = false;
+    if (p < Last && (*p == u'+' || *p == u'-')) negativeExponent = *p++ == u'-';
+    if (p == Last || !IsDecimalDigit(*p)) return false;
+    int exponent = 0;
+    for (; p < Last && IsDecimalDigit(*p); ++p)
+      if (exponent < 100000) exponent = exponent * 10 + (*p - u'0');
+    scale += negativeExponent ? -exponent : exponent;
+  }
+  if (p != Last) return false;
+  Extended v;
+  if (m == 0)
+    v = 0;
+  else if (dropped) // digits beyond the nineteenth may decide the rounding
+    return StrToFloatSlow(First, Last, Sep, Value);
+  else if (scale >= 0 && scale <= MaxExactPow10)
+    v = Extended(m) * ExactPow10[scale];
+  else if (scale < 0 && scale >= -MaxExactPow10)
+    v = Extended(m) / ExactPow10[-scale];
+  else
+    return StrToFloatSlow(First, Last, Sep, Value);
+  Value = negative ? -v : v;
+  return true;
+}
+
+} // namespace detail
 
 } // namespace kel
