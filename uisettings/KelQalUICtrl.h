@@ -11,6 +11,7 @@
 #include "platform/KelComponents.h"
 #include "uisettings/KelQalColorSets.h"
 #include "uisettings/KelQalUIClient.h"
+#include "uisettings/KelQalStoreCtrl.h" // settings store
 
 #include <QList>
 #include <QObject>
@@ -21,7 +22,7 @@ namespace kel {
 
 class TKelStoreCtrl;
 
-class TKelUICtrl : public QObject, public TComponentState {
+class TKelUICtrl : public QObject, public TComponentState, public TKelStoreClient {
   Q_OBJECT
 public:
   explicit TKelUICtrl(QObject *AOwner = nullptr);
@@ -37,6 +38,11 @@ public:
   // store (KelQalUICtrlStore.cpp); the controller only holds the reference and
   // the two store settings.
   TKelStoreCtrl *StoreCtrl() const { return fStoreCtrl; }
+  // ---- Settings store: KelQalUICtrlStore.cpp ----
+  void SetStoreCtrl(TKelStoreCtrl *Value);
+  void LoadFromStore() override;
+  void SaveToStore() override;
+  // ---- end settings store ----
   const QString &StoreSection() const { return fStoreSection; }
   void SetStoreSection(const QString &Value) { fStoreSection = Value; }
   TKelUIUsageTypes StoreOptions() const { return fStoreOptions; }
@@ -113,6 +119,7 @@ protected:
   QString fStoreSection = QStringLiteral("Defaults");
 
 private:
+  friend struct TKelUICtrlStoreAccess; // settings store: the persisted key table
   enum TBroadcast { ebUpdateColorSet, ebRedraw, ebDisplay };
   void Broadcast(TBroadcast What);
   template <typename T> void ChangeDisplayed(T &Field, const T &Value) {
