@@ -1,0 +1,74 @@
+#pragma once
+// The money side of the number text: the twelve legacy currencies of the European
+// Monetary Union with their fixed euro rates, the suite's fixed-point money types,
+// and currency text with the locale's symbol placement and negative style.
+
+#include "common/KelQalGlobals.h"
+#include "platform/KelTypes.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace kel {
+
+// Hundredths and millionths of the unit; the runtime's Currency holds
+// ten-thousandths.
+using TKelCurrency = int32_t;
+using TKelLongCurrency = int64_t;
+
+// The EMU table, numbered 1 to 12 (0 is no currency): ISO 4217 codes, names, and
+// the irrevocable number of units per euro.
+inline constexpr int EMUCount = 12;
+extern const std::array<QString, EMUCount + 1> EMUShortNames;
+extern const std::array<QString, EMUCount + 1> EMULongNames;
+extern const std::array<Extended, EMUCount + 1> EMURates;
+
+// The number of the code equal to S, ignoring ASCII case; 0 for none.
+int FindEMUShort(const QString &S);
+// The number of the first name that contains S, ignoring ASCII case; 0 for none
+// or for empty text.
+int FindEMULong(const QString &S);
+
+// The operating system locale's currency string and placement, and its negative
+// pattern (0-15) mapped onto the five negative styles.
+void GetSystemCurrencyFormat(QString &CurrencyStr, TCurrencyFormatType &CurrencyFormat,
+                             TNegativeFormatType &NegativeFormat);
+TNegativeFormatType NegativeFormatOfPattern(int Pattern);
+// Sets GlobalCurrencyFormat and GlobalNegativeFormat from the format settings.
+// Runs once before main; call again after installing other settings.
+void InitializeCurrencyGlobals();
+
+// Rounded half to even. "Invalid Value" (EConvertError) for an amount whose
+// result does not fit the type.
+TKelCurrency FloatToKelCurrency(Extended X);
+Extended KelCurrencyToFloat(TKelCurrency C);
+TKelLongCurrency FloatToKelLongCurrency(Extended X);
+Extended KelLongCurrencyToFloat(TKelLongCurrency L);
+Extended CurrencyToFloat(Currency V);
+
+// Thousands separators in a run of digits while GlobalGroupCurrency is on.
+QString GroupCurrencyDigits(const QString &S);
+// The text of an amount's magnitude with the currency string (while
+// GlobalShowCurrency is on) and the negative style.
+QString DecorateCurrency(const QString &S, bool Negative);
+
+// Money text with Decimals digits, rounded half to even; never more digits than
+// the type holds. Empty for zero while GlobalBlankWhenZero is on.
+QString KelCurrencyToText(TKelCurrency C, uint8_t Decimals);
+QString KelLongCurrencyToText(TKelLongCurrency L, uint8_t Decimals);
+QString CurrencyToText(Currency V, uint8_t Decimals);
+QString CurrencyToDefaultText(Currency V);
+QString CurrencyToGroupedText(Currency V);
+QString FloatToCurrencyText(Extended X, uint8_t Decimals);
+QString FloatToGroupedCurrencyText(Extended X, uint8_t Decimals);
+
+// S without the currency string, wherever and however often it stands, ignoring
+// case.
+QString StripCurrencyStr(const QString &S);
+// Currency text to ten-thousandths: thousands separators, the currency string and
+// brackets or minus signs are taken. An amount beyond the type gives 0, or raises
+// "Invalid Value" while GlobalFloatErrors is on.
+Currency TextToCurrency(const QString &S);
+
+} // namespace kel
