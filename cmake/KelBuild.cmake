@@ -1,8 +1,10 @@
 # Shared build rules: Qt, warnings, precompiled headers, sanitizers, fuzzing.
 
-find_package(Qt6 REQUIRED COMPONENTS Core)
+# The fuzz build needs Gui and Widgets too: the settings loader it fuzzes belongs to
+# the UI controller.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 if(NOT KEL_FUZZ)
-  find_package(Qt6 REQUIRED COMPONENTS Gui Widgets Test)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
   find_package(GTest REQUIRED)
 endif()
 set(CMAKE_AUTOMOC ON)

@@ -1,0 +1,116 @@
+// Loads arbitrary INI text into a UI controller. Whatever the file holds, the load
+// must leave every setting in its range and the store as it found it, and what the
+// controller then holds must survive a save and a second load unchanged.
+#include "platform/KelExceptions.h"
+#include "platform/KelFiles.h"
+#include "uisettings/KelQalStoreCtrl.h"
+#include "uisettings/KelQalUICtrl.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace kel;
+
+namespace {
+
+// In memory where the system offers it: every save goes through a synced
+// temporary file, and syncing a disk would make the target crawl.
+QTemporaryDir &Folder() {
+  static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isDir()
+                               ? QStringLiteral("/dev/shm/kel-fuzz-XXXXXX")
+                               : QDir::tempPath() + QStringLiteral("/kel-fuzz-XXXXXX"));
+  return dir;
+}
+
+[[noreturn]] void Fail(const char *what) {
+  std::fprintf(stderr, "uisettings_load: %s\n", what);
+  std::abort();
+}
+
+void CheckRanges(const TKelUICtrl &c) {
+  const TKelCompleteColorSet &s = *c.ColorSet();
+  if (s.BorderSize() < 1 || s.BorderSize() > 2) Fail("Border Size out of range");
+  if (s.BoxFrameSize() < 1 || s.BoxFrameSize() > 2) Fail("Box Frame Size out of range");
+  if (s.ItemStyle() > elsSunken || s.HeadingStyle() > elsSunken) Fail("label style out of range");
+  if (s.GroupFrameStyle() > egfsRound) Fail("Frame Style out of range");
+  const TFontStyles all = fsBold | fsItalic | fsUnderline | fsStrikeOut;
+  for (TFontStyles style :
+       {s.RWFontStyle(), s.ROFontStyle(), s.FocusFontStyle(), s.HotFontStyle(),
+        s.RWSpecialFontStyle(), s.ROSpecialFontStyle(), s.FocusSpecialFontStyle(),
+        s.HotSpecialFontStyle(), s.NumPosFontStyle(), s.NumNegFontStyle(), s.ItemRWFontStyle(),
+        s.ItemROFontStyle(), s.ItemFocusFontStyle(), s.ItemHotFontStyle(), s.HeadingFontStyle(),
+        s.HeadingFocusFontStyle(), s.HeadingHotFontStyle()})
+    if (style & ~all) Fail("font style with unknown bits");
+}
+
+// Saves c through a buffered store into file and returns the file's bytes.
+QByteArray SavedText(TKelUICtrl &c, const QString &file) {
+  {
+    TKelStoreCtrl store;
+    store.SetRegIniType(eriBufferedIniFile);
+    store.SetIniFile(file);
+    c.SetStoreCtrl(&store);
+    c.SaveToStore();
+    store.UpdateFile();
+  }
+  QByteArray bytes;
+  QString error;
+  if (!ReadWholeFile(file, bytes, error)) Fail("saved file unreadable");
+  return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
+  static QCoreApplication app(*argc, *argv);
+  if (!Folder().isValid()) Fail("no temporary folder");
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  const QString dir = Folder().path();
+  const QString input = dir + QStringLiteral("/input.ini");
+  QString error;
+  if (!ReplaceWholeFile(input, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)),
+                        error))
+    Fail("cannot write the input");
+
+  TKelUICtrl loaded;
+  {
+    TKelStoreCtrl store;
+    // Both INI kinds read the same text; the input's length picks one.
+    store.SetRegIniType(size % 2 ? eriIniFile : eriBufferedIniFile);
+    store.SetIniFile(input);
+    store.SetIniSection(QStringLiteral("Outer"));
+    loaded.SetStoreCtrl(&store);
+    try {
+      loaded.LoadFromStore();
+    } catch (const Exception &) {
+      // A file the accessor refuses is an error the caller sees; the checks below
+      // still hold.
+    }
+    if (store.IniSection() != QStringLiteral("Outer") || store.Opened())
+      Fail("store not restored after the load");
+  }
+  if (loaded.StoreCtrl()) Fail("controller kept a destroyed store");
+  CheckRanges(loaded);
+
+  const QByteArray first = SavedText(loaded, dir + QStringLiteral("/first.ini"));
+  TKelUICtrl reloaded;
+  {
+    TKelStoreCtrl store;
+    store.SetRegIniType(eriBufferedIniFile);
+    store.SetIniFile(dir + QStringLiteral("/first.ini"));
+    reloaded.SetStoreCtrl(&store);
+    reloaded.LoadFromStore();
+  }
+  if (SavedText(reloaded, dir + QStringLiteral("/second.ini")) != first)
+    Fail("settings changed on their way through a save and a load");
+  return 0;
+}
