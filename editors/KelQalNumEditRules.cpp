@@ -136,6 +136,13 @@ QString DecorateMagnitude(QString magnitude, int sign, const TFloatDecoration &h
   return magnitude;
 }
 
+QString FixedPointText(Extended value, uint8_t decimals, bool trim, bool grouped, bool lakh) {
+  if (grouped)
+    return trim ? FloatToGroupedTrimmedText(value, decimals, lakh)
+                : FloatToGroupedText(value, decimals, lakh);
+  return trim ? FloatToTrimmedText(value, decimals) : FloatToFixedText(value, decimals);
+}
+
 bool IsNumericChar(QChar ch, const TNumCharSet &set) {
   if (ch >= u'0' && ch <= u'9') return true;
   if (!set.Thousands.isNull() && ch == set.Thousands) return true;

@@ -4,9 +4,11 @@
 // turn key events into calls of these and write the result back into the line edit.
 
 #include "common/KelQalGlobals.h"
+#include "platform/KelTypes.h"
 
 #include <QChar>
 #include <QString>
+#include <cstdint>
 
 namespace kel {
 
@@ -92,6 +94,18 @@ struct TFloatDecoration {
 };
 // sign is the value's sign (-1, 0, +1); magnitude its unsigned text.
 QString DecorateMagnitude(QString magnitude, int sign, const TFloatDecoration &how);
+
+// Fixed-point text of a float editor: with thousands separators or without, with
+// exactly `decimals` decimals or trimmed of trailing zeros.
+QString FixedPointText(Extended value, uint8_t decimals, bool trim, bool grouped, bool lakh);
+
+// Where a value lies against its bounds: below the lower one first.
+template <typename V, typename B>
+TKelBoundsValidationtype BoundsCheck(const V &value, const B &lower, const B &upper) {
+  if (value < lower) return evtBelowLower;
+  if (value > upper) return evtAboveUpper;
+  return evtNone;
+}
 
 // Character sets of the number editors. Thousands / Decimal = QChar() leave that
 // separator out.

@@ -32,7 +32,7 @@ TEST_P(SignKeyRuleTest, sets_the_sign_of_the_whole_value) {
   EXPECT_EQ(edit.Text, QString::fromUtf8(c.TextAfter));
 }
 
-INSTANTIATE_TEST_SUITE_P(TKelBaseNumericEdit, SignKeyRuleTest,
+INSTANTIATE_TEST_SUITE_P(NumberTypingRules, SignKeyRuleTest,
                          ::testing::Values(SignCase{"minus_with_caret_at_start", Edit("1,234", 0),
                                                     false, false, u'-', skaSetNegative, "1,234"},
                                            SignCase{"minus_with_caret_inside", Edit("1,234", 3),
@@ -74,7 +74,7 @@ TEST_P(DecimalKeyTest, allows_one_separator_and_never_loses_text_on_refusal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TKelPosFloatEdit, DecimalKeyTest,
+    NumberTypingRules, DecimalKeyTest,
     ::testing::Values(DecimalCase{"first_separator", Edit("12", 2), false, true, Edit("12", 2)},
                       DecimalCase{"second_separator", Edit("1.2", 3), false, false, Edit("1.2", 3)},
                       // The refused key must not take the selected digits with it.
@@ -99,7 +99,7 @@ TEST_P(ForceDecimalsTest, caps_the_decimal_part_at_two_places) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    TKelPosFloatEdit, ForceDecimalsTest,
+    NumberTypingRules, ForceDecimalsTest,
     ::testing::Values(ForceCase{"full_part_caret_at_end", Edit("1.25", 4), true},
                       ForceCase{"full_part_caret_right_after_separator", Edit("1.25", 2), true},
                       ForceCase{"caret_in_front_of_separator", Edit("1.25", 1), false},
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ForceCase{"no_separator", Edit("125", 3), false}),
     [](const auto &info) { return std::string(info.param.Name); });
 
-class RegroupEditTest : public test::FormatSettingsFixture {
+class RegroupWhileTyping : public test::FormatSettingsFixture {
 protected:
   // Types the digits one by one at the caret, regrouping after each key as the
   // editor does on key-up.
@@ -124,7 +124,7 @@ protected:
   }
 };
 
-TEST_F(RegroupEditTest, typing_groups_as_one_goes_and_keeps_the_caret_behind_the_digit) {
+TEST_F(RegroupWhileTyping, typing_groups_as_one_goes_and_keeps_the_caret_behind_the_digit) {
   EXPECT_EQ(Type(Edit("", 0), "1234567", false), Edit("1,234,567", 9));
   EXPECT_EQ(Type(Edit("", 0), "1234567", true), Edit("12,34,567", 9));
   // A digit typed in the middle: the caret stays behind it.
@@ -132,26 +132,26 @@ TEST_F(RegroupEditTest, typing_groups_as_one_goes_and_keeps_the_caret_behind_the
   EXPECT_EQ(Type(Edit("-1234.5", 5), "6", false), Edit("-12,346.5", 7));
 }
 
-TEST_F(RegroupEditTest, deleting_at_the_front_keeps_the_caret_inside_the_text) {
+TEST_F(RegroupWhileTyping, deleting_at_the_front_keeps_the_caret_inside_the_text) {
   TEditText edit = Edit(",234,567", 0); // "1" deleted from 1,234,567
   EXPECT_TRUE(RegroupEdit(edit, false));
   EXPECT_EQ(edit, Edit("234,567", 0));
 }
 
-TEST_F(RegroupEditTest, text_of_separators_only_is_left_alone) {
+TEST_F(RegroupWhileTyping, text_of_separators_only_is_left_alone) {
   TEditText edit = Edit(",", 1);
   EXPECT_FALSE(RegroupEdit(edit, false));
   EXPECT_EQ(edit, Edit(",", 1));
 }
 
-TEST(TKelBaseNumericEdit, zero_padding_keeps_the_sign_in_front) {
+TEST(NumberTypingRules, zero_padding_keeps_the_sign_in_front) {
   EXPECT_EQ(ZeroPadSigned(QStringLiteral("-42"), 6), QStringLiteral("-00042"));
   EXPECT_EQ(ZeroPadSigned(QStringLiteral("+5.00"), 6), QStringLiteral("+05.00"));
   EXPECT_EQ(ZeroPadSigned(QStringLiteral("1,234"), 6), QStringLiteral("01,234"));
   EXPECT_EQ(ZeroPadSigned(QStringLiteral("1234567"), 6), QStringLiteral("1234567"));
 }
 
-TEST(TKelPosFloatEdit, comparison_prefix_is_read_longest_first) {
+TEST(NumberTypingRules, comparison_prefix_is_read_longest_first) {
   struct Case {
     const char *Text;
     TKelComparisonType Type;
@@ -173,7 +173,7 @@ TEST(TKelPosFloatEdit, comparison_prefix_is_read_longest_first) {
   EXPECT_EQ(plain, QStringLiteral("12"));
 }
 
-TEST(TKelFloatEdit, magnitude_gets_one_sign_brackets_padding_and_prefix) {
+TEST(NumberTypingRules, magnitude_gets_one_sign_brackets_padding_and_prefix) {
   struct Case {
     const char *Magnitude;
     int Sign;
@@ -198,7 +198,7 @@ TEST(TKelFloatEdit, magnitude_gets_one_sign_brackets_padding_and_prefix) {
               QString::fromUtf8(c.Shown));
 }
 
-TEST(TKelBaseNumericEdit, character_sets_take_only_what_the_editor_allows) {
+TEST(NumberTypingRules, character_sets_take_only_what_the_editor_allows) {
   const TNumCharSet posFloat{.Thousands = u',', .Decimal = u'.'};
   EXPECT_TRUE(IsNumericChar(u'7', posFloat));
   EXPECT_TRUE(IsNumericChar(u'.', posFloat));
@@ -217,7 +217,7 @@ TEST(TKelBaseNumericEdit, character_sets_take_only_what_the_editor_allows) {
   EXPECT_FALSE(IsHexChar(u'g'));
 }
 
-TEST(TKelBaseNumericEdit, separator_scope_restores_the_locale_also_on_error) {
+TEST(NumberTypingRules, separator_scope_restores_the_locale_also_on_error) {
   TFormatSettingsGuard restore;
   FormatSettings().ThousandSeparator = u',';
   FormatSettings().DecimalSeparator = u'.';

@@ -1,0 +1,280 @@
+// TKelBaseNumericEdit: the typing behaviour every plain-number field shares, and
+// the helpers the number editors' sources share.
+
+#include "editors/KelQalNumEdit.h"
+
+#include "editors/KelQalNumEditSupport.h"
+#include "numtext/KelQalConvert.h"
+#include "numtext/KelQalMath.h"
+#include "platform/KelFormatSettings.h"
+#include "platform/ui/KelMessages.h"
+
+#include <limits>
+
+namespace kel {
+
+// ---- Shared helpers ---------------------------------------------------------------
+
+void ConvertOnEveryChange(TKelCustomEdit *edit, std::function<void()> convert) {
+  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, convert = std::move(convert)] {
+    if (!edit->IsLoading()) CallGuarded(convert, edit);
+  });
+}
+
+bool ReportOutOfBounds(TKelBaseEdit *edit, TKelBoundsValidationtype type, const QString &bound) {
+  if (type == evtNone) return false;
+  if (edit->OnBoundsError()) {
+    edit->OnBoundsError()(edit, edit->QLineEdit::text(), type);
+    return false;
+  }
+  ShowErrorBox((type == evtBelowLower
+                    ? QStringLiteral("Your entered Value is below the acceptable limit of ")
+                    : QStringLiteral("Your entered Value is above the acceptable limit of ")) +
+               bound);
+  return true;
+}
+
+Extended UsableScale(Extended Value) {
+  const Extended magnitude = Value < 0 ? -Value : Value;
+  return FloatIsZero(magnitude) ? 1 : magnitude;
+}
+
+bool EditingInFullAccuracy(const TKelCustomEdit *edit, bool fullAccuracy, bool fullAccuracyEdit) {
+  return edit->hasFocus() && ShowsFullAccuracyOnEntry(edit, fullAccuracy, fullAccuracyEdit);
+}
+
+Extended ReadFloatText(const TFloatReading &reading, const TKelConvertFloatEvent &onConvert,
+                       const std::function<QString(Extended)> &shown) {
+  const Extended displayed = reading.Stored / reading.Scale;
+  auto parse = [&] {
+    Extended value = displayed;
+    if (onConvert)
+      onConvert(reading.Sender, reading.Text, value);
+    else
+      value = TextToFloat(reading.Text);
+    return value;
+  };
+  if (!reading.FullAccuracy) return parse() * reading.Scale;
+  const QString current = shown(displayed);
+  if (onConvert) {
+    // The handler gives a displayed number, so that is what is compared.
+    const Extended value = parse();
+    return shown(value) != current ? value * reading.Scale : reading.Stored;
+  }
+  return reading.Typed != current ? TextToFloat(reading.Text) * reading.Scale : reading.Stored;
+}
+
+// ---- TKelBaseNumericEdit ----------------------------------------------------------
+
+TKelBaseNumericEdit::TKelBaseNumericEdit(QWidget *parent)
+    : TKelBaseEdit(parent), fCustomThousands(FormatSettings().ThousandSeparator),
+      fCustomDecimal(FormatSettings().DecimalSeparator) {
+  fHoldText = ControlText();
+  ConvertOnEveryChange(this, [this] { ConvertText(); });
+}
+
+void TKelBaseNumericEdit::SetShowPosSign(bool Value) {
+  if (fShowPosSign == Value) return;
+  fShowPosSign = Value;
+  DoDisplay();
+}
+
+void TKelBaseNumericEdit::SetThousandSeparators(TKelSeparatorStyle Value) {
+  if (fThousandSeparators == Value) return;
+  fThousandSeparators = Value;
+  fShowThousandSeparators = Value != essNone;
+  DoDisplay();
+}
+
+void TKelBaseNumericEdit::SetShowThousandSeparators(bool Value) {
+  if (fShowThousandSeparators == Value) return;
+  SetThousandSeparators(Value ? essExit : essNone);
+}
+
+void TKelBaseNumericEdit::SetZeroPad(bool Value) {
+  if (fZeroPad == Value) return;
+  fZeroPad = Value;
+  DoDisplay();
+}
+
+void TKelBaseNumericEdit::SetLakhFormatting(bool Value) {
+  if (fLakhFormatting == Value) return;
+  fLakhFormatting = Value;
+  DoDisplay();
+}
+
+void TKelBaseNumericEdit::SetCustomSeparators(bool Value) {
+  if (fCustomSeparators == Value) return;
+  fCustomSeparators = Value;
+  DoDisplay();
+}
+
+void TKelBaseNumericEdit::SetCustomThousands(QChar Value) {
+  if (fCustomThousands == Value) return;
+  fCustomThousands = Value;
+  DoDisplay();
+}
+
+void TKelBaseNumericEdit::SetCustomDecimal(QChar Value) {
+  if (fCustomDecimal == Value) return;
+  fCustomDecimal = Value;
+  DoDisplay();
+}
+
+void TKelBaseNumericEdit::SetDecimalPlaces(uint8_t Value) {
+  if (fDecimals == Value) return;
+  fDecimals = Value;
+  DoDisplay();
+}
+
+void TKelBaseNumericEdit::SetAutoAdvDecimals(bool Value) {
+  fAutoAdvDecimals = Value;
+  if (Value) SetAutoAdvance(true);
+}
+
+Extended TKelBaseNumericEdit::AsFloat() {
+  ConvertText();
+  return fFloatValue;
+}
+
+void TKelBaseNumericEdit::SetAsFloat(Extended Value) { SetEditorValue(this, fFloatValue, Value); }
+
+QChar TKelBaseNumericEdit::ThousandsInForce() const {
+  return fCustomSeparators && !fCustomThousands.isNull() ? fCustomThousands
+                                                         : FormatSettings().ThousandSeparator;
+}
+
+QChar TKelBaseNumericEdit::DecimalInForce() const {
+  return HasDecimals() && fCustomSeparators && !fCustomDecimal.isNull()
+             ? fCustomDecimal
+             : FormatSettings().DecimalSeparator;
+}
+
+TSeparatorScope TKelBaseNumericEdit::Separators() const {
+  return TSeparatorScope(fCustomSeparators, fCustomThousands,
+                         HasDecimals() ? fCustomDecimal : QChar());
+}
+
+QString TKelBaseNumericEdit::FixedText(Extended X, uint8_t Decimals, bool Trim) const {
+  return FixedPointText(X, Decimals, Trim, fThousandSeparators != essNone, fLakhFormatting);
+}
+
+void TKelBaseNumericEdit::ValidateFloatBounds(Extended Lower, Extended Upper) {
+  if (!fBoundsValidation) return;
+  fBoundsValidationtype = BoundsCheck(fFloatValue, Lower, Upper);
+  const TSeparatorScope scope = Separators();
+  const Extended bound = fBoundsValidationtype == evtBelowLower ? Lower : Upper;
+  if (ReportOutOfBounds(this, fBoundsValidationtype, FloatToFixedText(bound, fDecimals)))
+    RefocusLater();
+}
+
+bool TKelBaseNumericEdit::IsValidChar(QChar Key) {
+  return fAllowAllChars || IsNumericChar(Key, CharSet());
+}
+
+void TKelBaseNumericEdit::DoEnter() {
+  TKelBaseEdit::DoEnter();
+  fHoldText = ControlText();
+}
+
+void TKelBaseNumericEdit::KeyDown(uint16_t &Key, TShiftState Shift) {
+  fHoldText = ControlText();
+  TKelBaseEdit::KeyDown(Key, Shift);
+}
+
+TEditText TKelBaseNumericEdit::CurrentEdit() const {
+  if (!hasSelectedText()) return TEditText{ControlText(), cursorPosition(), 0};
+  return TEditText{ControlText(), selectionStart(), int(selectedText().size())};
+}
+
+void TKelBaseNumericEdit::TakeKeyRoom() {
+  if (fNull)
+    LeaveNullCleared();
+  else if (hasSelectedText())
+    del();
+}
+
+void TKelBaseNumericEdit::SetValueSign(bool Negative) {
+  ConvertText();
+  if (Negative) {
+    if (fIntValue > 0) fIntValue = -fIntValue;
+    if (fFloatValue > 0) fFloatValue = -fFloatValue;
+  } else {
+    // The smallest 64-bit value has no positive counterpart; the largest is nearest.
+    if (fIntValue < 0)
+      fIntValue = fIntValue == std::numeric_limits<int64_t>::min()
+                      ? std::numeric_limits<int64_t>::max()
+                      : -fIntValue;
+    if (fFloatValue < 0) fFloatValue = -fFloatValue;
+  }
+  DoDisplay();
+}
+
+void TKelBaseNumericEdit::KeyPress(QChar &Key) {
+  const TSeparatorScope scope = Separators();
+  if (OnKeyPress()) OnKeyPress()(this, Key);
+  if (Key.isNull()) return;
+  if (fNumPadPressed) {
+    Key = DecimalInForce();
+    fNumPadPressed = false;
+  }
+  if (!fAllowAllChars && IsValidChar(Key)) {
+    const char16_t key = Key.unicode();
+    if ((key == u'+' || key == u'-') && fUseSignToggling) {
+      TEditText edit = CurrentEdit();
+      const TSignKeyAction action = SignKeyRule(Key, edit, fNull, fShowPosSign);
+      TakeKeyRoom();
+      if (action == skaSetPositive || action == skaSetNegative)
+        SetValueSign(action == skaSetNegative);
+      if (action != skaType) Key = QChar();
+      setModified(true);
+    } else if (HasDecimals() && Key == DecimalInForce()) {
+      // Decided before anything is deleted: a refused separator keeps the selection.
+      TEditText edit = CurrentEdit();
+      if (DecimalKeyAccepted(edit, Key, fNull))
+        TakeKeyRoom();
+      else
+        Key = QChar();
+    } else if (fForceDecimals && key >= u'0' && key <= u'9' && !fNull &&
+               ForceDecimalsRefuses(CurrentEdit(), DecimalInForce(), fDecimals)) {
+      Key = QChar();
+    }
+  }
+  if (!Key.isNull()) HandleKeyPress(Key);
+}
+
+void TKelBaseNumericEdit::KeyUp(uint16_t &Key, TShiftState Shift) {
+  TKelBaseEdit::KeyUp(Key, Shift);
+  if (fThousandSeparators == essAuto && ControlText() != fHoldText) {
+    TValueGuard noDisplay(fNoDisplayUpdate, true);
+    RegroupText();
+  }
+  if (IsLoading() || !fAutoAdvance || Shift == ssAlt || Key < 32) return;
+  switch (Key) {
+  case VK_LEFT:
+  case VK_UP:
+  case VK_RIGHT:
+  case VK_DOWN:
+  case VK_HOME:
+  case VK_END: return;
+  default: break;
+  }
+  const QString text = ControlText();
+  const int max = MaxLength();
+  // The locale's separator, as the field's own ones are not in force here.
+  if ((max > 0 && text.size() == max) ||
+      (fAutoAdvDecimals && DecimalPartFull(text, FormatSettings().DecimalSeparator, fDecimals))) {
+    SelectNextControl(this, true);
+    Key = 0;
+  }
+}
+
+void TKelBaseNumericEdit::RegroupText() {
+  const TSeparatorScope scope = Separators();
+  TEditText edit = CurrentEdit();
+  if (!RegroupEdit(edit, fLakhFormatting) || edit.Text == ControlText()) return;
+  SetText(edit.Text);
+  setCursorPosition(edit.SelStart);
+}
+
+} // namespace kel

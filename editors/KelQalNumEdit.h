@@ -1,0 +1,434 @@
+#pragma once
+// The number editors.
+//
+//   TKelBaseNumericEdit   what every plain-number field does while typing: "+" and
+//                         "-" set the sign wherever the caret is, one decimal
+//                         separator, a cap on the decimals, separators put back in
+//                         place as one types, the editor's own separators
+//     TKelPosEdit         unsigned integers          TKelIntEdit      signed integers
+//     TKelPosFloatEdit    unsigned floats            TKelFloatEdit    signed floats
+//     TKelPercentEdit     percentages
+//   TKelSciFloatEdit      floats in scientific notation (optionally fixed-point
+//                         inside a range of magnitudes)
+//   TKelIPEdit            IPv4 addresses             TKelHexEdit      hexadecimal
+//
+// The value follows the text: every change of the text converts it, and leaving
+// the field converts, redisplays and checks the bounds (TKelBaseEdit).
+
+#include "editors/KelQalEdit.h"
+#include "editors/KelQalNumEditRules.h"
+#include "platform/KelTypes.h"
+
+#include <cstdint>
+
+namespace kel {
+
+class TKelBaseNumericEdit : public TKelBaseEdit {
+  Q_OBJECT
+public:
+  explicit TKelBaseNumericEdit(QWidget *parent = nullptr);
+
+  // Positive values show a "+".
+  bool ShowPosSign() const { return fShowPosSign; }
+  void SetShowPosSign(bool Value);
+  TKelSeparatorStyle ThousandSeparators() const { return fThousandSeparators; }
+  void SetThousandSeparators(TKelSeparatorStyle Value);
+  // Separators on leaving the field (essExit) or none.
+  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
+  void SetShowThousandSeparators(bool Value);
+  // "+" and "-" set the sign of the whole value instead of being typed.
+  bool UseSignToggling() const { return fUseSignToggling; }
+  void SetUseSignToggling(bool Value) { fUseSignToggling = Value; }
+  // Pads the display with zeros to MaxLength.
+  bool ZeroPad() const { return fZeroPad; }
+  void SetZeroPad(bool Value);
+  bool AllowThouSepInput() const { return fAllowThouSepInput; }
+  void SetAllowThouSepInput(bool Value) { fAllowThouSepInput = Value; }
+  // Groups of two above the last three digits (12,34,567).
+  bool LakhFormatting() const { return fLakhFormatting; }
+  void SetLakhFormatting(bool Value);
+
+  // The editor's own separators instead of the locale's.
+  bool CustomSeparators() const { return fCustomSeparators; }
+  void SetCustomSeparators(bool Value);
+  QChar CustomThousands() const { return fCustomThousands; }
+  void SetCustomThousands(QChar Value);
+
+protected:
+  // Published by the editors that have decimals or a sign.
+  QChar CustomDecimal() const { return fCustomDecimal; }
+  void SetCustomDecimal(QChar Value);
+  uint8_t DecimalPlaces() const { return fDecimals; }
+  void SetDecimalPlaces(uint8_t Value);
+  // Digits beyond DecimalPlaces are refused.
+  bool ForceDecimals() const { return fForceDecimals; }
+  void SetForceDecimals(bool Value) { fForceDecimals = Value; }
+  // A full decimal part moves the focus on; switches AutoAdvance on.
+  bool AutoAdvDecimals() const { return fAutoAdvDecimals; }
+  void SetAutoAdvDecimals(bool Value);
+  bool AllowDecSepInput() const { return fAllowDecSepInput; }
+  void SetAllowDecSepInput(bool Value) { fAllowDecSepInput = Value; }
+  bool AllowNegInput() const { return fAllowNegInput; }
+  void SetAllowNegInput(bool Value) { fAllowNegInput = Value; }
+  // The float value: runs the conversion first.
+  virtual Extended AsFloat();
+  virtual void SetAsFloat(Extended Value);
+
+  // Whether the editor has a decimal part; integer editors substitute only the
+  // thousands separator and take no decimal separator.
+  virtual bool HasDecimals() const { return true; }
+  // What the editor lets through, with the separators in force.
+  virtual TNumCharSet CharSet() const = 0;
+  bool IsValidChar(QChar Key) override;
+  // The separators the editor types and shows with.
+  QChar ThousandsInForce() const;
+  QChar DecimalInForce() const;
+  // The editor's separators stand in the format settings while it lives.
+  TSeparatorScope Separators() const;
+  // Fixed-point text of X as the editor groups and trims it.
+  QString FixedText(Extended X, uint8_t Decimals, bool Trim) const;
+  // The float editors' bounds check, the bound shown with DecimalPlaces.
+  void ValidateFloatBounds(Extended Lower, Extended Upper);
+
+  void DoEnter() override;
+  void KeyDown(uint16_t &Key, TShiftState Shift) override;
+  void KeyPress(QChar &Key) override;
+  void KeyUp(uint16_t &Key, TShiftState Shift) override;
+  // Puts the thousands separators of the text being typed back in place.
+  virtual void RegroupText();
+
+  Extended fFloatValue = 0;
+  int64_t fIntValue = 0;
+  bool fShowPosSign = false;
+  bool fUseSignToggling = true;
+  bool fZeroPad = false;
+  bool fShowThousandSeparators = false;
+  TKelSeparatorStyle fThousandSeparators = essNone;
+  // The text at entry and at the last key-down: regrouping runs only when a key
+  // changed it.
+  QString fHoldText;
+  bool fAllowThouSepInput = true;
+  bool fLakhFormatting = false;
+  bool fAllowDecSepInput = true;
+  bool fAllowNegInput = true;
+  bool fCustomSeparators = false;
+  QChar fCustomThousands;
+  QChar fCustomDecimal;
+  uint8_t fDecimals = 4;
+  bool fForceDecimals = false;
+  bool fAutoAdvDecimals = false;
+
+private:
+  TEditText CurrentEdit() const;
+  // The typed key replaces the selection, or the whole null display.
+  void TakeKeyRoom();
+  // "+" and "-": the value keeps its magnitude and takes the sign.
+  void SetValueSign(bool Negative);
+};
+
+class TKelPosEdit : public TKelBaseNumericEdit {
+  Q_OBJECT
+public:
+  explicit TKelPosEdit(QWidget *parent = nullptr);
+
+  // The value, as 32 bits unsigned, 32 bits signed (its low half) or 64 bits.
+  uint32_t AsLongWord();
+  void SetAsLongWord(uint32_t Value);
+  int32_t AsInteger();
+  void SetAsInteger(int32_t Value);
+  int64_t AsInt64();
+  void SetAsInt64(int64_t Value);
+  int32_t BoundLower() const { return fBoundLower; }
+  void SetBoundLower(int32_t Value) { fBoundLower = Value; }
+  int32_t BoundUpper() const { return fBoundUpper; }
+  void SetBoundUpper(int32_t Value) { fBoundUpper = Value; }
+
+protected:
+  bool HasDecimals() const override { return false; }
+  TNumCharSet CharSet() const override;
+  void DoDisplay() override;
+  void ConvertText() override;
+  void ValidateBounds() override;
+
+  int32_t fBoundLower = 0;
+  int32_t fBoundUpper = 0;
+};
+
+class TKelIntEdit : public TKelPosEdit {
+  Q_OBJECT
+public:
+  explicit TKelIntEdit(QWidget *parent = nullptr);
+
+  using TKelBaseNumericEdit::AllowNegInput;
+  using TKelBaseNumericEdit::SetAllowNegInput;
+
+protected:
+  TNumCharSet CharSet() const override;
+};
+
+class TKelPosFloatEdit : public TKelBaseNumericEdit {
+  Q_OBJECT
+public:
+  explicit TKelPosFloatEdit(QWidget *parent = nullptr);
+
+  // The stored value: the displayed number times Scale.
+  using TKelBaseNumericEdit::AsFloat;
+  using TKelBaseNumericEdit::SetAsFloat;
+  // The displayed number.
+  Extended AsScaledFloat() const { return fFloatValue / fScale; }
+  void SetAsScaledFloat(Extended Value);
+  // Never zero: zero becomes 1, a negative scale its magnitude.
+  Extended Scale() const { return fScale; }
+  void SetScale(Extended Value);
+  using TKelBaseNumericEdit::AllowDecSepInput;
+  using TKelBaseNumericEdit::AutoAdvDecimals;
+  using TKelBaseNumericEdit::CustomDecimal;
+  using TKelBaseNumericEdit::DecimalPlaces;
+  using TKelBaseNumericEdit::ForceDecimals;
+  using TKelBaseNumericEdit::SetAllowDecSepInput;
+  using TKelBaseNumericEdit::SetAutoAdvDecimals;
+  using TKelBaseNumericEdit::SetCustomDecimal;
+  using TKelBaseNumericEdit::SetDecimalPlaces;
+  using TKelBaseNumericEdit::SetForceDecimals;
+  bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
+  void SetTrimTrailingZeroes(bool Value);
+  // Keeps every digit of a value the text shows rounded; while the field has the
+  // focus (with FullAccuracyEdit) it shows up to 18 decimals.
+  bool FullAccuracy() const { return fFullAccuracy; }
+  void SetFullAccuracy(bool Value);
+  bool FullAccuracyEdit() const { return fFullAccuracyEdit; }
+  void SetFullAccuracyEdit(bool Value) { fFullAccuracyEdit = Value; }
+  // A comparison typed or shown in front of the number ("<= 12.0000").
+  TKelComparisonType ComparisonType() const { return fComparisonType; }
+  void SetComparisonType(TKelComparisonType Value);
+  bool ShowComparisonType() const { return fShowComparisonType; }
+  void SetShowComparisonType(bool Value);
+  Extended BoundLower() const { return fBoundLower; }
+  void SetBoundLower(Extended Value) { fBoundLower = Value; }
+  Extended BoundUpper() const { return fBoundUpper; }
+  void SetBoundUpper(Extended Value) { fBoundUpper = Value; }
+  // Replaces the conversion of the text into the displayed number.
+  const TKelConvertFloatEvent &OnConvert() const { return fOnConvert; }
+  void SetOnConvert(TKelConvertFloatEvent Value) { fOnConvert = std::move(Value); }
+
+  // The text the editor shows for the displayed number X.
+  QString FormatValue(Extended X) const;
+
+protected:
+  bool NegAsBrackets() const { return fNegAsBrackets; }
+  void SetNegAsBrackets(bool Value);
+  // The controller's rule under eutFormat, else the editor's own.
+  bool NegAsBracketsInForce() const;
+
+  TNumCharSet CharSet() const override;
+  void DoEnter() override;
+  void DoDisplay() override;
+  void ConvertText() override;
+  void ValidateBounds() override;
+
+  Extended fBoundLower = 0;
+  Extended fBoundUpper = 0;
+  bool fFullAccuracy = false;
+  bool fFullAccuracyEdit = false;
+  Extended fScale = 1;
+  bool fTrimTrailingZeroes = false;
+  TKelComparisonType fComparisonType = ecEqual;
+  bool fShowComparisonType = false;
+  bool fNegAsBrackets = false;
+
+private:
+  TKelConvertFloatEvent fOnConvert;
+};
+
+class TKelFloatEdit : public TKelPosFloatEdit {
+  Q_OBJECT
+public:
+  explicit TKelFloatEdit(QWidget *parent = nullptr);
+
+  using TKelBaseNumericEdit::AllowNegInput;
+  using TKelBaseNumericEdit::SetAllowNegInput;
+  using TKelPosFloatEdit::NegAsBrackets;
+  using TKelPosFloatEdit::SetNegAsBrackets;
+
+protected:
+  TNumCharSet CharSet() const override;
+};
+
+class TKelPercentEdit : public TKelBaseNumericEdit {
+  Q_OBJECT
+public:
+  explicit TKelPercentEdit(QWidget *parent = nullptr);
+
+  // The displayed number: 50 for 50 %.
+  Extended AsPercentage();
+  void SetAsPercentage(Extended Value);
+  // The fraction (0.5 for 50 %) while Scaled, else the displayed number.
+  Extended AsFloat() override;
+  void SetAsFloat(Extended Value) override;
+  // Switching keeps AsFloat and changes the display.
+  bool Scaled() const { return fScaled; }
+  void SetScaled(bool Value);
+  bool ShowPercent() const { return fShowPercent; }
+  void SetShowPercent(bool Value);
+  bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
+  void SetTrimTrailingZeroes(bool Value);
+  bool FullAccuracy() const { return fFullAccuracy; }
+  void SetFullAccuracy(bool Value);
+  bool FullAccuracyEdit() const { return fFullAccuracyEdit; }
+  void SetFullAccuracyEdit(bool Value) { fFullAccuracyEdit = Value; }
+  Extended BoundLower() const { return fBoundLower; }
+  void SetBoundLower(Extended Value) { fBoundLower = Value; }
+  Extended BoundUpper() const { return fBoundUpper; }
+  void SetBoundUpper(Extended Value) { fBoundUpper = Value; }
+  using TKelBaseNumericEdit::AllowDecSepInput;
+  using TKelBaseNumericEdit::AllowNegInput;
+  using TKelBaseNumericEdit::CustomDecimal;
+  using TKelBaseNumericEdit::DecimalPlaces;
+  using TKelBaseNumericEdit::ForceDecimals;
+  using TKelBaseNumericEdit::SetAllowDecSepInput;
+  using TKelBaseNumericEdit::SetAllowNegInput;
+  using TKelBaseNumericEdit::SetCustomDecimal;
+  using TKelBaseNumericEdit::SetDecimalPlaces;
+  using TKelBaseNumericEdit::SetForceDecimals;
+
+  // The text the editor shows for the displayed number X.
+  QString FormatValue(Extended X) const;
+
+protected:
+  TNumCharSet CharSet() const override;
+  void DoEnter() override;
+  void DoDisplay() override;
+  void ConvertText() override;
+  void ValidateBounds() override;
+
+  Extended fBoundLower = 0;
+  Extended fBoundUpper = 0;
+  bool fFullAccuracy = false;
+  bool fFullAccuracyEdit = false;
+  bool fScaled = true;
+  bool fShowPercent = false;
+  bool fTrimTrailingZeroes = false;
+};
+
+class TKelSciFloatEdit : public TKelBaseEdit {
+  Q_OBJECT
+public:
+  explicit TKelSciFloatEdit(QWidget *parent = nullptr);
+
+  // The stored value (the displayed number times Scale); the getter converts first.
+  Extended AsFloat();
+  void SetAsFloat(Extended Value);
+  Extended AsScaledFloat() const { return fFloatValue / fScale; }
+  void SetAsScaledFloat(Extended Value);
+  Extended Scale() const { return fScale; }
+  void SetScale(Extended Value);
+  // Mantissa decimals, or decimals in fixed-point notation.
+  uint8_t DecimalPlaces() const { return fDecimals; }
+  void SetDecimalPlaces(uint8_t Value);
+  bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
+  void SetTrimTrailingZeroes(bool Value);
+  // Fixed-point notation for magnitudes strictly between SciMin and SciMax, and 0.
+  bool SciRange() const { return fSciRange; }
+  void SetSciRange(bool Value);
+  Extended SciMin() const { return fSciMin; }
+  void SetSciMin(Extended Value);
+  Extended SciMax() const { return fSciMax; }
+  void SetSciMax(Extended Value);
+  // Thousands separators in fixed-point notation.
+  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
+  void SetShowThousandSeparators(bool Value);
+  bool FullAccuracy() const { return fFullAccuracy; }
+  void SetFullAccuracy(bool Value);
+  bool FullAccuracyEdit() const { return fFullAccuracyEdit; }
+  void SetFullAccuracyEdit(bool Value) { fFullAccuracyEdit = Value; }
+  Extended BoundLower() const { return fBoundLower; }
+  void SetBoundLower(Extended Value) { fBoundLower = Value; }
+  Extended BoundUpper() const { return fBoundUpper; }
+  void SetBoundUpper(Extended Value) { fBoundUpper = Value; }
+  const TKelConvertFloatEvent &OnConvert() const { return fOnConvert; }
+  void SetOnConvert(TKelConvertFloatEvent Value) { fOnConvert = std::move(Value); }
+
+  // The text the editor shows for the displayed number X.
+  QString DisplayValue(Extended X) const;
+
+protected:
+  bool IsValidChar(QChar Key) override;
+  void DoEnter() override;
+  void DoDisplay() override;
+  void ConvertText() override;
+  void ValidateBounds() override;
+
+  Extended fBoundLower = 0;
+  Extended fBoundUpper = 0;
+  uint8_t fDecimals = 4;
+  Extended fFloatValue = 0;
+  bool fFullAccuracy = false;
+  bool fFullAccuracyEdit = false;
+  Extended fScale = 1;
+  bool fTrimTrailingZeroes = false;
+  bool fSciRange = false;
+  Extended fSciMin = 0.0001L;
+  Extended fSciMax = 1000000;
+  bool fShowThousandSeparators = false;
+
+private:
+  TKelConvertFloatEvent fOnConvert;
+};
+
+class TKelIPEdit : public TKelBaseEdit {
+  Q_OBJECT
+public:
+  explicit TKelIPEdit(QWidget *parent = nullptr);
+
+  // The address, most significant byte first in the text; the getter converts first.
+  uint32_t AsLongWord();
+  void SetAsLongWord(uint32_t Value);
+  // Dotted text; a component above 255 raises EMathError.
+  QString BoundLower() const;
+  void SetBoundLower(const QString &Value);
+  QString BoundUpper() const;
+  void SetBoundUpper(const QString &Value);
+  // Leaving the field skips the conversion and its error.
+  bool IgnoreConvertError() const { return fIgnoreConvertError; }
+  void SetIgnoreConvertError(bool Value) { fIgnoreConvertError = Value; }
+
+protected:
+  bool IsValidChar(QChar Key) override;
+  void DoDisplay() override;
+  void ConvertText() override;
+  void ValidateBounds() override;
+
+  uint32_t fBoundLower = 0;
+  uint32_t fBoundUpper = 0xFFFFFFFFu;
+  uint32_t FLongWord = 0;
+};
+
+class TKelHexEdit : public TKelBaseEdit {
+  Q_OBJECT
+public:
+  explicit TKelHexEdit(QWidget *parent = nullptr);
+
+  uint32_t AsLongWord();
+  void SetAsLongWord(uint32_t Value);
+  // Eight hexadecimal digits.
+  QString BoundLower() const;
+  void SetBoundLower(const QString &Value);
+  QString BoundUpper() const;
+  void SetBoundUpper(const QString &Value);
+  // Leading zeros up to MaxLength.
+  bool ZeroPad() const { return fZeroPad; }
+  void SetZeroPad(bool Value);
+
+protected:
+  bool IsValidChar(QChar Key) override;
+  void DoDisplay() override;
+  void ConvertText() override;
+  void ValidateBounds() override;
+
+  uint32_t fBoundLower = 0;
+  uint32_t fBoundUpper = 0xFFFFFFFFu;
+  uint32_t FLongWord = 0;
+  bool fZeroPad = true;
+};
+
+} // namespace kel

@@ -1,0 +1,222 @@
+// TKelPosFloatEdit, TKelFloatEdit and TKelPercentEdit: fixed-point values with a
+// scale, full accuracy, comparison prefixes, brackets and percent signs.
+
+#include "editors/KelQalNumEdit.h"
+
+#include "editors/KelQalNumEditSupport.h"
+#include "numtext/KelQalConvert.h"
+#include "numtext/KelQalMath.h"
+#include "platform/KelFormatSettings.h"
+#include "uisettings/KelQalUICtrl.h"
+
+namespace kel {
+
+// ---- TKelPosFloatEdit -------------------------------------------------------------
+
+TKelPosFloatEdit::TKelPosFloatEdit(QWidget *parent) : TKelBaseNumericEdit(parent) { DoDisplay(); }
+
+void TKelPosFloatEdit::SetAsScaledFloat(Extended Value) {
+  SetEditorValue(this, fFloatValue, Value * fScale);
+}
+
+void TKelPosFloatEdit::SetScale(Extended Value) {
+  Value = UsableScale(Value);
+  if (fScale == Value) return;
+  fScale = Value;
+  DoDisplay();
+}
+
+void TKelPosFloatEdit::SetTrimTrailingZeroes(bool Value) {
+  if (fTrimTrailingZeroes == Value) return;
+  fTrimTrailingZeroes = Value;
+  DoDisplay();
+}
+
+void TKelPosFloatEdit::SetFullAccuracy(bool Value) {
+  if (fFullAccuracy == Value) return;
+  fFullAccuracy = Value;
+  if (!Value) ConvertText();
+}
+
+void TKelPosFloatEdit::SetComparisonType(TKelComparisonType Value) {
+  if (fComparisonType == Value) return;
+  fComparisonType = Value;
+  DoDisplay();
+}
+
+void TKelPosFloatEdit::SetShowComparisonType(bool Value) {
+  if (fShowComparisonType == Value) return;
+  fShowComparisonType = Value;
+  DoDisplay();
+}
+
+void TKelPosFloatEdit::SetNegAsBrackets(bool Value) {
+  if (fNegAsBrackets == Value) return;
+  fNegAsBrackets = Value;
+  DoDisplay();
+}
+
+bool TKelPosFloatEdit::NegAsBracketsInForce() const {
+  if (TKelUICtrl *ctrl = CtrlFor(eutFormat)) return ctrl->NegAsBrackets();
+  return fNegAsBrackets;
+}
+
+TNumCharSet TKelPosFloatEdit::CharSet() const {
+  TNumCharSet set;
+  set.Comparison = fShowComparisonType;
+  if (fAllowThouSepInput) set.Thousands = ThousandsInForce();
+  if (fAllowDecSepInput) set.Decimal = DecimalInForce();
+  return set;
+}
+
+QString TKelPosFloatEdit::FormatValue(Extended X) const {
+  const bool full = EditingInFullAccuracy(this, fFullAccuracy, fFullAccuracyEdit);
+  const bool blankWhenZero = BlankWhenZero();
+  TValueGuard blank(GlobalBlankWhenZero, blankWhenZero);
+  // The magnitude is formatted without a sign; the sign is put on once below.
+  TValueGuard showPosSign(GlobalShowPosSign, false);
+  const TSeparatorScope scope = Separators();
+  const QString magnitude =
+      FixedText(X < 0 ? -X : X, full ? 18 : fDecimals, full || fTrimTrailingZeroes);
+  if (blankWhenZero && magnitude.isEmpty()) return magnitude;
+  TFloatDecoration how;
+  how.ShowPosSign = fShowPosSign;
+  how.NegAsBrackets = NegAsBracketsInForce();
+  how.ShowComparison = fShowComparisonType;
+  how.Comparison = fComparisonType;
+  how.ZeroPadWidth = fZeroPad ? MaxLength() : 0;
+  return DecorateMagnitude(magnitude, X < 0 ? -1 : (X > 0 ? 1 : 0), how);
+}
+
+void TKelPosFloatEdit::DoEnter() {
+  if (ShowsFullAccuracyOnEntry(this, fFullAccuracy, fFullAccuracyEdit)) DoDisplay();
+  TKelBaseNumericEdit::DoEnter();
+}
+
+void TKelPosFloatEdit::DoDisplay() {
+  if (fNull) return TKelBaseNumericEdit::DoDisplay();
+  SetText(FormatValue(AsScaledFloat()));
+}
+
+void TKelPosFloatEdit::ConvertText() {
+  const QString typed = TrimBlanks(ControlText());
+  QString text = typed;
+  // The comparison is taken from the text as it stands; the field, not the
+  // property, so that the text being typed is not redisplayed under the caret.
+  if (fShowComparisonType) TakeComparisonPrefix(text, fComparisonType);
+  const TSeparatorScope scope = Separators();
+  if (fNull) {
+    fFloatValue = 0;
+  } else {
+    // The whole text, prefix included, is what the display is compared with.
+    fFloatValue = ReadFloatText({this, text, typed, fFloatValue, fScale, fFullAccuracy}, fOnConvert,
+                                [this](Extended X) { return FormatValue(X); });
+  }
+  SetSign(FloatSign(fFloatValue));
+}
+
+void TKelPosFloatEdit::ValidateBounds() { ValidateFloatBounds(fBoundLower, fBoundUpper); }
+
+// ---- TKelFloatEdit ----------------------------------------------------------------
+
+TKelFloatEdit::TKelFloatEdit(QWidget *parent) : TKelPosFloatEdit(parent) {}
+
+TNumCharSet TKelFloatEdit::CharSet() const {
+  TNumCharSet set = TKelPosFloatEdit::CharSet();
+  set.Minus = fAllowNegInput;
+  set.Brackets = fAllowNegInput && NegAsBracketsInForce();
+  return set;
+}
+
+// ---- TKelPercentEdit --------------------------------------------------------------
+
+TKelPercentEdit::TKelPercentEdit(QWidget *parent) : TKelBaseNumericEdit(parent) {
+  fDecimals = 2;
+  DoDisplay();
+}
+
+Extended TKelPercentEdit::AsPercentage() {
+  ConvertText();
+  return fFloatValue;
+}
+
+void TKelPercentEdit::SetAsPercentage(Extended Value) { SetEditorValue(this, fFloatValue, Value); }
+
+Extended TKelPercentEdit::AsFloat() { return fScaled ? fFloatValue / 100 : fFloatValue; }
+
+void TKelPercentEdit::SetAsFloat(Extended Value) {
+  SetEditorValue(this, fFloatValue, fScaled ? Value * 100 : Value);
+}
+
+void TKelPercentEdit::SetScaled(bool Value) {
+  if (fScaled == Value) return;
+  fScaled = Value;
+  fFloatValue = Value ? fFloatValue * 100 : fFloatValue / 100;
+  DoDisplay();
+}
+
+void TKelPercentEdit::SetShowPercent(bool Value) {
+  if (fShowPercent == Value) return;
+  fShowPercent = Value;
+  DoDisplay();
+}
+
+void TKelPercentEdit::SetTrimTrailingZeroes(bool Value) {
+  if (fTrimTrailingZeroes == Value) return;
+  fTrimTrailingZeroes = Value;
+  DoDisplay();
+}
+
+void TKelPercentEdit::SetFullAccuracy(bool Value) {
+  if (fFullAccuracy == Value) return;
+  fFullAccuracy = Value;
+  if (!Value) ConvertText();
+}
+
+TNumCharSet TKelPercentEdit::CharSet() const {
+  TNumCharSet set;
+  set.Percent = true;
+  set.Minus = fAllowNegInput;
+  if (fAllowThouSepInput) set.Thousands = ThousandsInForce();
+  if (fAllowDecSepInput) set.Decimal = DecimalInForce();
+  return set;
+}
+
+QString TKelPercentEdit::FormatValue(Extended X) const {
+  const bool full = EditingInFullAccuracy(this, fFullAccuracy, fFullAccuracyEdit);
+  const bool blankWhenZero = BlankWhenZero();
+  TValueGuard blank(GlobalBlankWhenZero, blankWhenZero);
+  TValueGuard showPosSign(GlobalShowPosSign, fShowPosSign);
+  const TSeparatorScope scope = Separators();
+  QString text = FixedText(X, full ? 18 : fDecimals, full || fTrimTrailingZeroes);
+  if (blankWhenZero && text.isEmpty()) return text;
+  if (fShowPercent) text += u'%';
+  if (fZeroPad && MaxLength() > 0) text = ZeroPadSigned(text, MaxLength());
+  return text;
+}
+
+void TKelPercentEdit::DoEnter() {
+  if (ShowsFullAccuracyOnEntry(this, fFullAccuracy, fFullAccuracyEdit)) DoDisplay();
+  TKelBaseNumericEdit::DoEnter();
+}
+
+void TKelPercentEdit::DoDisplay() {
+  if (fNull) return TKelBaseNumericEdit::DoDisplay();
+  SetText(FormatValue(fFloatValue));
+}
+
+void TKelPercentEdit::ConvertText() {
+  const TSeparatorScope scope = Separators();
+  if (fNull) {
+    fFloatValue = 0;
+  } else {
+    const QString text = ControlText();
+    fFloatValue = ReadFloatText({this, text, text, fFloatValue, 1, fFullAccuracy}, {},
+                                [this](Extended X) { return FormatValue(X); });
+  }
+  SetSign(FloatSign(fFloatValue));
+}
+
+void TKelPercentEdit::ValidateBounds() { ValidateFloatBounds(fBoundLower, fBoundUpper); }
+
+} // namespace kel

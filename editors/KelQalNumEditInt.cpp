@@ -1,0 +1,85 @@
+// TKelPosEdit and TKelIntEdit: integers, shown grouped, padded and signed as set.
+
+#include "editors/KelQalNumEdit.h"
+
+#include "editors/KelQalNumEditSupport.h"
+#include "numtext/KelQalConvert.h"
+#include "numtext/KelQalMath.h"
+#include "platform/KelFormatSettings.h"
+
+namespace kel {
+
+TKelPosEdit::TKelPosEdit(QWidget *parent) : TKelBaseNumericEdit(parent) { DoDisplay(); }
+
+uint32_t TKelPosEdit::AsLongWord() {
+  ConvertText();
+  return uint32_t(fIntValue);
+}
+
+void TKelPosEdit::SetAsLongWord(uint32_t Value) { SetEditorValue(this, fIntValue, int64_t(Value)); }
+
+int32_t TKelPosEdit::AsInteger() {
+  ConvertText();
+  return int32_t(uint32_t(fIntValue));
+}
+
+void TKelPosEdit::SetAsInteger(int32_t Value) { SetEditorValue(this, fIntValue, int64_t(Value)); }
+
+int64_t TKelPosEdit::AsInt64() {
+  ConvertText();
+  return fIntValue;
+}
+
+void TKelPosEdit::SetAsInt64(int64_t Value) { SetEditorValue(this, fIntValue, Value); }
+
+TNumCharSet TKelPosEdit::CharSet() const {
+  TNumCharSet set;
+  if (fAllowThouSepInput) set.Thousands = ThousandsInForce();
+  return set;
+}
+
+void TKelPosEdit::DoDisplay() {
+  if (fNull) return TKelBaseNumericEdit::DoDisplay();
+  QString text;
+  {
+    const bool blankWhenZero = BlankWhenZero();
+    TValueGuard showPosSign(GlobalShowPosSign, fShowPosSign);
+    TValueGuard blank(GlobalBlankWhenZero, blankWhenZero);
+    if (fThousandSeparators != essNone) {
+      const TSeparatorScope scope = Separators();
+      text = Int64ToGroupedText(fIntValue, fLakhFormatting);
+    } else {
+      text = Int64ToText(fIntValue);
+    }
+    if ((!blankWhenZero || !text.isEmpty()) && fZeroPad && MaxLength() > 0)
+      text = ZeroPadSigned(text, MaxLength());
+  }
+  SetText(text);
+}
+
+void TKelPosEdit::ConvertText() {
+  if (fNull) {
+    fIntValue = 0;
+  } else {
+    const TSeparatorScope scope = Separators();
+    fIntValue = TextToInt64(ControlText());
+  }
+  SetSign(Int64Sign(fIntValue));
+}
+
+void TKelPosEdit::ValidateBounds() {
+  if (!fBoundsValidation) return;
+  fBoundsValidationtype = BoundsCheck(fIntValue, int64_t(fBoundLower), int64_t(fBoundUpper));
+  const int32_t bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
+  if (ReportOutOfBounds(this, fBoundsValidationtype, IntToText(bound))) RefocusLater();
+}
+
+TKelIntEdit::TKelIntEdit(QWidget *parent) : TKelPosEdit(parent) {}
+
+TNumCharSet TKelIntEdit::CharSet() const {
+  TNumCharSet set = TKelPosEdit::CharSet();
+  set.Minus = fAllowNegInput;
+  return set;
+}
+
+} // namespace kel

@@ -1,0 +1,57 @@
+#pragma once
+// What the number editors' sources share. Not part of the editors' interface.
+
+#include "editors/KelQalEdit.h"
+#include "platform/KelTypes.h"
+
+#include <QString>
+#include <functional>
+
+namespace kel {
+
+// The value follows the text: every change of it, typed or set, converts it
+// (except while the form is loading).
+void ConvertOnEveryChange(TKelCustomEdit *edit, std::function<void()> convert);
+
+// The value setters' rule: a new value, or any value given to a null editor, is
+// stored, ends the null state and shows.
+template <typename T> void SetEditorValue(TKelCustomEdit *edit, T &field, T value) {
+  if (field == value && !edit->Null()) return;
+  field = value;
+  if (edit->Null())
+    edit->SetNull(false);
+  else
+    edit->Display();
+}
+
+// Tells of a value outside its bounds: to OnBoundsError when one is assigned,
+// otherwise in an error box naming the bound it broke. True when the box showed;
+// the caller then gives the focus back.
+bool ReportOutOfBounds(TKelBaseEdit *edit, TKelBoundsValidationtype type, const QString &bound);
+
+// A scale of zero would lose the value; a negative one would flip it.
+Extended UsableScale(Extended Value);
+
+// Full accuracy: a writable field shows up to 18 decimals while it has the focus.
+inline bool ShowsFullAccuracyOnEntry(const TKelCustomEdit *edit, bool fullAccuracy,
+                                     bool fullAccuracyEdit) {
+  return !edit->ReadOnly() && fullAccuracy && fullAccuracyEdit;
+}
+bool EditingInFullAccuracy(const TKelCustomEdit *edit, bool fullAccuracy, bool fullAccuracyEdit);
+
+// The stored value a float editor takes from its text. `text` is what is read,
+// `typed` what is compared with the current display. With full accuracy a text that
+// still shows the current value keeps the stored value with all its digits; `shown`
+// formats a displayed number as the editor would.
+struct TFloatReading {
+  QObject *Sender;
+  QString Text;
+  QString Typed;
+  Extended Stored;
+  Extended Scale;
+  bool FullAccuracy;
+};
+Extended ReadFloatText(const TFloatReading &reading, const TKelConvertFloatEvent &onConvert,
+                       const std::function<QString(Extended)> &shown);
+
+} // namespace kel
