@@ -1,5 +1,6 @@
 #include "uisettings/KelQalStoreCtrl.h"
 
+#include "calendar/KelQalDateTime.h"
 #include "numtext/KelQalConvert.h"
 #include "platform/KelFiles.h"
 #include "platform/KelFormatSettings.h"
@@ -214,6 +215,48 @@ double TKelStoreCtrl::ReadFloat(const QString &Ident, double Default) {
 void TKelStoreCtrl::WriteFloat(const QString &Ident, double Value, uint8_t DP) {
   TPlainNumberText plain;
   WriteRaw(Ident, FloatToTrimmedText(Value, DP));
+}
+
+TDateTime TKelStoreCtrl::ReadDate(const QString &Ident, TDateTime Default) {
+  QString text;
+  if (!ReadRaw(Ident, text)) return Default;
+  TValueGuard<bool> quiet(GlobalDateErrors, false); // bad text gives Default, never an error
+  return TextToDateDef(text, Default);
+}
+
+TDateTime TKelStoreCtrl::ReadDate(const QString &Ident, const QString &DateFormat,
+                                  TDateTime Default) {
+  QString text;
+  if (!ReadRaw(Ident, text)) return Default;
+  TValueGuard<bool> quiet(GlobalDateErrors, false);
+  return TextToDateDefFmt(text, DateFormat, Default);
+}
+
+void TKelStoreCtrl::WriteDate(const QString &Ident, TDateTime Value) {
+  TPlainNumberText plain;
+  WriteRaw(Ident, DateToText(Value));
+}
+
+void TKelStoreCtrl::WriteDate(const QString &Ident, const QString &DateFormat, TDateTime Value) {
+  TPlainNumberText plain;
+  WriteRaw(Ident, DateToFormatText(DateFormat, Value));
+}
+
+TDateTime TKelStoreCtrl::ReadTime(const QString &Ident, TDateTime Default) {
+  QString text;
+  if (!ReadRaw(Ident, text)) return Default;
+  TValueGuard<bool> quiet(GlobalDateErrors, false);
+  return TextToTimeDef(text, false, Default);
+}
+
+void TKelStoreCtrl::WriteTime(const QString &Ident, TDateTime Value) {
+  TPlainNumberText plain;
+  WriteRaw(Ident, TimeToHoursMinutesText(Value));
+}
+
+void TKelStoreCtrl::WriteTime(const QString &Ident, const QString &TimeFormat, TDateTime Value) {
+  TPlainNumberText plain;
+  WriteRaw(Ident, TimeToFormatText(TimeFormat, Value));
 }
 
 namespace {

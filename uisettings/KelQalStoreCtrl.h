@@ -102,6 +102,16 @@ public:
   // Fixed-point text with at most DP decimals, in the locale's decimal separator.
   double ReadFloat(const QString &Ident, double Default);
   void WriteFloat(const QString &Ident, double Value, uint8_t DP);
+  // Dates in the short date format or the given one; times as hours and minutes
+  // ("13:45") or in the given format. Read back with the forgiving date and time
+  // parsers.
+  TDateTime ReadDate(const QString &Ident, TDateTime Default);
+  TDateTime ReadDate(const QString &Ident, const QString &DateFormat, TDateTime Default);
+  void WriteDate(const QString &Ident, TDateTime Value);
+  void WriteDate(const QString &Ident, const QString &DateFormat, TDateTime Value);
+  TDateTime ReadTime(const QString &Ident, TDateTime Default);
+  void WriteTime(const QString &Ident, TDateTime Value);
+  void WriteTime(const QString &Ident, const QString &TimeFormat, TDateTime Value);
   void ReadCustomColors();
   void WriteCustomColors();
   void DeleteKey(const QString &Ident);

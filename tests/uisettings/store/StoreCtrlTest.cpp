@@ -1,5 +1,6 @@
 #include "uisettings/KelQalStoreCtrl.h"
 
+#include "platform/KelDateLib.h"
 #include "platform/KelIniFile.h"
 #include "platform/KelRegistry.h"
 #include "tests/support/KelFileTestSupport.h"
@@ -139,6 +140,31 @@ TEST_F(StoreTest, floats_are_trimmed_fixed_point_and_bad_text_gives_the_default)
   EXPECT_DOUBLE_EQ(store->ReadFloat(QStringLiteral("Zero"), 9), 0);
   EXPECT_DOUBLE_EQ(store->ReadFloat(QStringLiteral("Bad"), 9), 9);
   EXPECT_DOUBLE_EQ(store->ReadFloat(QStringLiteral("Missing"), 9), 9);
+}
+
+TEST_F(StoreTest, dates_and_times_use_the_locale_forms_and_bad_text_gives_the_default) {
+  TFormatSettingsGuard restore;
+  FormatSettings() = kel::test::EnglishDMY();
+  TValueGuard<bool> loud(GlobalDateErrors, true);
+  TValueGuard<bool> blank(GlobalBlankWhenZero, true);
+  const TDateTime christmas = EncodeDate(2011, 12, 25);
+  const TDateTime afternoon = EncodeTime(13, 45, 30, 0);
+  auto store = MakeStore(eriIniFile);
+  store->WriteDate(QStringLiteral("Date"), christmas);
+  store->WriteDate(QStringLiteral("Iso"), QStringLiteral("yyyy-mm-dd"), christmas);
+  store->WriteDate(QStringLiteral("Day0"), 0);
+  store->WriteTime(QStringLiteral("Time"), afternoon);
+  store->WriteTime(QStringLiteral("Secs"), QStringLiteral("hh:nn:ss"), afternoon);
+  store->WriteString(QStringLiteral("Bad"), QStringLiteral("xyz"));
+  EXPECT_EQ(FileBytes(IniPath()), "[Defaults]\nDate=25/12/2011\nIso=2011-12-25\nDay0=30/12/1899\n"
+                                  "Time=13:45\nSecs=13:45:30\nBad=xyz\n");
+  EXPECT_EQ(store->ReadDate(QStringLiteral("Date"), 1), christmas);
+  EXPECT_EQ(store->ReadDate(QStringLiteral("Iso"), QStringLiteral("yyyy-mm-dd"), 1), christmas);
+  EXPECT_EQ(store->ReadDate(QStringLiteral("Day0"), 1), 0);
+  EXPECT_NEAR(store->ReadTime(QStringLiteral("Time"), 0), EncodeTime(13, 45, 0, 0), 1e-9);
+  EXPECT_EQ(store->ReadDate(QStringLiteral("Bad"), 7), 7);
+  EXPECT_EQ(store->ReadTime(QStringLiteral("Bad"), 0.5), 0.5);
+  EXPECT_EQ(store->ReadDate(QStringLiteral("Missing"), 7), 7);
 }
 
 TEST_F(StoreTest, without_storage_reads_give_their_defaults_and_writes_go_nowhere) {
