@@ -59,7 +59,14 @@ QString EndTag(const QString &token) { return QStringLiteral("</") + token + u'>
 QString EncodeXMLText(const QString &S) {
   QString out;
   out.reserve(S.size());
-  for (const char32_t code : QStringView(S).toUcs4()) {
+  for (qsizetype i = 0; i < S.size(); ++i) {
+    // A pair is written as its code point; a lone surrogate as its own code, so
+    // that even malformed text reads back as it was.
+    char32_t code = S[i].unicode();
+    if (S[i].isHighSurrogate() && i + 1 < S.size() && S[i + 1].isLowSurrogate()) {
+      code = QChar::surrogateToUcs4(S[i], S[i + 1]);
+      ++i;
+    }
     if (code >= 160 || code == u'"' || code == u'&' || code == u'<' || code == u'>')
       out += QStringLiteral("&#") + QString::number(uint32_t(code)) + u';';
     else

@@ -61,6 +61,8 @@ TEST(XMLText, every_text_survives_a_write_and_a_read) {
   const QString text =
       QStringLiteral("Côte d'Ivoire & <São Tomé> \"€\" 😀 ") + QChar(0xA0) + QChar(0xFFFF);
   EXPECT_EQ(DecodeXMLText(EncodeXMLText(text)), text);
+  const QString loneSurrogate = QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b");
+  EXPECT_EQ(DecodeXMLText(EncodeXMLText(loneSurrogate)), loneSurrogate);
 }
 
 TEST_F(XMLFileTest, a_written_document_reads_back_value_for_value) {
