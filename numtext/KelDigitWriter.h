@@ -27,8 +27,12 @@ class TBackwardText {
 public:
   TBackwardText() : fStart(fBuf + NumberBufferSize) {}
 
-  void Put(char16_t c) { *--fStart = c; }
+  void Put(char16_t c) {
+    Q_ASSERT(fStart > fBuf);
+    *--fStart = c;
+  }
   void PutPair(unsigned v) {
+    Q_ASSERT(fStart - 2 >= fBuf);
     fStart -= 2;
     fStart[0] = char16_t(DigitPairs[2 * v]);
     fStart[1] = char16_t(DigitPairs[2 * v + 1]);

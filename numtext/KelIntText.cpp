@@ -35,11 +35,14 @@ QString ZeroText(int64_t Value, uint8_t Width) {
   int width = Width;
   if (width > 0 && HasSign(Value)) --width;
   TBackwardText t;
-  const uint64_t m = Magnitude(Value);
-  t.PutDigits(m);
-  t.PutZeros(width - t.Size());
-  PutSign(t, Value);
-  return t.ToString();
+  t.PutDigits(Magnitude(Value));
+  // Up to 255 places: wider than the number buffer, so the padding goes on after.
+  QString r = PadLeftWith(t.ToString(), u'0', width);
+  if (Value < 0)
+    r.prepend(u'-');
+  else if (Value > 0 && GlobalShowPosSign)
+    r.prepend(u'+');
+  return r;
 }
 
 QString GroupedText(int64_t Value, bool Lakh) {

@@ -63,6 +63,11 @@ TEST(IntToZeroText, pads_with_the_sign_inside_the_width) {
   }
   TSwitchGuard guard;
   EXPECT_EQ(Int64ToZeroText(MinInt64, 21), u"-09223372036854775808");
+  // The widest padding is far longer than any number.
+  const QString wide = IntToZeroText(-7, 255);
+  EXPECT_EQ(wide.size(), 255);
+  EXPECT_TRUE(wide.startsWith(u"-000"));
+  EXPECT_TRUE(wide.endsWith(u"007"));
 }
 
 TEST(Int64ToHexText, shows_twos_complement_without_sign_rules) {

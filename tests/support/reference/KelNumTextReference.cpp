@@ -67,9 +67,7 @@ struct Decimal {
 };
 
 // The exact expansion of |v|: every binary fraction ends within 16500 decimals.
-Decimal Exact(Extended v) {
-  v = std::fabs(v);
-  if (v == 0) return {};
+Decimal FullExpansion(Extended v) {
   const int precision = std::clamp(63 - std::ilogb(v), 0, 16500);
   std::vector<char> buf(size_t(precision) + 5000);
   std::snprintf(buf.data(), buf.size(), "%.*Lf", precision, v);
@@ -82,6 +80,26 @@ Decimal Exact(Extended v) {
   Decimal d;
   d.D = all.substr(first);
   d.Point = int(intPart.size()) - int(first);
+  return d;
+}
+
+// The leading digits of |v|, enough for rounding at the 18th: rounding to nearest
+// only ever looks at the first dropped digit. Sixty digits printed (and rounded at
+// the sixty-first) are the exact leading twenty unless a carry ran through a tail
+// of nines, in which case the full expansion decides.
+Decimal Exact(Extended v) {
+  v = std::fabs(v);
+  if (v == 0) return {};
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%.59Le", v);
+  std::string digits;
+  const char *p = buf;
+  for (; *p && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') digits.push_back(*p);
+  if (digits.find_first_not_of('9', 20) == std::string::npos) return FullExpansion(v);
+  Decimal d;
+  d.D = digits.substr(0, 20);
+  d.Point = std::atoi(p + 1) + 1;
   return d;
 }
 
