@@ -19,15 +19,6 @@ protected:
   TValueGuard<bool> fFloatErrors{GlobalFloatErrors, false};
 };
 
-QString Raised(const std::function<void()> &fn) {
-  try {
-    fn();
-  } catch (const Exception &e) {
-    return e.Message();
-  }
-  return QStringLiteral("(nothing raised)");
-}
-
 } // namespace
 
 TEST(EMUTable, finds_codes_and_names) {
@@ -82,10 +73,12 @@ TEST(MoneyTypes, round_half_to_even_and_refuse_what_does_not_fit) {
   EXPECT_EQ(FloatToKelLongCurrency(1.5L), 1500000);
   EXPECT_EQ(FloatToKelLongCurrency(-9000000000000.5L), -9000000000000500000);
   for (Extended bad : {21474836.48L, -21474836.49L, 1e10L, Extended(NAN)})
-    EXPECT_EQ(Raised([&] { FloatToKelCurrency(bad); }), QStringLiteral("Invalid Value"))
+    EXPECT_EQ(test::RaisedMessage([&] { FloatToKelCurrency(bad); }),
+              QStringLiteral("Invalid Value"))
         << double(bad);
   for (Extended bad : {9300000000000.0L, -9300000000000.0L, Extended(INFINITY)})
-    EXPECT_EQ(Raised([&] { FloatToKelLongCurrency(bad); }), QStringLiteral("Invalid Value"))
+    EXPECT_EQ(test::RaisedMessage([&] { FloatToKelLongCurrency(bad); }),
+              QStringLiteral("Invalid Value"))
         << double(bad);
   EXPECT_EQ(KelCurrencyToFloat(-150), -1.5L);
   EXPECT_EQ(KelLongCurrencyToFloat(2500000), 2.5L);
@@ -213,6 +206,6 @@ TEST_F(CurrencyTest, currency_text_reads_back_to_ten_thousandths) {
     EXPECT_EQ(TextToCurrency(QString::fromUtf16(c.text)), c.value)
         << QString::fromUtf16(c.text).toStdString();
   GlobalFloatErrors = true;
-  EXPECT_EQ(Raised([] { TextToCurrency(QStringLiteral("1e300")); }),
+  EXPECT_EQ(test::RaisedMessage([] { TextToCurrency(QStringLiteral("1e300")); }),
             QStringLiteral("Invalid Value"));
 }

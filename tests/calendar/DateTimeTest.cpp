@@ -25,15 +25,6 @@ TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
 TDateTime T(int h, int n, int s = 0, int ms = 0) { return EncodeTime(h, n, s, ms); }
 QString S(const char16_t *text) { return QString::fromUtf16(text); }
 
-QString Raised(const std::function<void()> &fn) {
-  try {
-    fn();
-  } catch (const Exception &e) {
-    return e.Message();
-  }
-  return QStringLiteral("(nothing raised)");
-}
-
 // One date typed in the order of each of the three short date formats.
 struct TypedDate {
   const char *name;
@@ -125,11 +116,11 @@ TEST_F(DateTimeTest, empty_dates_give_zero_or_the_default_without_an_error) {
 }
 
 TEST_F(DateTimeTest, an_impossible_date_raises_with_the_text_as_typed) {
-  EXPECT_EQ(Raised([] { TextToDate(QStringLiteral(" 31/02/2011"), false); }),
+  EXPECT_EQ(test::RaisedMessage([] { TextToDate(QStringLiteral(" 31/02/2011"), false); }),
             QStringLiteral("Invalid Date -  31/02/2011"));
-  EXPECT_EQ(
-      Raised([] { TextToDateFmt(QStringLiteral("2011/2/31"), QStringLiteral("yyyy/mm/dd")); }),
-      QStringLiteral("Invalid Date - 2011/2/31"));
+  EXPECT_EQ(test::RaisedMessage(
+                [] { TextToDateFmt(QStringLiteral("2011/2/31"), QStringLiteral("yyyy/mm/dd")); }),
+            QStringLiteral("Invalid Date - 2011/2/31"));
   EXPECT_EQ(FormatSettings().ShortDateFormat, QStringLiteral("dd/mm/yyyy"));
   GlobalDateErrors = false;
   EXPECT_EQ(TextToDate(QStringLiteral("31/02/2011"), false), 0);
@@ -189,7 +180,7 @@ TEST_F(DateTimeTest, typed_times_read_forgivingly) {
 }
 
 TEST_F(DateTimeTest, a_time_that_does_not_read_raises_the_parsers_error) {
-  EXPECT_EQ(Raised([] { TextToTime(QStringLiteral("10:30p"), false); }),
+  EXPECT_EQ(test::RaisedMessage([] { TextToTime(QStringLiteral("10:30p"), false); }),
             QStringLiteral("'10:30p' is not a valid time"));
   EXPECT_THROW(TextToTime(QStringLiteral("25:00"), false), EConvertError);
   GlobalDateErrors = false;
@@ -244,7 +235,7 @@ TEST_F(DateTimeTest, hours_and_minutes_text) {
 
 TEST_F(DateTimeTest, formatting_failures_raise_only_while_asked) {
   EXPECT_THROW(DateToText(1e300), EConvertError);
-  EXPECT_EQ(Raised([] { TimeToHoursMinutesText(std::nan("")); }),
+  EXPECT_EQ(test::RaisedMessage([] { TimeToHoursMinutesText(std::nan("")); }),
             QStringLiteral("Invalid Date/Time"));
   GlobalDateErrors = false;
   EXPECT_EQ(DateToText(1e300), QString());
@@ -300,8 +291,10 @@ TEST(DayOfWeekNumbering, converts_between_sunday_and_monday_first) {
   EXPECT_EQ(ISOToDOW(7), 1);
   EXPECT_EQ(ISODOWOfDate(D(2011, 6, 19)), 7);
   for (int bad : {0, 8, -1}) {
-    EXPECT_EQ(Raised([&] { DOWToISO(bad); }), QStringLiteral("Invalid Day of the Week"));
-    EXPECT_EQ(Raised([&] { ISOToDOW(bad); }), QStringLiteral("Invalid Day of the Week"));
+    EXPECT_EQ(test::RaisedMessage([&] { DOWToISO(bad); }),
+              QStringLiteral("Invalid Day of the Week"));
+    EXPECT_EQ(test::RaisedMessage([&] { ISOToDOW(bad); }),
+              QStringLiteral("Invalid Day of the Week"));
   }
 }
 
@@ -329,11 +322,12 @@ TEST(CalendarParts, leap_years) {
 
 TEST(CalendarParts, strict_time_conversions_raise_their_own_messages) {
   EXPECT_EQ(EncodeTimeStrict(23, 59, 59, 999), T(23, 59, 59, 999));
-  EXPECT_EQ(Raised([] { EncodeTimeStrict(24, 0, 0, 0); }), QStringLiteral("Invalid Time"));
+  EXPECT_EQ(test::RaisedMessage([] { EncodeTimeStrict(24, 0, 0, 0); }),
+            QStringLiteral("Invalid Time"));
   uint16_t h, n, s, ms;
   DecodeTimeStrict(T(1, 2, 3, 4), h, n, s, ms);
   EXPECT_EQ((std::array{h, n, s, ms}), (std::array<uint16_t, 4>{1, 2, 3, 4}));
-  EXPECT_EQ(Raised([&] { DecodeTimeStrict(HUGE_VAL, h, n, s, ms); }),
+  EXPECT_EQ(test::RaisedMessage([&] { DecodeTimeStrict(HUGE_VAL, h, n, s, ms); }),
             QStringLiteral("Invalid Date/Time"));
 }
 

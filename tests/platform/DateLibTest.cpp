@@ -19,15 +19,6 @@ Ymd DecodeYmd(TDateTime date) {
   return {y, m, d};
 }
 
-QString Message(const std::function<void()> &fn) {
-  try {
-    fn();
-  } catch (const EConvertError &e) {
-    return e.Message();
-  }
-  return QStringLiteral("(nothing raised)");
-}
-
 class DateLibTest : public test::FormatSettingsFixture {
 protected:
   TFixedNowGuard fToday{EncodeDate(2011, 6, 15) + EncodeTime(9, 30, 0, 0)};
@@ -129,7 +120,7 @@ TEST_F(DateLibTest, refuses_anything_but_two_or_three_numbers) {
   for (const char16_t *bad : {u"", u"25", u"25/12/2011/1", u"25/12/2011x", u"25-12-2011",
                               u"31/02/2011", u"25//12", u"/25/12", u"25 /12", u"twelve"}) {
     const QString text = QString::fromUtf16(bad);
-    EXPECT_EQ(Message([&] { StrToDate(text); }),
+    EXPECT_EQ(test::RaisedMessage([&] { StrToDate(text); }),
               u'\'' + text + QStringLiteral("' is not a valid date"));
     EXPECT_EQ(StrToDateDef(text, 42), 42);
   }
@@ -165,7 +156,7 @@ TEST_F(DateLibTest, refuses_malformed_times) {
   for (const char16_t *bad : {u"", u"24:00", u"10:", u"10:60", u"13 PM", u"0 AM", u"am 1 pm",
                               u"10:30p", u"10.30", u"10:30.5", u"1:2:3:4", u"x"}) {
     const QString text = QString::fromUtf16(bad);
-    EXPECT_EQ(Message([&] { StrToTime(text); }),
+    EXPECT_EQ(test::RaisedMessage([&] { StrToTime(text); }),
               u'\'' + text + QStringLiteral("' is not a valid time"));
   }
 }

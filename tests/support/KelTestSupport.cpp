@@ -1,5 +1,7 @@
 #include "tests/support/KelTestSupport.h"
 
+#include "platform/KelExceptions.h"
+
 QT_BEGIN_NAMESPACE
 void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 void PrintTo(QChar c, std::ostream *os) { *os << '\'' << QString(c).toStdString() << '\''; }
@@ -24,6 +26,15 @@ TFormatSettings EnglishDMYCommaDecimal() {
   fs.DecimalSeparator = u',';
   fs.ThousandSeparator = u'.';
   return fs;
+}
+
+QString RaisedMessage(const std::function<void()> &Fn) {
+  try {
+    Fn();
+  } catch (const Exception &e) {
+    return e.Message();
+  }
+  return QStringLiteral("(nothing raised)");
 }
 
 } // namespace kel::test

@@ -5,6 +5,7 @@
 #include "platform/KelFormatSettings.h"
 
 #include <QString>
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -20,6 +21,10 @@ namespace kel::test {
 TFormatSettings EnglishDMY();
 // The same with "," as decimal and "." as thousands separator.
 TFormatSettings EnglishDMYCommaDecimal();
+
+// The message of the suite exception that Fn raises, or "(nothing raised)", so
+// that a test can state the exact text.
+QString RaisedMessage(const std::function<void()> &Fn);
 
 // Installs a settings record for the test and restores the previous one after it.
 class FormatSettingsFixture : public ::testing::Test {
