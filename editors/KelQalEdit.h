@@ -142,6 +142,8 @@ public:
   // Clipboard commands as the keys and the context menu give them.
   virtual void PasteFromClipboard();
   virtual void CutToClipboard();
+  // False while the text on show is no value (a null editor's null text).
+  virtual bool HoldsContent() const { return true; }
 
 protected:
   virtual void ColorSetChange(QObject *Sender);
@@ -169,6 +171,8 @@ protected:
   // Applies the window style afresh: what rebuilding the native control did.
   virtual void RecreateWnd();
   void ApplyReadOnlyTabStop();
+  // The context menu shown when the editor has no popup menu of its own.
+  std::unique_ptr<QMenu> CreateEditMenu();
 
   TKelUICtrl *CtrlFor(TKelUIUsageType Usage) const;
   bool EnterAsTabInForce() const;
@@ -283,6 +287,7 @@ public:
 
   void PasteFromClipboard() override;
   void CutToClipboard() override;
+  bool HoldsContent() const override { return !fNull; }
 
 protected:
   void DoDisplay() override;

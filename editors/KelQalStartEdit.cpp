@@ -8,6 +8,7 @@
 #include "uisettings/KelQalUICtrl.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -227,8 +228,8 @@ void TKelCustomStartEdit::SetParentColor() {
 }
 
 void TKelCustomStartEdit::SetParentFont() {
+  // A font with nothing set of its own inherits the parent's.
   setFont(QFont());
-  setAttribute(Qt::WA_SetFont, false);
 }
 
 bool TKelCustomStartEdit::DecideSpecial() {
@@ -469,23 +470,39 @@ void TKelCustomStartEdit::contextMenuEvent(QContextMenuEvent *event) {
   if (fPopupMenu) {
     if (fPopupMenu->AutoPopup()) fPopupMenu->exec(event->globalPos());
   } else {
-    // The standard menu, with paste and cut going through the editor's rules.
-    std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    const QList<QAction *> actions = menu->actions();
-    for (QAction *action : actions) {
-      if (action->objectName() == QLatin1String("edit-paste")) {
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this,
-                [this] { CallGuarded([this] { PasteFromClipboard(); }, this); });
-      } else if (action->objectName() == QLatin1String("edit-cut")) {
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this,
-                [this] { CallGuarded([this] { CutToClipboard(); }, this); });
-      }
-    }
-    menu->exec(event->globalPos());
+    CreateEditMenu()->exec(event->globalPos());
   }
   if (fAfterContextMenu) CallGuarded([this] { fAfterContextMenu(this); }, this);
+}
+
+// The line edit's usual commands, with cut and paste going through the editor's
+// rules and nothing offered that would take a null text apart.
+std::unique_ptr<QMenu> TKelCustomStartEdit::CreateEditMenu() {
+  auto menu = std::make_unique<QMenu>();
+  const bool writable = !fReadOnly;
+  const bool selection = hasSelectedText() && HoldsContent();
+  const bool visible = echoMode() == QLineEdit::Normal;
+  auto add = [&](const QString &text, const QKeySequence &keys, bool enabled,
+                 std::function<void()> command) {
+    QAction *action = menu->addAction(text);
+    action->setShortcut(keys);
+    action->setEnabled(enabled);
+    connect(action, &QAction::triggered, this,
+            [this, command = std::move(command)] { CallGuarded(command, this); });
+  };
+  add(tr("&Undo"), QKeySequence::Undo, writable && isUndoAvailable(), [this] { undo(); });
+  add(tr("&Redo"), QKeySequence::Redo, writable && isRedoAvailable(), [this] { redo(); });
+  menu->addSeparator();
+  add(tr("Cu&t"), QKeySequence::Cut, writable && visible && selection,
+      [this] { CutToClipboard(); });
+  add(tr("&Copy"), QKeySequence::Copy, visible && selection, [this] { copy(); });
+  const QClipboard *clipboard = QGuiApplication::clipboard();
+  add(tr("&Paste"), QKeySequence::Paste, writable && clipboard && !clipboard->text().isEmpty(),
+      [this] { PasteFromClipboard(); });
+  add(tr("Delete"), QKeySequence(), writable && selection, [this] { del(); });
+  menu->addSeparator();
+  add(tr("Select All"), QKeySequence::SelectAll, !ControlText().isEmpty(), [this] { selectAll(); });
+  return menu;
 }
 
 // ---- Painting and state changes ---------------------------------------------------

@@ -123,6 +123,28 @@ INSTANTIATE_TEST_SUITE_P(
                     f.Editor->SetOnSpecialColor([](QObject *, bool &use) { use = true; });
                     f.Editor->UpdateColorSet();
                   },
+                  clFuchsia, clWindowText},
+        StateCase{"special_while_a_popup_menu_pops_up_by_itself",
+                  [](auto &f) {
+                    f.Editor->ColorSet()->SetSpecialColorType(escAutoPopup);
+                    f.Editor->SetPopupMenu(new TPopupMenu(&f.Form));
+                  },
+                  clFuchsia, clWindowText},
+        StateCase{"not_special_with_a_menu_that_waits_to_be_asked",
+                  [](auto &f) {
+                    f.Editor->ColorSet()->SetSpecialColorType(escAutoPopup);
+                    auto *menu = new TPopupMenu(&f.Form);
+                    menu->SetAutoPopup(false);
+                    f.Editor->SetPopupMenu(menu);
+                  },
+                  clWhite, clBlack},
+        StateCase{"special_with_any_popup_menu",
+                  [](auto &f) {
+                    f.Editor->ColorSet()->SetSpecialColorType(escPopup);
+                    auto *menu = new TPopupMenu(&f.Form);
+                    menu->SetAutoPopup(false);
+                    f.Editor->SetPopupMenu(menu);
+                  },
                   clFuchsia, clWindowText}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -129,7 +130,10 @@ TEST_F(QalEdit, escape_undoes_the_typing_and_never_reaches_the_window) {
 
 TEST_F(QalEdit, the_key_hooks_see_every_key_and_may_use_it_up_or_type_another_character) {
   QList<uint16_t> downs, ups;
+  QStringList order;
+  e.SetOnCNKeyDown([&](QObject *, uint16_t &, TShiftState) { order << QStringLiteral("cn"); });
   e.SetOnKeyDown([&](QObject *, uint16_t &key, TShiftState) {
+    order << QStringLiteral("down");
     downs << key;
     if (key == 'X') key = 0;
   });
@@ -143,6 +147,20 @@ TEST_F(QalEdit, the_key_hooks_see_every_key_and_may_use_it_up_or_type_another_ch
   EXPECT_EQ(e.text(), QStringLiteral("bc"));
   EXPECT_EQ(downs, (QList<uint16_t>{'A', 'X', 'Q', 'C'}));
   EXPECT_EQ(ups, (QList<uint16_t>{'A', 'X', 'Q', 'C'}));
+  EXPECT_EQ(order.mid(0, 2), (QStringList{QStringLiteral("cn"), QStringLiteral("down")}));
+}
+
+TEST_F(QalEdit, the_window_style_follows_alignment_password_and_read_only) {
+  e.SetAlignment(taRightJustify);
+  EXPECT_EQ(e.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+  e.SetAlignment(taCenter);
+  EXPECT_EQ(e.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  e.SetPasswordChar(u'*');
+  EXPECT_EQ(e.echoMode(), QLineEdit::Password);
+  e.SetPasswordChar(QChar());
+  EXPECT_EQ(e.echoMode(), QLineEdit::Normal);
+  e.SetReadOnly(true);
+  EXPECT_TRUE(e.isReadOnly());
 }
 
 namespace {
@@ -331,4 +349,43 @@ TEST_F(QalEdit, proper_lower_and_upper_text_work_on_the_trimmed_text) {
   EXPECT_EQ(e.LowerText(), QStringLiteral("mixed case"));
   EXPECT_EQ(e.UpperText(), QStringLiteral("MIXED CASE"));
   EXPECT_EQ(e.ProperText(), ProperCase(QStringLiteral("mIXed case")));
+}
+
+namespace {
+class MenuEdit : public TKelQalEdit {
+public:
+  using TKelQalEdit::CreateEditMenu;
+};
+
+QAction *Command(QMenu &menu, const char *text) {
+  const QList<QAction *> actions = menu.actions();
+  for (QAction *a : actions)
+    if (a->text() == QString::fromLatin1(text)) return a;
+  return nullptr;
+}
+} // namespace
+
+TEST(QalEditMenu, the_context_menu_follows_the_null_and_read_only_rules) {
+  EditForm<MenuEdit> f;
+  ASSERT_TRUE(f.Active);
+  MenuEdit &e = *f.Editor;
+  QApplication::clipboard()->setText(QStringLiteral("pasted"));
+  e.SetNullStr(QStringLiteral("<empty>"));
+  e.SetNull(true);
+  f.Enter();
+  e.selectAll();
+
+  std::unique_ptr<QMenu> menu = e.CreateEditMenu();
+  EXPECT_FALSE(Command(*menu, "Cu&t")->isEnabled());
+  EXPECT_FALSE(Command(*menu, "Delete")->isEnabled());
+  Command(*menu, "&Paste")->trigger();
+  EXPECT_FALSE(e.Null());
+  EXPECT_EQ(e.Text(), QStringLiteral("pasted"));
+
+  e.SetReadOnly(true);
+  e.selectAll();
+  menu = e.CreateEditMenu();
+  EXPECT_FALSE(Command(*menu, "&Paste")->isEnabled());
+  EXPECT_FALSE(Command(*menu, "Cu&t")->isEnabled());
+  EXPECT_TRUE(Command(*menu, "&Copy")->isEnabled());
 }
