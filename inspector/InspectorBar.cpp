@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
@@ -597,6 +598,12 @@ bool TInspectorBar::eventFilter(QObject *watched, QEvent *event) {
 
 // ---- painting
 
+int TInspectorBar::LineEditorHeight(const QFont &font) {
+  if (!fLineEditorProbe) fLineEditorProbe = std::make_unique<QLineEdit>();
+  if (fLineEditorProbe->font() != font) fLineEditorProbe->setFont(font);
+  return fLineEditorProbe->sizeHint().height();
+}
+
 QColor TInspectorBar::Resolve(TColor color, const QColor &fallback) const {
   const QColor c = ColorToQColor(color, palette());
   return c.isValid() ? c : fallback;
@@ -721,9 +728,11 @@ void TInspectorBar::PaintRow(QPainter &p, const TInspectorPanel *panel, const TI
   }
   QRect textArea = cell;
   if (panel->EditBox()) {
-    // Where the text editors sit (R shrunk by 2 on the sides and 1 above and below),
-    // so that starting an edit does not move the text.
-    const QRect box = cell.adjusted(2, 1, -2, -1);
+    // Where the text editors sit (R shrunk by 2 on the sides and 1 above and below,
+    // no taller than a line editor of the panel's font), so that starting an edit
+    // neither moves the text nor leaves the box showing under the editor.
+    QRect box = cell.adjusted(2, 1, -2, -1);
+    box.setHeight(std::min(box.height(), LineEditorHeight(panel->Font().ToQFont())));
     p.fillRect(box, pal.color(QPalette::Base));
     p.setPen(Resolve(panel->EditBorderColor(), pal.color(QPalette::Mid)));
     p.drawRect(box.adjusted(0, 0, -1, -1));

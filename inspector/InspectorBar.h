@@ -25,7 +25,9 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
+class QLineEdit;
 class QScrollBar;
 
 namespace kel {
@@ -192,6 +194,8 @@ private:
                 const QRect &row);
   TEditButton EditButtonOf(TInspectorItem *item) const;
   QColor Resolve(TColor color, const QColor &fallback) const;
+  // The height a line editor gives itself for a font, which the edit box matches.
+  int LineEditorHeight(const QFont &font);
 
   QList<TInspectorPanel *> fPanels;
   TInspectorCaption fPanelCaption{this};
@@ -218,6 +222,7 @@ private:
   QPixmap fCaptionShade;
   QPixmap fBackground;
   QString fBackgroundKey;
+  std::unique_ptr<QLineEdit> fLineEditorProbe; // never shown; only asked for its size
 };
 
 } // namespace kel

@@ -85,76 +85,7 @@ void TKelStartNInspectorLink::StoreTextEditor(TKelCustomEdit *Editor, TInspector
   Editor->hide();
 }
 
-// ---- TKelInspBaseEditLink
-
-TKelInspBaseEditLink::~TKelInspBaseEditLink() { delete fEdit.data(); }
-
-TKelBaseEdit *TKelInspBaseEditLink::CreateEditControl(QWidget *AOwner) {
-  return new TKelBaseEdit(AOwner);
-}
-
-void TKelInspBaseEditLink::CreateEditor(QWidget *AParent) {
-  TKelStartNInspectorLink::CreateEditor(AParent);
-  if (!fEdit) fEdit = CreateEditControl(AParent);
-  PrepareEditor(fEdit, AParent, QSize(0, 0));
-}
-
-void TKelInspBaseEditLink::DestroyEditor() {
-  TKelStartNInspectorLink::DestroyEditor();
-  FreeEditor(fEdit);
-  fEdit = nullptr;
-}
-
-void TKelInspBaseEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelStartNInspectorLink::SetProperties(R, Item);
-  if (fEdit) PlaceTextEditor(fEdit, R, Item);
-}
-
-void TKelInspBaseEditLink::StartEdit(TInspectorItem *Item) {
-  TKelStartNInspectorLink::StartEdit(Item);
-  if (fEdit) LoadTextEditor(fEdit, Item, fOrigValue);
-}
-
-void TKelInspBaseEditLink::StopEdit(TInspectorItem *Item) {
-  TKelStartNInspectorLink::StopEdit(Item);
-  if (fEdit) StoreTextEditor(fEdit, Item);
-}
-
-void TKelInspBaseEditLink::SetOriginalValue() {
-  TKelStartNInspectorLink::SetOriginalValue();
-  if (fEdit) fEdit->SetText(fOrigValue);
-}
-
 // ---- TKelInspQalEditLink
-
-TKelInspQalEditLink::~TKelInspQalEditLink() { delete fEdit.data(); }
-
-void TKelInspQalEditLink::CreateEditor(QWidget *AParent) {
-  TKelStartNInspectorLink::CreateEditor(AParent);
-  if (!fEdit) fEdit = new TKelQalEdit(AParent);
-  PrepareEditor(fEdit, AParent, QSize(10, 20));
-}
-
-void TKelInspQalEditLink::DestroyEditor() {
-  TKelStartNInspectorLink::DestroyEditor();
-  FreeEditor(fEdit);
-  fEdit = nullptr;
-}
-
-void TKelInspQalEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelStartNInspectorLink::SetProperties(R, Item);
-  if (fEdit) PlaceTextEditor(fEdit, R, Item);
-}
-
-void TKelInspQalEditLink::StartEdit(TInspectorItem *Item) {
-  TKelStartNInspectorLink::StartEdit(Item);
-  if (fEdit) LoadTextEditor(fEdit, Item, fOrigValue);
-}
-
-void TKelInspQalEditLink::StopEdit(TInspectorItem *Item) {
-  TKelStartNInspectorLink::StopEdit(Item);
-  if (fEdit) StoreTextEditor(fEdit, Item);
-}
 
 void TKelInspQalEditLink::SetOriginalValue() {
   TKelStartNInspectorLink::SetOriginalValue();

@@ -9,6 +9,7 @@
 //                            names its editor class (TKelInspEditLinkOf<Editor>)
 //                            and copies its settings in SetProperties
 //   TKelInspQalEditLink      plain text, with a TKelQalEdit
+// (the last two share the text-box pattern, TKelInspTextBoxLink)
 //
 // The editor is a child of the parent the inspector passes to CreateEditor, and the
 // link frees it too, so it dies with whichever goes first. Both hold it through a
@@ -87,30 +88,63 @@ protected:
   bool fNull = false;
 };
 
-class TKelInspBaseEditLink : public TKelStartNInspectorLink {
-  Q_OBJECT
+// The text-box pattern on one editor class of the suite: the editor is made once,
+// placed inset in the value cell with the panel's font, loaded with the row's text
+// and focused; at the stop the row gets the editor's text after its exit sequence.
+template <typename E> class TKelInspTextBoxLink : public TKelStartNInspectorLink {
 public:
   using TKelStartNInspectorLink::TKelStartNInspectorLink;
-  ~TKelInspBaseEditLink() override;
+  ~TKelInspTextBoxLink() override { delete fEdit.data(); }
 
   QWidget *GetEditor() override { return fEdit; }
-  void CreateEditor(QWidget *AParent) override;
-  void DestroyEditor() override;
-  // Inset placement, the panel's font, controller and usage. Descendants call this
-  // first and then copy their settings into Edit().
-  void SetProperties(const QRect &R, TInspectorItem *Item) override;
-  void StartEdit(TInspectorItem *Item) override;
-  void StopEdit(TInspectorItem *Item) override;
-  void SetOriginalValue() override;
+  void CreateEditor(QWidget *AParent) override {
+    TKelStartNInspectorLink::CreateEditor(AParent);
+    if (!fEdit) fEdit = NewEditor(AParent);
+    PrepareEditor(fEdit, AParent, InitialSize());
+  }
+  void DestroyEditor() override {
+    TKelStartNInspectorLink::DestroyEditor();
+    FreeEditor(fEdit);
+    fEdit = nullptr;
+  }
+  // Descendants call this first and then copy their settings into Edit().
+  void SetProperties(const QRect &R, TInspectorItem *Item) override {
+    TKelStartNInspectorLink::SetProperties(R, Item);
+    if (fEdit) PlaceTextEditor(fEdit, R, Item);
+  }
+  void StartEdit(TInspectorItem *Item) override {
+    TKelStartNInspectorLink::StartEdit(Item);
+    if (fEdit) LoadTextEditor(fEdit, Item, fOrigValue);
+  }
+  void StopEdit(TInspectorItem *Item) override {
+    TKelStartNInspectorLink::StopEdit(Item);
+    if (fEdit) StoreTextEditor(fEdit, Item);
+  }
+  void SetOriginalValue() override {
+    TKelStartNInspectorLink::SetOriginalValue();
+    if (fEdit) fEdit->SetText(fOrigValue);
+  }
 
-  TKelBaseEdit *Edit() const { return fEdit; }
+  E *Edit() const { return fEdit; }
+
+protected:
+  virtual E *NewEditor(QWidget *AOwner) = 0;
+  virtual QSize InitialSize() const = 0;
+
+  QString fOrigValue;
+  QPointer<E> fEdit;
+};
+
+class TKelInspBaseEditLink : public TKelInspTextBoxLink<TKelBaseEdit> {
+  Q_OBJECT
+public:
+  using TKelInspTextBoxLink::TKelInspTextBoxLink;
 
 protected:
   // The factory: one new editor of the link's class, owned by AOwner.
-  virtual TKelBaseEdit *CreateEditControl(QWidget *AOwner);
-
-  QString fOrigValue;
-  QPointer<TKelBaseEdit> fEdit;
+  virtual TKelBaseEdit *CreateEditControl(QWidget *AOwner) { return new TKelBaseEdit(AOwner); }
+  TKelBaseEdit *NewEditor(QWidget *AOwner) final { return CreateEditControl(AOwner); }
+  QSize InitialSize() const override { return QSize(0, 0); }
 };
 
 // A typed link in one line: names the editor class and gets a typed Edit().
@@ -123,26 +157,16 @@ protected:
   TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new Editor(AOwner); }
 };
 
-class TKelInspQalEditLink : public TKelStartNInspectorLink {
+class TKelInspQalEditLink : public TKelInspTextBoxLink<TKelQalEdit> {
   Q_OBJECT
 public:
-  using TKelStartNInspectorLink::TKelStartNInspectorLink;
-  ~TKelInspQalEditLink() override;
-
-  QWidget *GetEditor() override { return fEdit; }
-  void CreateEditor(QWidget *AParent) override;
-  void DestroyEditor() override;
-  void SetProperties(const QRect &R, TInspectorItem *Item) override;
-  void StartEdit(TInspectorItem *Item) override;
-  void StopEdit(TInspectorItem *Item) override;
+  using TKelInspTextBoxLink::TKelInspTextBoxLink;
   // Only a non-empty start text is put back.
   void SetOriginalValue() override;
 
-  TKelQalEdit *Edit() const { return fEdit; }
-
 protected:
-  QPointer<TKelQalEdit> fEdit;
-  QString fOrigValue;
+  TKelQalEdit *NewEditor(QWidget *AOwner) override { return new TKelQalEdit(AOwner); }
+  QSize InitialSize() const override { return QSize(10, 20); }
 };
 
 } // namespace kel

@@ -1,0 +1,28 @@
+#pragma once
+// The demo program's command line.
+//   --screenshot FILE  render the window into a PNG file and exit
+//   --open-panel N     start with panel N (1 = the first) open instead of the first
+
+#include <QString>
+#include <QStringList>
+
+namespace kel {
+
+class TForm1;
+
+struct TDemoOptions {
+  QString Screenshot; // empty: run interactively
+  int OpenPanel = 0;  // 0: as stored
+  QString Error;      // not empty: the command line was not understood
+};
+
+// Reads the arguments after the program name.
+TDemoOptions ParseDemoOptions(const QStringList &Arguments);
+QString DemoUsage();
+
+// Opens panel N of the window's inspector; false when there is no such panel.
+bool OpenDemoPanel(TForm1 &Form, int Panel);
+// Paints the window once and writes it to a PNG file; false when it cannot be written.
+bool SaveDemoScreenshot(TForm1 &Form, const QString &File);
+
+} // namespace kel

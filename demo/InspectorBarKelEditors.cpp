@@ -1,0 +1,33 @@
+// The demo program: the suite's editors inside a property inspector.
+
+#include "demo/DemoOptions.h"
+#include "demo/UInspectorBarKelEditors.h"
+
+#include <QApplication>
+#include <cstdio>
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("InspectorBarKelEditors"));
+  const kel::TDemoOptions options = kel::ParseDemoOptions(QApplication::arguments().mid(1));
+  if (!options.Error.isEmpty()) {
+    std::fprintf(stderr, "%s\n%s", qPrintable(options.Error), qPrintable(kel::DemoUsage()));
+    return 2;
+  }
+
+  kel::TForm1 form;
+  if (options.OpenPanel && !kel::OpenDemoPanel(form, options.OpenPanel)) {
+    std::fprintf(stderr, "--open-panel: the window has %d panels\n",
+                 form.InspectorBar1->PanelCount());
+    return 2;
+  }
+  form.show();
+  if (!options.Screenshot.isEmpty()) {
+    if (!kel::SaveDemoScreenshot(form, options.Screenshot)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(options.Screenshot));
+      return 1;
+    }
+    return 0;
+  }
+  return QApplication::exec();
+}

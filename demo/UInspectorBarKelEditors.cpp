@@ -1,0 +1,187 @@
+#include "demo/UInspectorBarKelEditors.h"
+
+#include "platform/ui/KelColors.h"
+#include "platform/ui/KelFonts.h"
+#include "platform/ui/KelMessages.h"
+
+#include <QResizeEvent>
+
+namespace kel {
+
+namespace {
+
+const TFont kFormFont{QStringLiteral("MS Sans Serif"), -11};
+
+} // namespace
+
+TForm1::TForm1(QWidget *AParent) : QWidget(AParent) {
+  BeginLoading();
+  CreateComponents();
+  ReadProperties();
+  LoadedPass(this);
+  FormCreate(this);
+}
+
+TForm1::~TForm1() {
+  // Each link frees its editor, which leaves the inspector; then the inspector,
+  // whose rows no longer reach any link; the controller goes last, after every
+  // editor that was registered with it.
+  qDeleteAll(findChildren<TInspectorEditLink *>(Qt::FindDirectChildrenOnly));
+  delete InspectorBar1;
+  delete KelUICtrl1;
+}
+
+void TForm1::CreateComponents() {
+  // Stored order: the inspector, the links in the order of the links table, the
+  // controller. Each starts loading; the Loaded() pass ends it.
+  InspectorBar1 = new TInspectorBar(this);
+  kelQalEditEditLink = new TKelInspQalEditLink(this);
+  KelUICtrl1 = new TKelUICtrl(this);
+  for (TComponentState *component :
+       std::initializer_list<TComponentState *>{InspectorBar1, kelQalEditEditLink, KelUICtrl1})
+    component->BeginLoading();
+}
+
+void TForm1::ReadProperties() {
+  ReadFormProperties();
+  ReadInspectorProperties();
+  ReadLinkProperties();
+  ReadControllerProperties();
+  ReadRows();
+}
+
+void TForm1::ReadFormProperties() {
+  setWindowTitle(QStringLiteral("InspectorBar with Kel editors v") + KelQalVersion);
+  move(213, 242);
+  resize(477, 378);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, ColorToQColor(clBtnFace, pal));
+  setPalette(pal);
+  setAutoFillBackground(true);
+  setFont(kFormFont.ToQFont());
+}
+
+void TForm1::ReadInspectorProperties() {
+  TInspectorBar *bar = InspectorBar1;
+  bar->setGeometry(0, 0, 351, 378);
+  bar->SetAutoAdvance(true);
+  bar->SetFlat(false);
+  bar->SetEllipsis(false);
+  bar->SetTabStop(true);
+  TInspectorCaption &caption = bar->PanelCaption();
+  caption.SetAlignment(taCenter);
+  caption.SetVAlignment(vaTop);
+  caption.SetColor(clBtnFace);
+  caption.SetFont(TFont(QStringLiteral("Tahoma"), -13, fsBold, clWhite));
+  caption.SetActiveFont(TFont(QStringLiteral("Tahoma"), -13, fsBold));
+  caption.SetShadeType(stRMetal);
+  caption.SetShadeGrain(20);
+  bar->SetDefaultGradientDirection(gdVertical);
+  bar->SetOnCustomEditButton([this](QObject *Sender, TInspectorItem *Item, TEditButton &Button) {
+    InspectorBar1CustomEditButton(Sender, Item, Button);
+  });
+
+  SpinPanel = AddPanel(QStringLiteral("Panel with Spin Editors"), mpsOpen, 48, false);
+  ComboPanel = AddPanel(QStringLiteral("Panel with ComboBox Editors"), mpsClose, 48, false);
+  MiscPanel = AddPanel(QStringLiteral("Miscellaneous"), mpsClose, 29, true);
+}
+
+TInspectorPanel *TForm1::AddPanel(const QString &Caption, TMenuPanelState State, int ItemHeight,
+                                  bool VariableItemHeight) {
+  TInspectorPanel *panel = InspectorBar1->AddPanel();
+  panel->BeginLoading();
+  panel->SetCaption(Caption);
+  panel->SetBackground(pbGradient);
+  panel->SetGradientStart(clWhite);
+  panel->SetGradientEnd(9216166);
+  panel->SetGradientSteps(40);
+  panel->SetGradientDirection(gdHorizontal);
+  panel->SetColor(clWhite);
+  panel->SetCaptionWidth(100);
+  panel->SetCaptionColor(clNone);
+  panel->SetCaptionFont(kFormFont);
+  panel->SetFont(kFormFont);
+  panel->SetModifiedFont(TFont(QStringLiteral("MS Sans Serif"), -11, fsBold, clNavy));
+  panel->SetShowModified(false);
+  panel->SetEditBox(true);
+  panel->SetEditBorderColor(clNone);
+  panel->SetGridLines(true);
+  panel->SetGridLineColor(10461087);
+  panel->SetItemHeight(ItemHeight);
+  panel->SetVariableItemHeight(VariableItemHeight);
+  panel->SetTag(0);
+  panel->SetState(State);
+  return panel;
+}
+
+void TForm1::ReadLinkKeys(TKelStartInspectorLink *Link, bool LeftRight, bool UpDown, bool HomeEnd,
+                          bool PriorNext, bool Return) {
+  Link->SetEditStyle(esInplace);
+  Link->SetPopupWidth(0);
+  Link->SetPopupHeight(0);
+  Link->SetTag(0);
+  Link->SetWantKeyLeftRight(LeftRight);
+  Link->SetWantKeyUpDown(UpDown);
+  Link->SetWantKeyHomeEnd(HomeEnd);
+  Link->SetWantKeyPriorNext(PriorNext);
+  Link->SetWantKeyReturn(Return);
+  Link->SetWantKeyEscape(false);
+  Link->SetUICtrl(KelUICtrl1);
+}
+
+void TForm1::ReadLinkProperties() {
+  //                                      LR    UD     HE    PN     Ret
+  ReadLinkKeys(kelQalEditEditLink, true, false, true, false, false);
+  kelQalEditEditLink->SetNull(false);
+}
+
+void TForm1::ReadControllerProperties() {
+  KelUICtrl1->ColorSet()->SetFlat(true);
+  KelUICtrl1->ColorSet()->SetShowFocus(true);
+  KelUICtrl1->SetStoreSection(QStringLiteral("Defaults"));
+  KelUICtrl1->SetNullStr(QStringLiteral("<empty>"));
+}
+
+TInspectorItem *TForm1::AddRow(TInspectorPanel *Panel, const QString &Caption,
+                               TInspectorEditLink *Link, const QString &Text, int Height) {
+  TInspectorItem *item = Panel->AddItem();
+  item->BeginLoading();
+  item->SetCaption(Caption);
+  item->SetPropertyType(ptCustom);
+  item->SetEditLink(Link);
+  item->SetTextValue(Text);
+  item->SetHeight(Height);
+  item->SetReadOnly(false);
+  item->SetTag(0);
+  item->SetLevel(0);
+  item->SetIndent(0);
+  item->SetModified(false);
+  item->SetBoolValue(false);
+  item->SetColorValue(clBlack);
+  return item;
+}
+
+void TForm1::ReadRows() {
+  // Only rows whose link exists are listed, in the order the panels show them.
+  AddRow(MiscPanel, QStringLiteral("Edit"), kelQalEditEditLink, QString(), 29);
+}
+
+void TForm1::FormCreate(QObject *) {
+  // At run time the window is exactly as wide as the inspector that fills it from
+  // the left.
+  resize(InspectorBar1->width(), height());
+}
+
+void TForm1::InspectorBar1CustomEditButton(QObject *, TInspectorItem *AInspectorItem,
+                                           TEditButton &AEditButton) {
+  if (AInspectorItem->Tag() == 1) AEditButton = ebDropDown;
+  if (AInspectorItem->Tag() == 2) AEditButton = ebMore;
+}
+
+void TForm1::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  // The inspector is aligned to the left: full height, its own width.
+  CallGuarded([this] { InspectorBar1->resize(InspectorBar1->width(), height()); }, this);
+}
+
+} // namespace kel

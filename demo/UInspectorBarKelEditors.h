@@ -1,0 +1,65 @@
+#pragma once
+// The demo's only window: an inspector of three panels whose rows are edited by the
+// suite's edit links, all sharing one UI controller.
+//
+// The window is built from its stored description (CreateComponents, then
+// ReadProperties while every component is loading, then the Loaded() pass), and
+// only then runs FormCreate, as a stored form would.
+//
+// Adding a row for a new link takes three small steps, each next to its kind:
+//   1. a field for the link, created in CreateComponents in the order of the table;
+//   2. its stored settings in ReadLinkProperties;
+//   3. one AddRow line in the panel's list in ReadRows.
+
+#include "inspector/InspectorBar.h"
+#include "inspectorlinks/KelInspLinks.h"
+#include "platform/KelComponents.h"
+#include "uisettings/KelQalUICtrl.h"
+
+#include <QWidget>
+
+namespace kel {
+
+class TForm1 : public QWidget, public TComponentState {
+  Q_OBJECT
+public:
+  explicit TForm1(QWidget *AParent = nullptr);
+  // Tears the components down links first, then the inspector, then the
+  // controller, so that no editor is freed twice and none outlives its controller.
+  ~TForm1() override;
+
+  // Published fields, in their stored order.
+  TInspectorBar *InspectorBar1 = nullptr;
+  TKelInspQalEditLink *kelQalEditEditLink = nullptr;
+  TKelUICtrl *KelUICtrl1 = nullptr;
+
+  // The panels, for convenience; they belong to InspectorBar1.
+  TInspectorPanel *SpinPanel = nullptr;
+  TInspectorPanel *ComboPanel = nullptr;
+  TInspectorPanel *MiscPanel = nullptr;
+
+  void FormCreate(QObject *Sender);
+  void InspectorBar1CustomEditButton(QObject *Sender, TInspectorItem *AInspectorItem,
+                                     TEditButton &AEditButton);
+
+protected:
+  void resizeEvent(QResizeEvent *event) override;
+
+private:
+  void CreateComponents();
+  void ReadProperties();
+  void ReadFormProperties();
+  void ReadInspectorProperties();
+  void ReadLinkProperties();
+  void ReadControllerProperties();
+  void ReadRows();
+  TInspectorPanel *AddPanel(const QString &Caption, TMenuPanelState State, int ItemHeight,
+                            bool VariableItemHeight);
+  TInspectorItem *AddRow(TInspectorPanel *Panel, const QString &Caption, TInspectorEditLink *Link,
+                         const QString &Text, int Height);
+  // The settings every link of the window shares, and its keys.
+  void ReadLinkKeys(TKelStartInspectorLink *Link, bool LeftRight, bool UpDown, bool HomeEnd,
+                    bool PriorNext, bool Return);
+};
+
+} // namespace kel
