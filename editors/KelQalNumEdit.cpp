@@ -139,15 +139,13 @@ Extended TKelBaseNumericEdit::AsFloat() {
 
 void TKelBaseNumericEdit::SetAsFloat(Extended Value) { SetEditorValue(this, fFloatValue, Value); }
 
-QChar TKelBaseNumericEdit::ThousandsInForce() const {
-  return fCustomSeparators && !fCustomThousands.isNull() ? fCustomThousands
-                                                         : FormatSettings().ThousandSeparator;
-}
+QChar TKelBaseNumericEdit::ThousandsInForce() const { return InForce().Thousands; }
 
-QChar TKelBaseNumericEdit::DecimalInForce() const {
-  return HasDecimals() && fCustomSeparators && !fCustomDecimal.isNull()
-             ? fCustomDecimal
-             : FormatSettings().DecimalSeparator;
+QChar TKelBaseNumericEdit::DecimalInForce() const { return InForce().Decimal; }
+
+TSeparators TKelBaseNumericEdit::InForce() const {
+  return SeparatorsInForce(fCustomSeparators, fCustomThousands,
+                           HasDecimals() ? fCustomDecimal : QChar());
 }
 
 TSeparatorScope TKelBaseNumericEdit::Separators() const {

@@ -83,6 +83,7 @@ protected:
   // The separators the editor types and shows with.
   QChar ThousandsInForce() const;
   QChar DecimalInForce() const;
+  TSeparators InForce() const;
   // The editor's separators stand in the format settings while it lives.
   TSeparatorScope Separators() const;
   // Fixed-point text of X as the editor groups and trims it.

@@ -13,16 +13,28 @@ void DeleteSelection(TEditText &edit) {
   edit.SelLength = 0;
 }
 
+TSeparators SeparatorsInForce(bool custom, QChar thousands, QChar decimal) {
+  const TFormatSettings &locale = FormatSettings();
+  TSeparators inForce{locale.ThousandSeparator, locale.DecimalSeparator};
+  if (!custom) return inForce;
+  if (!decimal.isNull()) inForce.Decimal = decimal;
+  if (!thousands.isNull())
+    inForce.Thousands = thousands;
+  else if (inForce.Thousands == inForce.Decimal)
+    inForce.Thousands = locale.DecimalSeparator;
+  return inForce;
+}
+
 TSeparatorScope::TSeparatorScope(bool custom, QChar thousands, QChar decimal)
-    : fThousands(FormatSettings().ThousandSeparator), fDecimal(FormatSettings().DecimalSeparator) {
-  if (!custom) return;
-  if (!thousands.isNull()) FormatSettings().ThousandSeparator = thousands;
-  if (!decimal.isNull()) FormatSettings().DecimalSeparator = decimal;
+    : fSaved{FormatSettings().ThousandSeparator, FormatSettings().DecimalSeparator} {
+  const TSeparators inForce = SeparatorsInForce(custom, thousands, decimal);
+  FormatSettings().ThousandSeparator = inForce.Thousands;
+  FormatSettings().DecimalSeparator = inForce.Decimal;
 }
 
 TSeparatorScope::~TSeparatorScope() {
-  FormatSettings().ThousandSeparator = fThousands;
-  FormatSettings().DecimalSeparator = fDecimal;
+  FormatSettings().ThousandSeparator = fSaved.Thousands;
+  FormatSettings().DecimalSeparator = fSaved.Decimal;
 }
 
 namespace {

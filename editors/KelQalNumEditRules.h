@@ -24,21 +24,30 @@ struct TEditText {
 
 void DeleteSelection(TEditText &edit);
 
-// While a scope lives, the process-wide separators are the editor's own ones (when
-// it uses custom separators); they come back when the scope ends, on every path.
-// A null character stands for "not chosen" and leaves the locale's separator in
-// place, so an editor never groups with #0.
+// The separators an editor works with: its own ones when it uses custom
+// separators, else the locale's. A null character stands for "not chosen" and
+// leaves the locale's separator in place, so an editor never groups with #0; an
+// unchosen thousands separator that would be the chosen decimal one becomes the
+// locale's decimal separator instead (a "," decimal in a "1,234.5" locale groups
+// with ".").
+struct TSeparators {
+  QChar Thousands;
+  QChar Decimal;
+};
+// Decimal = QChar() keeps the locale's decimal separator (integer editors).
+TSeparators SeparatorsInForce(bool custom, QChar thousands, QChar decimal = QChar());
+
+// While a scope lives, the process-wide separators are those in force for an
+// editor; the previous ones come back when the scope ends, on every path.
 class TSeparatorScope {
 public:
-  // Decimal = QChar() substitutes the thousands separator only (integer editors).
   TSeparatorScope(bool custom, QChar thousands, QChar decimal = QChar());
   ~TSeparatorScope();
   TSeparatorScope(const TSeparatorScope &) = delete;
   TSeparatorScope &operator=(const TSeparatorScope &) = delete;
 
 private:
-  QChar fThousands;
-  QChar fDecimal;
+  TSeparators fSaved;
 };
 
 // What a "+" or "-" key does to a number being typed.

@@ -240,10 +240,21 @@ TEST(NumberTypingRules, separator_scope_restores_the_locale_also_on_error) {
     EXPECT_EQ(FormatSettings().ThousandSeparator, u',');
   }
   {
-    TSeparatorScope unchosen(true, QChar(), u',');
+    TSeparatorScope unchosen(true, QChar(), u'\'');
     EXPECT_EQ(FormatSettings().ThousandSeparator, u',');
-    EXPECT_EQ(FormatSettings().DecimalSeparator, u',');
+    EXPECT_EQ(FormatSettings().DecimalSeparator, u'\'');
   }
+}
+
+TEST(NumberTypingRules, an_unchosen_thousands_separator_never_clashes_with_the_decimal_one) {
+  TFormatSettingsGuard restore;
+  FormatSettings().ThousandSeparator = u',';
+  FormatSettings().DecimalSeparator = u'.';
+  const TSeparators european = SeparatorsInForce(true, QChar(), u',');
+  EXPECT_EQ(european.Decimal, u',');
+  EXPECT_EQ(european.Thousands, u'.');
+  const TSeparators chosen = SeparatorsInForce(true, u',', u',');
+  EXPECT_EQ(chosen.Thousands, u','); // both chosen: the editor's own business
 }
 
 } // namespace

@@ -1,0 +1,45 @@
+#include "inspectorlinks/KelInspLinks_Calcs.h"
+
+#include <algorithm>
+
+namespace kel {
+
+uint8_t EditorDecimals(int Value) { return uint8_t(std::clamp(Value, 0, 255)); }
+
+void TKelInspPosEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelInspIntegerLinkOf::SetProperties(R, Item);
+  if (TKelPosEdit *edit = Edit()) ApplyUISettings(edit);
+}
+
+TKelBaseEdit *TKelInspPercentEditLink::CreateEditControl(QWidget *AOwner) {
+  fShowPercent = true;
+  return new TKelPercentEdit(AOwner);
+}
+
+void TKelInspPercentEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelInspEditLinkOf::SetProperties(R, Item);
+  TKelPercentEdit *edit = Edit();
+  if (!edit) return;
+  edit->SetCustomSeparators(fCustomSeparators);
+  edit->SetShowThousandSeparators(fShowThousandSeparators);
+  edit->SetCustomDecimal(fCustomDecimal);
+  edit->SetCustomThousands(fCustomThousands);
+  edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+  edit->SetShowPercent(fShowPercent);
+  ApplyUISettings(edit);
+}
+
+void TKelInspSciFloatEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelInspEditLinkOf::SetProperties(R, Item);
+  TKelSciFloatEdit *edit = Edit();
+  if (!edit) return;
+  edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+  edit->SetShowThousandSeparators(fShowThousandSeparators);
+}
+
+void TKelInspHexEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelInspBoundsTextLinkOf::SetProperties(R, Item);
+  if (TKelHexEdit *edit = Edit()) ApplyUISettings(edit);
+}
+
+} // namespace kel

@@ -1,0 +1,203 @@
+#pragma once
+// The edit links of the number rows: each puts one number editor over an inspector
+// row and copies its own settings into that editor at every SetProperties, so that
+// a setting changed between two edits shows at the next one. Text moves between row
+// and editor unchanged; the editor converts and checks it.
+//
+//   TKelInspPosEditLink, TKelInspIntEditLink            TKelPosEdit, TKelIntEdit
+//   TKelInspPosFloatEditLink, TKelInspFloatEditLink     TKelPosFloatEdit, TKelFloatEdit
+//   TKelInspPercentEditLink                              TKelPercentEdit
+//   TKelInspSciFloatEditLink                             TKelSciFloatEdit
+//   TKelInspIPEditLink, TKelInspHexEditLink             TKelIPEdit, TKelHexEdit
+
+#include "editors/KelQalNumEdit.h"
+#include "inspectorlinks/KelInspLinks.h"
+
+#include <QChar>
+#include <QString>
+#include <cstdint>
+
+namespace kel {
+
+// The settings of the integer links.
+template <typename Editor> class TKelInspIntegerLinkOf : public TKelInspEditLinkOf<Editor> {
+public:
+  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
+
+  bool CustomSeparators() const { return fCustomSeparators; }
+  void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
+  QChar CustomThousands() const { return fCustomThousands; }
+  void SetCustomThousands(QChar Value) { fCustomThousands = Value; }
+  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
+  void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
+
+  void SetProperties(const QRect &R, TInspectorItem *Item) override {
+    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
+    Editor *edit = this->Edit();
+    if (!edit) return;
+    edit->SetCustomSeparators(fCustomSeparators);
+    edit->SetCustomThousands(fCustomThousands);
+    edit->SetShowThousandSeparators(fShowThousandSeparators);
+  }
+
+protected:
+  bool fCustomSeparators = false;
+  QChar fCustomThousands;
+  bool fShowThousandSeparators = false;
+};
+
+class TKelInspPosEditLink : public TKelInspIntegerLinkOf<TKelPosEdit> {
+  Q_OBJECT
+public:
+  using TKelInspIntegerLinkOf::TKelInspIntegerLinkOf;
+  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+};
+
+class TKelInspIntEditLink : public TKelInspIntegerLinkOf<TKelIntEdit> {
+  Q_OBJECT
+public:
+  using TKelInspIntegerLinkOf::TKelInspIntegerLinkOf;
+};
+
+// A link's decimal places as the editors keep them: 0 to 255.
+uint8_t EditorDecimals(int Value);
+
+// The settings of the float links.
+template <typename Editor> class TKelInspFloatLinkOf : public TKelInspEditLinkOf<Editor> {
+public:
+  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
+
+  bool CustomSeparators() const { return fCustomSeparators; }
+  void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
+  QChar CustomThousands() const { return fCustomThousands; }
+  void SetCustomThousands(QChar Value) { fCustomThousands = Value; }
+  // The editor keeps 0 to 255 decimals (and shows at most 18).
+  int DecimalPlaces() const { return fDecimalPlaces; }
+  void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
+  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
+  void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
+  bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
+  void SetTrimTrailingZeroes(bool Value) { fTrimTrailingZeroes = Value; }
+
+  void SetProperties(const QRect &R, TInspectorItem *Item) override {
+    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
+    Editor *edit = this->Edit();
+    if (!edit) return;
+    edit->SetCustomSeparators(fCustomSeparators);
+    edit->SetShowThousandSeparators(fShowThousandSeparators);
+    edit->SetCustomThousands(fCustomThousands);
+    edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+    edit->SetTrimTrailingZeroes(fTrimTrailingZeroes);
+    this->ApplyUISettings(edit);
+  }
+
+protected:
+  bool fCustomSeparators = false;
+  QChar fCustomThousands;
+  int fDecimalPlaces = 0;
+  bool fShowThousandSeparators = false;
+  bool fTrimTrailingZeroes = false;
+};
+
+class TKelInspPosFloatEditLink : public TKelInspFloatLinkOf<TKelPosFloatEdit> {
+  Q_OBJECT
+public:
+  using TKelInspFloatLinkOf::TKelInspFloatLinkOf;
+};
+
+class TKelInspFloatEditLink : public TKelInspFloatLinkOf<TKelFloatEdit> {
+  Q_OBJECT
+public:
+  using TKelInspFloatLinkOf::TKelInspFloatLinkOf;
+};
+
+class TKelInspPercentEditLink : public TKelInspEditLinkOf<TKelPercentEdit> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+
+  bool CustomSeparators() const { return fCustomSeparators; }
+  void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
+  QChar CustomThousands() const { return fCustomThousands; }
+  void SetCustomThousands(QChar Value) { fCustomThousands = Value; }
+  QChar CustomDecimal() const { return fCustomDecimal; }
+  void SetCustomDecimal(QChar Value) { fCustomDecimal = Value; }
+  int DecimalPlaces() const { return fDecimalPlaces; }
+  void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
+  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
+  void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
+  // Set when the link makes its editor: a percent row always shows its "%".
+  bool ShowPercent() const { return fShowPercent; }
+  void SetShowPercent(bool Value) { fShowPercent = Value; }
+
+  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override;
+
+  bool fCustomSeparators = false;
+  QChar fCustomThousands;
+  QChar fCustomDecimal;
+  int fDecimalPlaces = 0;
+  bool fShowThousandSeparators = false;
+  bool fShowPercent = false;
+};
+
+class TKelInspSciFloatEditLink : public TKelInspEditLinkOf<TKelSciFloatEdit> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+
+  int DecimalPlaces() const { return fDecimalPlaces; }
+  void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
+  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
+  void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
+
+  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+
+protected:
+  int fDecimalPlaces = 0;
+  bool fShowThousandSeparators = false;
+};
+
+// The settings of the IP and hex links: bounds as the editors' text.
+template <typename Editor> class TKelInspBoundsTextLinkOf : public TKelInspEditLinkOf<Editor> {
+public:
+  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
+
+  const QString &BoundLower() const { return fBoundLower; }
+  void SetBoundLower(const QString &Value) { fBoundLower = Value; }
+  const QString &BoundUpper() const { return fBoundUpper; }
+  void SetBoundUpper(const QString &Value) { fBoundUpper = Value; }
+  bool BoundsEnabled() const { return fBoundsEnabled; }
+  void SetBoundsEnabled(bool Value) { fBoundsEnabled = Value; }
+
+  void SetProperties(const QRect &R, TInspectorItem *Item) override {
+    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
+    Editor *edit = this->Edit();
+    if (!edit) return;
+    edit->SetBoundLower(fBoundLower);
+    edit->SetBoundUpper(fBoundUpper);
+    edit->SetBoundsEnabled(fBoundsEnabled);
+  }
+
+protected:
+  QString fBoundLower;
+  QString fBoundUpper;
+  bool fBoundsEnabled = false;
+};
+
+class TKelInspIPEditLink : public TKelInspBoundsTextLinkOf<TKelIPEdit> {
+  Q_OBJECT
+public:
+  using TKelInspBoundsTextLinkOf::TKelInspBoundsTextLinkOf;
+};
+
+class TKelInspHexEditLink : public TKelInspBoundsTextLinkOf<TKelHexEdit> {
+  Q_OBJECT
+public:
+  using TKelInspBoundsTextLinkOf::TKelInspBoundsTextLinkOf;
+  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+};
+
+} // namespace kel

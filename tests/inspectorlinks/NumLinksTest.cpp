@@ -1,0 +1,184 @@
+// The number rows' links: each makes its own editor, copies its settings into it at
+// every edit, and the row gets back what the editor shows after leaving.
+
+#include "inspectorlinks/KelInspLinks_Calcs.h"
+
+#include "inspector/InspectorBar.h"
+#include "platform/ui/KelMessages.h"
+#include "tests/support/KelTestSupport.h"
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+namespace kel {
+namespace {
+
+// An inspector with one open panel in an active window, under English settings.
+class NumLinks : public test::FormatSettingsFixture {
+protected:
+  NumLinks() {
+    fWindow.resize(400, 300);
+    fCtrl = new TKelUICtrl(&fWindow);
+    fBar = new TInspectorBar(&fWindow);
+    fBar->setGeometry(0, 0, 300, 300);
+    fPanel = fBar->AddPanel();
+    fPanel->SetItemHeight(29);
+    fPanel->SetState(mpsOpen);
+    fWindow.show();
+    QApplication::setActiveWindow(&fWindow);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&fWindow));
+  }
+
+  template <typename Link> Link *AddLink() {
+    auto *link = new Link(&fWindow);
+    link->SetUICtrl(fCtrl);
+    return link;
+  }
+  TInspectorItem *AddRow(const char *caption, const char *text, TInspectorEditLink *link) {
+    TInspectorItem *item = fPanel->AddItem();
+    item->SetCaption(QString::fromLatin1(caption));
+    item->SetTextValue(QString::fromLatin1(text));
+    item->SetPropertyType(ptCustom);
+    item->SetEditLink(link);
+    return item;
+  }
+  void Click(TInspectorItem *item) {
+    const QRect r = fBar->ValueRect(item);
+    QTest::mouseClick(fBar, Qt::LeftButton, {}, r.center());
+  }
+  static void Type(const char *text) {
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+  }
+
+  QWidget fWindow;
+  TKelUICtrl *fCtrl;
+  TInspectorBar *fBar;
+  TInspectorPanel *fPanel;
+};
+
+TEST_F(NumLinks, the_float_row_gets_back_the_trimmed_four_decimal_text) {
+  auto *link = AddLink<TKelInspFloatEditLink>();
+  link->SetDecimalPlaces(4);
+  link->SetTrimTrailingZeroes(true);
+  TInspectorItem *row = AddRow("Float Edit", "0", link);
+  TInspectorItem *other = AddRow("Other", "", AddLink<TKelInspIntEditLink>());
+  Click(row);
+  ASSERT_TRUE(link->Edit());
+  EXPECT_EQ(link->Edit()->text(), QStringLiteral("0"));
+  EXPECT_EQ(link->Edit()->UICtrl(), fCtrl);
+  Type("3.14159265");
+  Click(other);
+  EXPECT_EQ(row->TextValue(), QStringLiteral("3.1416"));
+  EXPECT_FALSE(link->Edit()->isVisible());
+
+  // A setting changed between two edits shows at the next one.
+  link->SetDecimalPlaces(2);
+  Click(row);
+  EXPECT_EQ(link->Edit()->text(), QStringLiteral("3.14"));
+}
+
+TEST_F(NumLinks, a_percent_row_always_shows_its_percent_sign) {
+  auto *link = AddLink<TKelInspPercentEditLink>();
+  link->SetDecimalPlaces(2);
+  ASSERT_FALSE(link->ShowPercent());
+  TInspectorItem *row = AddRow("Percent Edit", "12.5", link);
+  Click(row);
+  EXPECT_TRUE(link->ShowPercent());
+  EXPECT_EQ(link->Edit()->text(), QStringLiteral("12.50%"));
+}
+
+TEST_F(NumLinks, an_out_of_range_address_is_reported_when_the_row_is_left) {
+  TRecordingMessageHandler boxes;
+  auto *link = AddLink<TKelInspIPEditLink>();
+  link->SetBoundLower(QStringLiteral("10.0.0.0"));
+  link->SetBoundUpper(QStringLiteral("10.255.255.255"));
+  link->SetBoundsEnabled(true);
+  TInspectorItem *row = AddRow("IP Edit", "10.0.0.1", link);
+  TInspectorItem *other = AddRow("Other", "", AddLink<TKelInspIntEditLink>());
+  Click(row);
+  link->Edit()->selectAll();
+  Type("11.0.0.1");
+  Click(other);
+  EXPECT_EQ(boxes.Texts(),
+            QStringList{QStringLiteral(
+                "Your entered Value is above the acceptable limit of 10.255.255.255")});
+  EXPECT_EQ(row->TextValue(), QStringLiteral("11.0.0.1")); // the text stays as typed
+}
+
+// Each link makes an editor of its own class and copies its settings into it.
+TEST_F(NumLinks, every_link_copies_its_settings_into_its_own_editor) {
+  struct Case {
+    const char *Name;
+    std::function<TInspectorEditLink *()> Make;
+    const char *RowText;
+    std::function<bool(QWidget *)> Check;
+    const char *Shown;
+  };
+  const Case cases[] = {
+      {"pos",
+       [&] {
+         auto *l = AddLink<TKelInspPosEditLink>();
+         l->SetShowThousandSeparators(true);
+         return l;
+       },
+       "1234567",
+       [](QWidget *e) { return dynamic_cast<TKelPosEdit *>(e) && !dynamic_cast<TKelIntEdit *>(e); },
+       "1,234,567"},
+      {"int_with_custom_thousands",
+       [&] {
+         auto *l = AddLink<TKelInspIntEditLink>();
+         l->SetCustomSeparators(true);
+         l->SetCustomThousands(u' ');
+         l->SetShowThousandSeparators(true);
+         return l;
+       },
+       "-1234", [](QWidget *e) { return dynamic_cast<TKelIntEdit *>(e) != nullptr; }, "-1 234"},
+      {"pos_float",
+       [&] {
+         auto *l = AddLink<TKelInspPosFloatEditLink>();
+         l->SetDecimalPlaces(1);
+         return l;
+       },
+       "2.25",
+       [](QWidget *e) {
+         return dynamic_cast<TKelPosFloatEdit *>(e) && !dynamic_cast<TKelFloatEdit *>(e);
+       },
+       "2.3"},
+      {"percent_with_custom_decimal",
+       [&] {
+         auto *l = AddLink<TKelInspPercentEditLink>();
+         l->SetCustomSeparators(true);
+         l->SetCustomDecimal(u',');
+         l->SetDecimalPlaces(1);
+         return l;
+       },
+       "7,5", [](QWidget *e) { return dynamic_cast<TKelPercentEdit *>(e) != nullptr; }, "7,5%"},
+      {"sci",
+       [&] {
+         auto *l = AddLink<TKelInspSciFloatEditLink>();
+         l->SetDecimalPlaces(2);
+         return l;
+       },
+       "1234.5", [](QWidget *e) { return dynamic_cast<TKelSciFloatEdit *>(e) != nullptr; },
+       "1.23E+3"},
+      {"hex", [&] { return AddLink<TKelInspHexEditLink>(); }, "ff",
+       [](QWidget *e) { return dynamic_cast<TKelHexEdit *>(e) != nullptr; }, "000000FF"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TInspectorEditLink *link = c.Make();
+    TInspectorItem *row = AddRow(c.Name, c.RowText, link);
+    Click(row);
+    QWidget *editor = link->GetEditor();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(c.Check(editor));
+    EXPECT_EQ(static_cast<QLineEdit *>(editor)->text(), QString::fromUtf8(c.Shown));
+    fBar->StopEditing();
+    EXPECT_EQ(row->TextValue(), QString::fromUtf8(c.Shown));
+  }
+}
+
+} // namespace
+} // namespace kel
