@@ -286,6 +286,11 @@ namespace {
 const TRegNode *OpenNode(bool open, TRegRootKey root, const QString &path) {
   return open ? FindNode(CurrentHive(), root, path, false) : nullptr;
 }
+// A value of the open key, or null.
+const TRegValue *OpenValue(bool open, TRegRootKey root, const QString &path, const QString &name) {
+  const TRegNode *node = OpenNode(open, root, path);
+  return node ? node->Value(name) : nullptr;
+}
 } // namespace
 
 QStringList TRegistry::GetKeyNames() const {
@@ -310,19 +315,16 @@ bool TRegistry::HasSubKeys() const {
 }
 
 bool TRegistry::ValueExists(const QString &Name) const {
-  const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath);
-  return node && node->Value(Name);
+  return OpenValue(fOpen, fRootKey, fCurrentPath, Name) != nullptr;
 }
 
 TRegDataType TRegistry::GetDataType(const QString &Name) const {
-  const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath);
-  const TRegValue *v = node ? node->Value(Name) : nullptr;
+  const TRegValue *v = OpenValue(fOpen, fRootKey, fCurrentPath, Name);
   return v ? v->Type : rdUnknown;
 }
 
 int TRegistry::GetDataSize(const QString &Name) const {
-  const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath);
-  const TRegValue *v = node ? node->Value(Name) : nullptr;
+  const TRegValue *v = OpenValue(fOpen, fRootKey, fCurrentPath, Name);
   if (!v) return -1;
   return v->Type == rdBinary ? int(v->Bytes.size()) : int(v->Text.size() + 1) * 2;
 }
@@ -334,16 +336,14 @@ namespace {
 } // namespace
 
 QString TRegistry::ReadString(const QString &Name) const {
-  const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath);
-  const TRegValue *v = node ? node->Value(Name) : nullptr;
+  const TRegValue *v = OpenValue(fOpen, fRootKey, fCurrentPath, Name);
   if (!v) return {};
   if (v->Type != rdString) RaiseWrongType(Name);
   return v->Text;
 }
 
 QByteArray TRegistry::ReadBinary(const QString &Name) const {
-  const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath);
-  const TRegValue *v = node ? node->Value(Name) : nullptr;
+  const TRegValue *v = OpenValue(fOpen, fRootKey, fCurrentPath, Name);
   if (!v) return {};
   if (v->Type != rdBinary) RaiseWrongType(Name);
   return v->Bytes;
@@ -380,31 +380,28 @@ template <typename Fn> bool ChangeOpenKey(TRegRootKey root, const QString &path,
   return true;
 }
 
-void PutValue(TRegNode &node, TRegValue value) {
-  const qsizetype i = node.ValueIndex(value.Name);
-  if (i < 0) {
-    node.Values.append(std::move(value));
-  } else {
-    value.Name = node.Values[i].Name; // the name keeps the case it was made with
-    node.Values[i] = std::move(value);
-  }
+void PutValue(TRegRootKey root, const QString &path, TRegValue value) {
+  ChangeOpenKey(root, path, [&](TRegNode &node) {
+    const qsizetype i = node.ValueIndex(value.Name);
+    if (i < 0) {
+      node.Values.append(std::move(value));
+    } else {
+      value.Name = node.Values[i].Name; // the name keeps the case it was made with
+      node.Values[i] = std::move(value);
+    }
+    return true;
+  });
 }
 } // namespace
 
 void TRegistry::WriteString(const QString &Name, const QString &Value) {
   RequireWritable("write a value");
-  ChangeOpenKey(fRootKey, fCurrentPath, [&](TRegNode &node) {
-    PutValue(node, TRegValue{Name, rdString, Value, {}});
-    return true;
-  });
+  PutValue(fRootKey, fCurrentPath, TRegValue{Name, rdString, Value, {}});
 }
 
 void TRegistry::WriteBinaryData(const QString &Name, const QByteArray &Value) {
   RequireWritable("write a value");
-  ChangeOpenKey(fRootKey, fCurrentPath, [&](TRegNode &node) {
-    PutValue(node, TRegValue{Name, rdBinary, {}, Value});
-    return true;
-  });
+  PutValue(fRootKey, fCurrentPath, TRegValue{Name, rdBinary, {}, Value});
 }
 
 bool TRegistry::DeleteValue(const QString &Name) {

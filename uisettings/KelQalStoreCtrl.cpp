@@ -26,6 +26,13 @@ struct TPlainNumberText {
   TValueGuard<bool> ShowPosSign{GlobalShowPosSign, false};
 };
 
+// Stored text that does not convert gives the read's Default, whatever the error
+// switches of the parsers say at the moment.
+struct TQuietParsing {
+  TValueGuard<bool> Float{GlobalFloatErrors, false};
+  TValueGuard<bool> Date{GlobalDateErrors, false};
+};
+
 bool IsBuffered(const TCustomIniFile *ini) { return dynamic_cast<const TMemIniFile *>(ini); }
 
 } // namespace
@@ -206,10 +213,9 @@ void TKelStoreCtrl::WriteInteger(const QString &Ident, int32_t Value) {
 }
 
 double TKelStoreCtrl::ReadFloat(const QString &Ident, double Default) {
+  TQuietParsing quiet;
   QString text;
-  if (!ReadRaw(Ident, text)) return Default;
-  TValueGuard<bool> quiet(GlobalFloatErrors, false); // bad text gives Default, never an error
-  return TextToDoubleDef(text, Default);
+  return ReadRaw(Ident, text) ? TextToDoubleDef(text, Default) : Default;
 }
 
 void TKelStoreCtrl::WriteFloat(const QString &Ident, double Value, uint8_t DP) {
@@ -218,18 +224,16 @@ void TKelStoreCtrl::WriteFloat(const QString &Ident, double Value, uint8_t DP) {
 }
 
 TDateTime TKelStoreCtrl::ReadDate(const QString &Ident, TDateTime Default) {
+  TQuietParsing quiet;
   QString text;
-  if (!ReadRaw(Ident, text)) return Default;
-  TValueGuard<bool> quiet(GlobalDateErrors, false); // bad text gives Default, never an error
-  return TextToDateDef(text, Default);
+  return ReadRaw(Ident, text) ? TextToDateDef(text, Default) : Default;
 }
 
 TDateTime TKelStoreCtrl::ReadDate(const QString &Ident, const QString &DateFormat,
                                   TDateTime Default) {
+  TQuietParsing quiet;
   QString text;
-  if (!ReadRaw(Ident, text)) return Default;
-  TValueGuard<bool> quiet(GlobalDateErrors, false);
-  return TextToDateDefFmt(text, DateFormat, Default);
+  return ReadRaw(Ident, text) ? TextToDateDefFmt(text, DateFormat, Default) : Default;
 }
 
 void TKelStoreCtrl::WriteDate(const QString &Ident, TDateTime Value) {
@@ -243,10 +247,9 @@ void TKelStoreCtrl::WriteDate(const QString &Ident, const QString &DateFormat, T
 }
 
 TDateTime TKelStoreCtrl::ReadTime(const QString &Ident, TDateTime Default) {
+  TQuietParsing quiet;
   QString text;
-  if (!ReadRaw(Ident, text)) return Default;
-  TValueGuard<bool> quiet(GlobalDateErrors, false);
-  return TextToTimeDef(text, false, Default);
+  return ReadRaw(Ident, text) ? TextToTimeDef(text, false, Default) : Default;
 }
 
 void TKelStoreCtrl::WriteTime(const QString &Ident, TDateTime Value) {

@@ -2,9 +2,9 @@
 
 #include "platform/KelIniFile.h"
 #include "platform/KelRegistry.h"
-#include "tests/support/KelFileTestSupport.h"
 #include "tests/support/KelTestSupport.h"
 #include "tests/uisettings/FakeUIClient.h"
+#include "tests/uisettings/store/StoreTestSupport.h"
 #include "uisettings/KelQalStoreCtrl.h"
 
 #include <QCoreApplication>
@@ -236,7 +236,7 @@ void MakeNonDefault(TKelUICtrl &c) {
   s.SetGroupFrameWidth(3);
 }
 
-class UICtrlStoreTest : public kel::test::TempHomeFixture {
+class UICtrlStoreTest : public kel::test::GuestHomeFixture {
 protected:
   QString IniPath() const { return HomePath() + QStringLiteral("/kel.ini"); }
   std::unique_ptr<TKelStoreCtrl> MakeStore(TKelRegIniType kind) const {
@@ -305,13 +305,7 @@ TEST_P(UICtrlStoreKindTest, all_settings_round_trip) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStorage, UICtrlStoreKindTest,
                          ::testing::Values(eriIniFile, eriBufferedIniFile, eriRegistry),
-                         [](const auto &info) {
-                           switch (info.param) {
-                           case eriIniFile: return std::string("IniFile");
-                           case eriBufferedIniFile: return std::string("BufferedIniFile");
-                           default: return std::string("Registry");
-                           }
-                         });
+                         kel::test::StorageKindName);
 
 TEST_F(UICtrlStoreTest, options_pick_the_groups_and_the_stores_sections_come_back) {
   auto store = MakeStore(eriIniFile);

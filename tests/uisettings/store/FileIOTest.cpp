@@ -1,8 +1,8 @@
 #include "uisettings/KelQalFileIO.h"
 
 #include "platform/KelRegistry.h"
-#include "tests/support/KelFileTestSupport.h"
 #include "tests/support/KelTestSupport.h"
+#include "tests/uisettings/store/StoreTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,12 +14,7 @@ using namespace kel;
 
 namespace {
 
-class FileIOTest : public kel::test::TempHomeFixture {
-protected:
-  FileIOTest() : fOldUser(qgetenv("USER")) { qputenv("USER", "guest"); }
-  ~FileIOTest() override { qputenv("USER", fOldUser); }
-  QByteArray fOldUser;
-};
+using FileIOTest = kel::test::GuestHomeFixture;
 
 TEST(PathRoutines, backslash_helpers_touch_only_a_missing_or_final_backslash) {
   struct Case {

@@ -3,8 +3,8 @@
 #include "platform/KelDateLib.h"
 #include "platform/KelIniFile.h"
 #include "platform/KelRegistry.h"
-#include "tests/support/KelFileTestSupport.h"
 #include "tests/support/KelTestSupport.h"
+#include "tests/uisettings/store/StoreTestSupport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,11 +15,8 @@ using namespace kel;
 
 namespace {
 
-class StoreTest : public kel::test::TempHomeFixture {
+class StoreTest : public kel::test::GuestHomeFixture {
 protected:
-  StoreTest() : fOldUser(qgetenv("USER")) { qputenv("USER", "guest"); }
-  ~StoreTest() override { qputenv("USER", fOldUser); }
-
   QString IniPath() const { return HomePath() + QStringLiteral("/sub/store.ini"); }
   // A store of the given kind whose files all live in the test's home.
   std::unique_ptr<TKelStoreCtrl> MakeStore(TKelRegIniType kind) const {
@@ -28,9 +25,6 @@ protected:
     store->SetIniFile(HomePath() + QStringLiteral("\\sub\\store.ini"));
     return store;
   }
-
-private:
-  QByteArray fOldUser;
 };
 
 TEST_F(StoreTest, defaults_point_to_kelqal_ini_beside_the_program) {
@@ -103,13 +97,7 @@ TEST_P(StoreKindTest, custom_colours_fill_the_list_and_leave_keys_beyond_it) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStorage, StoreKindTest,
                          ::testing::Values(eriIniFile, eriBufferedIniFile, eriRegistry),
-                         [](const auto &info) {
-                           switch (info.param) {
-                           case eriIniFile: return std::string("IniFile");
-                           case eriBufferedIniFile: return std::string("BufferedIniFile");
-                           default: return std::string("Registry");
-                           }
-                         });
+                         kel::test::StorageKindName);
 
 TEST_F(StoreTest, ini_text_is_plain_whatever_the_display_switches_say) {
   TValueGuard<bool> blank(GlobalBlankWhenZero, true);
