@@ -36,9 +36,19 @@ void TForm1::CreateComponents() {
   // controller. Each starts loading; the Loaded() pass ends it.
   InspectorBar1 = new TInspectorBar(this);
   kelQalEditEditLink = new TKelInspQalEditLink(this);
+  kelPosEditLink = new TKelInspPosEditLink(this);
+  kelIntEditLink = new TKelInspIntEditLink(this);
+  kelFloatEditLink = new TKelInspFloatEditLink(this);
+  kelIPEditLink = new TKelInspIPEditLink(this);
+  kelPercentEditLink = new TKelInspPercentEditLink(this);
+  kelHexEditLink = new TKelInspHexEditLink(this);
+  kelSciFloatEditLink = new TKelInspSciFloatEditLink(this);
+  kelPosFloatEditLink = new TKelInspPosFloatEditLink(this);
   KelUICtrl1 = new TKelUICtrl(this);
-  for (TComponentState *component :
-       std::initializer_list<TComponentState *>{InspectorBar1, kelQalEditEditLink, KelUICtrl1})
+  for (TComponentState *component : std::initializer_list<TComponentState *>{
+           InspectorBar1, kelQalEditEditLink, kelPosEditLink, kelIntEditLink, kelFloatEditLink,
+           kelIPEditLink, kelPercentEditLink, kelHexEditLink, kelSciFloatEditLink,
+           kelPosFloatEditLink, KelUICtrl1})
     component->BeginLoading();
 }
 
@@ -133,6 +143,56 @@ void TForm1::ReadLinkProperties() {
   //                                      LR    UD     HE    PN     Ret
   ReadLinkKeys(kelQalEditEditLink, true, false, true, false, false);
   kelQalEditEditLink->SetNull(false);
+
+  ReadLinkKeys(kelPosEditLink, true, true, true, false, false);
+  kelPosEditLink->SetNull(false);
+  kelPosEditLink->SetCustomSeparators(false);
+  kelPosEditLink->SetCustomThousands(QChar());
+  kelPosEditLink->SetShowThousandSeparators(false);
+
+  ReadLinkKeys(kelIntEditLink, true, true, true, false, false);
+  kelIntEditLink->SetNull(false);
+  kelIntEditLink->SetCustomSeparators(false);
+  kelIntEditLink->SetCustomThousands(QChar());
+  kelIntEditLink->SetShowThousandSeparators(false);
+
+  ReadLinkKeys(kelFloatEditLink, true, true, true, false, false);
+  kelFloatEditLink->SetNull(false);
+  kelFloatEditLink->SetCustomSeparators(false);
+  kelFloatEditLink->SetCustomThousands(QChar());
+  kelFloatEditLink->SetDecimalPlaces(4);
+  kelFloatEditLink->SetShowThousandSeparators(false);
+  kelFloatEditLink->SetTrimTrailingZeroes(true);
+
+  ReadLinkKeys(kelIPEditLink, true, true, true, false, false);
+  kelIPEditLink->SetNull(false);
+  kelIPEditLink->SetBoundsEnabled(false);
+
+  ReadLinkKeys(kelPercentEditLink, true, true, true, false, false);
+  kelPercentEditLink->SetNull(false);
+  kelPercentEditLink->SetCustomSeparators(false);
+  kelPercentEditLink->SetCustomThousands(QChar());
+  kelPercentEditLink->SetDecimalPlaces(2);
+  kelPercentEditLink->SetCustomDecimal(QChar());
+  kelPercentEditLink->SetShowThousandSeparators(false);
+  kelPercentEditLink->SetShowPercent(false);
+
+  ReadLinkKeys(kelHexEditLink, true, true, true, false, false);
+  kelHexEditLink->SetNull(false);
+  kelHexEditLink->SetBoundsEnabled(false);
+
+  ReadLinkKeys(kelSciFloatEditLink, true, true, true, false, false);
+  kelSciFloatEditLink->SetNull(false);
+  kelSciFloatEditLink->SetDecimalPlaces(0);
+  kelSciFloatEditLink->SetShowThousandSeparators(false);
+
+  ReadLinkKeys(kelPosFloatEditLink, true, true, true, false, false);
+  kelPosFloatEditLink->SetNull(false);
+  kelPosFloatEditLink->SetCustomSeparators(false);
+  kelPosFloatEditLink->SetCustomThousands(QChar());
+  kelPosFloatEditLink->SetDecimalPlaces(0);
+  kelPosFloatEditLink->SetShowThousandSeparators(false);
+  kelPosFloatEditLink->SetTrimTrailingZeroes(false);
 }
 
 void TForm1::ReadControllerProperties() {
@@ -164,6 +224,15 @@ TInspectorItem *TForm1::AddRow(TInspectorPanel *Panel, const QString &Caption,
 void TForm1::ReadRows() {
   // Only rows whose link exists are listed, in the order the panels show them.
   AddRow(MiscPanel, QStringLiteral("Edit"), kelQalEditEditLink, QString(), 29);
+  AddRow(MiscPanel, QStringLiteral("Int Edit"), kelIntEditLink, QStringLiteral("0"), 29);
+  AddRow(MiscPanel, QStringLiteral("Pos Edit"), kelPosEditLink, QStringLiteral("0"), 29);
+  AddRow(MiscPanel, QStringLiteral("Float Edit"), kelFloatEditLink, QStringLiteral("0"), 29);
+  AddRow(MiscPanel, QStringLiteral("Pos Float Edit"), kelPosFloatEditLink, QStringLiteral("0"), 29);
+  AddRow(MiscPanel, QStringLiteral("Sci Float Edit"), kelSciFloatEditLink, QStringLiteral("0.0E+0"),
+         29);
+  AddRow(MiscPanel, QStringLiteral("Percent Edit"), kelPercentEditLink, QStringLiteral("0"), 29);
+  AddRow(MiscPanel, QStringLiteral("IP Edit"), kelIPEditLink, QStringLiteral("0.0.0.0"), 29);
+  AddRow(MiscPanel, QStringLiteral("Hex Edit"), kelHexEditLink, QStringLiteral("00000000"), 29);
 }
 
 void TForm1::FormCreate(QObject *) {

@@ -13,6 +13,7 @@
 
 #include "inspector/InspectorBar.h"
 #include "inspectorlinks/KelInspLinks.h"
+#include "inspectorlinks/KelInspLinks_Calcs.h"
 #include "platform/KelComponents.h"
 #include "uisettings/KelQalUICtrl.h"
 
@@ -31,6 +32,14 @@ public:
   // Published fields, in their stored order.
   TInspectorBar *InspectorBar1 = nullptr;
   TKelInspQalEditLink *kelQalEditEditLink = nullptr;
+  TKelInspPosEditLink *kelPosEditLink = nullptr;
+  TKelInspIntEditLink *kelIntEditLink = nullptr;
+  TKelInspFloatEditLink *kelFloatEditLink = nullptr;
+  TKelInspIPEditLink *kelIPEditLink = nullptr;
+  TKelInspPercentEditLink *kelPercentEditLink = nullptr;
+  TKelInspHexEditLink *kelHexEditLink = nullptr;
+  TKelInspSciFloatEditLink *kelSciFloatEditLink = nullptr;
+  TKelInspPosFloatEditLink *kelPosFloatEditLink = nullptr;
   TKelUICtrl *KelUICtrl1 = nullptr;
 
   // The panels, for convenience; they belong to InspectorBar1.

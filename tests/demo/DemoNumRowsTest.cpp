@@ -1,0 +1,105 @@
+// The number rows of the demo's "Miscellaneous" panel.
+
+#include "demo/UInspectorBarKelEditors.h"
+
+#include "tests/support/KelTestSupport.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace kel {
+namespace {
+
+class DemoNumRows : public test::FormatSettingsFixture {
+protected:
+  DemoNumRows() {
+    fForm.show();
+    QApplication::setActiveWindow(&fForm);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&fForm));
+    fForm.MiscPanel->SetState(mpsOpen);
+  }
+  TInspectorItem *Row(const QString &caption) const {
+    for (int i = 0; i < fForm.MiscPanel->ItemCount(); ++i)
+      if (fForm.MiscPanel->Item(i)->Caption() == caption) return fForm.MiscPanel->Item(i);
+    return nullptr;
+  }
+  void Click(TInspectorItem *item) {
+    QTest::mouseClick(fForm.InspectorBar1, Qt::LeftButton, {},
+                      fForm.InspectorBar1->ValueRect(item).center());
+  }
+  static void Type(const char *text) {
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+  }
+
+  TForm1 fForm;
+};
+
+TEST_F(DemoNumRows, the_number_rows_follow_the_plain_edit_row_in_their_order) {
+  struct Expected {
+    const char *Caption;
+    TInspectorEditLink *Link;
+    const char *Text;
+  };
+  const Expected rows[] = {
+      {"Int Edit", fForm.kelIntEditLink, "0"},
+      {"Pos Edit", fForm.kelPosEditLink, "0"},
+      {"Float Edit", fForm.kelFloatEditLink, "0"},
+      {"Pos Float Edit", fForm.kelPosFloatEditLink, "0"},
+      {"Sci Float Edit", fForm.kelSciFloatEditLink, "0.0E+0"},
+      {"Percent Edit", fForm.kelPercentEditLink, "0"},
+      {"IP Edit", fForm.kelIPEditLink, "0.0.0.0"},
+      {"Hex Edit", fForm.kelHexEditLink, "00000000"},
+  };
+  int previous = Row(QStringLiteral("Edit"))->Index();
+  for (const Expected &r : rows) {
+    SCOPED_TRACE(r.Caption);
+    const TInspectorItem *row = Row(QString::fromLatin1(r.Caption));
+    ASSERT_NE(row, nullptr);
+    EXPECT_GT(row->Index(), previous);
+    previous = row->Index();
+    EXPECT_EQ(row->EditLink(), r.Link);
+    EXPECT_EQ(row->TextValue(), QString::fromLatin1(r.Text));
+    EXPECT_EQ(row->Height(), 29);
+    const auto *link = static_cast<const TKelStartInspectorLink *>(r.Link);
+    EXPECT_EQ(link->UICtrl(), fForm.KelUICtrl1);
+    EXPECT_TRUE(link->WantKeyLeftRight());
+    EXPECT_TRUE(link->WantKeyUpDown());
+    EXPECT_FALSE(link->WantKeyPriorNext());
+    EXPECT_FALSE(link->WantKeyReturn());
+  }
+  EXPECT_EQ(fForm.kelFloatEditLink->DecimalPlaces(), 4);
+  EXPECT_TRUE(fForm.kelFloatEditLink->TrimTrailingZeroes());
+  EXPECT_EQ(fForm.kelPercentEditLink->DecimalPlaces(), 2);
+}
+
+TEST_F(DemoNumRows, the_float_row_keeps_pi_to_four_decimals) {
+  TInspectorItem *row = Row(QStringLiteral("Float Edit"));
+  Click(row);
+  TKelFloatEdit *editor = fForm.kelFloatEditLink->Edit();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), QStringLiteral("0"));
+  editor->selectAll();
+  Type("3.14159265");
+  Click(Row(QStringLiteral("Int Edit")));
+  EXPECT_EQ(row->TextValue(), QStringLiteral("3.1416"));
+
+  // Edited again and left unchanged, the row keeps its text.
+  Click(row);
+  EXPECT_EQ(editor->text(), QStringLiteral("3.1416"));
+  Click(Row(QStringLiteral("Int Edit")));
+  EXPECT_EQ(row->TextValue(), QStringLiteral("3.1416"));
+}
+
+TEST_F(DemoNumRows, the_percent_row_shows_its_sign_and_the_hex_row_its_eight_digits) {
+  Click(Row(QStringLiteral("Percent Edit")));
+  EXPECT_EQ(fForm.kelPercentEditLink->Edit()->text(), QStringLiteral("0.00%"));
+  Click(Row(QStringLiteral("Hex Edit")));
+  fForm.kelHexEditLink->Edit()->selectAll();
+  Type("1f");
+  Click(Row(QStringLiteral("IP Edit")));
+  EXPECT_EQ(Row(QStringLiteral("Hex Edit"))->TextValue(), QStringLiteral("0000001F"));
+  EXPECT_EQ(Row(QStringLiteral("Percent Edit"))->TextValue(), QStringLiteral("0.00%"));
+}
+
+} // namespace
+} // namespace kel
