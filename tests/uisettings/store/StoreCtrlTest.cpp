@@ -202,13 +202,18 @@ TEST_F(StoreTest, buffered_file_takes_the_new_section_and_writes_only_at_the_end
   EXPECT_EQ(FileBytes(IniPath()), "[Defaults]\na=1\n\n\n[Users\\guest]\nb=2\n");
 }
 
-TEST_F(StoreTest, switching_away_from_the_buffered_kind_writes_the_buffer_first) {
+TEST_F(StoreTest, leaving_a_buffered_file_writes_its_buffer_first) {
   auto store = MakeStore(eriBufferedIniFile);
   store->WriteString(QStringLiteral("a"), QStringLiteral("1"));
-  store->SetRegIniType(eriIniFile);
-  store->OpenStorage();
+  store->SetIniFile(HomePath() + QStringLiteral("\\other.ini"));
+  store->OpenStorage(); // another file
+  EXPECT_EQ(FileBytes(IniPath()), "[Defaults]\na=1\n");
   store->WriteString(QStringLiteral("b"), QStringLiteral("2"));
-  EXPECT_EQ(FileBytes(IniPath()), "[Defaults]\na=1\nb=2\n");
+  store->SetRegIniType(eriIniFile);
+  store->OpenStorage(); // another kind
+  EXPECT_EQ(FileBytes(HomePath() + QStringLiteral("/other.ini")), "[Defaults]\nb=2\n");
+  store->WriteString(QStringLiteral("c"), QStringLiteral("3"));
+  EXPECT_EQ(FileBytes(HomePath() + QStringLiteral("/other.ini")), "[Defaults]\nb=2\nc=3\n");
 }
 
 TEST_F(StoreTest, registry_opens_and_closes_again_and_again_under_the_user_key) {
