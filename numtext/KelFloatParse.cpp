@@ -17,6 +17,33 @@ enum TFloatScan { fsEmpty, fsInvalid, fsValid };
 
 bool IsBlank(char16_t c) { return c <= 32; }
 
+// The text between B and E once blanks, outer minus signs and an unfinished ending
+// ("12.", "1.5E", "3e+") are taken off; the minus signs set Negative.
+void TrimToNumber(const char16_t *Buf, qsizetype &B, qsizetype &E, char16_t Dec, bool &Negative) {
+  const auto trim = [&] {
+    while (B < E && IsBlank(Buf[B]))
+      ++B;
+    while (E > B && IsBlank(Buf[E - 1]))
+      --E;
+  };
+  trim();
+  while (B < E && Buf[B] == u'-') {
+    ++B;
+    Negative = true;
+  }
+  while (E > B && Buf[E - 1] == u'-') {
+    --E;
+    Negative = true;
+  }
+  trim();
+  while (B < E) {
+    const char16_t last = Buf[E - 1];
+    if (last != u'+' && last != u'-' && last != u'E' && last != u'e' && last != Dec) break;
+    --E;
+    trim();
+  }
+}
+
 // Cleans S and converts it. On fsInvalid the cleaned text goes to Invalid when
 // the caller wants to report it.
 [[gnu::always_inline]] inline TFloatScan ScanFloatText(QStringView S, Extended &Value,
@@ -25,18 +52,39 @@ bool IsBlank(char16_t c) { return c <= 32; }
   const TFormatSettings &fs = FormatSettings();
   const char16_t thousands = fs.ThousandSeparator.unicode();
   const char16_t dec = fs.DecimalSeparator.unicode();
+  const char16_t *src = S.utf16();
+  const qsizetype n = S.size();
+  qsizetype b = 0, e = n;
+  bool negative = false;
+
+  // Most text has nothing to remove: then the trimmed source converts as it stands.
+  // Whatever would have to be removed ('%', brackets, a thousands separator) is
+  // outside the strict grammar, so a text that holds one fails here and takes the
+  // full path below. That holds while the thousands separator is no character of
+  // the grammar itself.
+  const bool separatorOutsideGrammar = !detail::IsDecimalDigit(thousands) && thousands != dec &&
+                                       thousands != u'+' && thousands != u'-' &&
+                                       thousands != u'E' && thousands != u'e';
+  if (separatorOutsideGrammar) {
+    TrimToNumber(src, b, e, dec, negative);
+    if (b == e) return fsEmpty;
+    const Extended v = detail::StrToFloatIn(src + b, src + e, dec);
+    if (v == v) {
+      Value = negative ? -v : v;
+      return fsValid;
+    }
+  }
 
   // Percent signs and thousands separators go first, then brackets; removing the
   // brackets marks the value negative.
   char16_t small[64];
   std::unique_ptr<char16_t[]> large;
-  char16_t *const buf = S.size() <= 64 ? small : (large.reset(new char16_t[S.size()]), large.get());
-  const char16_t *src = S.utf16();
-  qsizetype e = 0;
-  bool negative = false;
-  for (qsizetype i = 0, n = S.size(); i < n; ++i) {
+  char16_t *const buf = n <= 64 ? small : (large.reset(new char16_t[size_t(n)]), large.get());
+  negative = false;
+  e = 0;
+  for (qsizetype i = 0; i < n; ++i) {
     const char16_t c = src[i];
-    // '%', '(' and ')' lie below '*': one comparison lets digits through.
+    // '%', '(' and ')' lie below '*': one comparison lets the digits through.
     if (c < u'*' || c == thousands) {
       if (c == u'%' || c == thousands) continue;
       if (c == u'(' || c == u')') {
@@ -46,34 +94,11 @@ bool IsBlank(char16_t c) { return c <= 32; }
     }
     buf[e++] = c;
   }
-  qsizetype b = 0;
-  const auto trim = [&] {
-    while (b < e && IsBlank(buf[b]))
-      ++b;
-    while (e > b && IsBlank(buf[e - 1]))
-      --e;
-  };
-  trim();
-  while (b < e && buf[b] == u'-') {
-    ++b;
-    negative = true;
-  }
-  while (e > b && buf[e - 1] == u'-') {
-    --e;
-    negative = true;
-  }
-  trim();
-  // Unfinished input such as "12." or "1.5E" reads as far as it goes.
-  while (b < e) {
-    const char16_t last = buf[e - 1];
-    if (last != u'+' && last != u'-' && last != u'E' && last != u'e' && last != dec) break;
-    --e;
-    trim();
-  }
+  b = 0;
+  TrimToNumber(buf, b, e, dec, negative);
   if (b == e) return fsEmpty;
-
-  Extended v = 0;
-  if (!detail::StrToFloatIn(buf + b, buf + e, dec, v)) {
+  const Extended v = detail::StrToFloatIn(buf + b, buf + e, dec);
+  if (v != v) {
     if (Invalid) *Invalid = QString(reinterpret_cast<const QChar *>(buf + b), e - b);
     return fsInvalid;
   }

@@ -33,15 +33,18 @@ extern const Extended ExactPow10[MaxExactPow10 + 1];
 
 // The part of the conversion that needs the C library: more than 19 significant
 // digits or a scale beyond the exact powers.
-bool StrToFloatSlow(const char16_t *First, const char16_t *Last, char16_t Sep, Extended &Value);
+// NaN when the text is out of range.
+Extended StrToFloatSlow(const char16_t *First, const char16_t *Last, char16_t Sep);
 
 inline bool IsDecimalDigit(char16_t c) { return char16_t(c - u'0') < 10; }
 
 // The conversion itself, kept inline so that parsers above can run it straight on
-// their own buffers. Up to 19 significant digits form a 64-bit integer m, and
-// m × 10^scale with both factors exact rounds once: the correctly rounded value.
-[[gnu::always_inline]] inline bool StrToFloatIn(const char16_t *First, const char16_t *Last,
-                                                char16_t Sep, Extended &Value) {
+// their own buffers; NaN, which no text of the grammar yields, means failure. Up to
+// 19 significant digits form a 64-bit integer m, and m × 10^scale with both
+// factors exact rounds once: the correctly rounded value.
+[[gnu::always_inline]] inline Extended StrToFloatIn(const char16_t *First, const char16_t *Last,
+                                                    char16_t Sep) {
+  constexpr Extended Failed = __builtin_nanl("");
   const char16_t *p = First;
   bool negative = false;
   if (p < Last && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
@@ -77,31 +80,30 @@ inline bool IsDecimalDigit(char16_t c) { return char16_t(c - u'0') < 10; }
     }
     digits += p - fraction;
   }
-  if (digits == 0) return false;
+  if (digits == 0) return Failed;
   if (p < Last && (*p == u'e' || *p == u'E')) {
     ++p;
     bool negativeExponent = false;
     if (p < Last && (*p == u'+' || *p == u'-')) negativeExponent = *p++ == u'-';
-    if (p == Last || !IsDecimalDigit(*p)) return false;
+    if (p == Last || !IsDecimalDigit(*p)) return Failed;
     int exponent = 0;
     for (; p < Last && IsDecimalDigit(*p); ++p)
       if (exponent < 100000) exponent = exponent * 10 + (*p - u'0');
     scale += negativeExponent ? -exponent : exponent;
   }
-  if (p != Last) return false;
+  if (p != Last) return Failed;
   Extended v;
   if (m == 0)
     v = 0;
   else if (dropped) // digits beyond the nineteenth may decide the rounding
-    return StrToFloatSlow(First, Last, Sep, Value);
+    return StrToFloatSlow(First, Last, Sep);
   else if (scale >= 0 && scale <= MaxExactPow10)
     v = Extended(m) * ExactPow10[scale];
   else if (scale < 0 && scale >= -MaxExactPow10)
     v = Extended(m) / ExactPow10[-scale];
   else
-    return StrToFloatSlow(First, Last, Sep, Value);
-  Value = negative ? -v : v;
-  return true;
+    return StrToFloatSlow(First, Last, Sep);
+  return negative ? -v : v;
 }
 
 } // namespace detail
