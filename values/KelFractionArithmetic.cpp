@@ -47,7 +47,18 @@ uint64_t RoundScaled(Extended X, Extended Scale) {
 
 uint32_t Pow10Digits(uint8_t Digits) { return uint32_t(Int64Power(10, Digits > 9 ? 9 : Digits)); }
 
-// Steps 3 and 4 of the mixed sum and product: sign, then whole part and remainder.
+struct TImproper {
+  int64_t N;
+  uint32_t D;
+};
+
+TImproper ImproperOf(const TKelMixedFraction &F) {
+  TImproper r;
+  MixedToImproper(F, r.N, r.D);
+  return r;
+}
+
+// The mixed form of an improper sum or product: sign, then whole part and remainder.
 TKelMixedFraction MixedFromImproper(int64_t N, uint64_t D) {
   if (D == 0) RaiseZeroDenominator();
   TKelMixedFraction r;
@@ -182,15 +193,12 @@ TKelFraction DivideFractions(const TKelFraction &A, const TKelFraction &B) {
 }
 
 TKelMixedFraction AddMixedFractions(const TKelMixedFraction &A, const TKelMixedFraction &B) {
-  int64_t na, nb;
-  uint32_t da, db;
-  MixedToImproper(A, na, da);
-  MixedToImproper(B, nb, db);
-  if (da == db) return MixedFromImproper(Add64(na, nb), da);
-  const uint64_t d = DenominatorLcm(da, db);
+  const TImproper a = ImproperOf(A), b = ImproperOf(B);
+  if (a.D == b.D) return MixedFromImproper(Add64(a.N, b.N), a.D);
+  const uint64_t d = DenominatorLcm(a.D, b.D);
   // Beyond 2^63 the multiple wraps like every other signed 64-bit intermediate.
   const int64_t sd = Wrap64(d);
-  return MixedFromImproper(Add64(Mul64(na, sd) / da, Mul64(nb, sd) / db), d);
+  return MixedFromImproper(Add64(Mul64(a.N, sd) / a.D, Mul64(b.N, sd) / b.D), d);
 }
 
 TKelMixedFraction SubtractMixedFractions(const TKelMixedFraction &A, const TKelMixedFraction &B) {
@@ -198,11 +206,8 @@ TKelMixedFraction SubtractMixedFractions(const TKelMixedFraction &A, const TKelM
 }
 
 TKelMixedFraction MultiplyMixedFractions(const TKelMixedFraction &A, const TKelMixedFraction &B) {
-  int64_t na, nb;
-  uint32_t da, db;
-  MixedToImproper(A, na, da);
-  MixedToImproper(B, nb, db);
-  return MixedFromImproper(Mul64(na, nb), uint32_t(da * db));
+  const TImproper a = ImproperOf(A), b = ImproperOf(B);
+  return MixedFromImproper(Mul64(a.N, b.N), uint32_t(a.D * b.D));
 }
 
 TKelMixedFraction InvertMixedFraction(const TKelMixedFraction &F) {
