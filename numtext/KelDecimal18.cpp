@@ -1,5 +1,5 @@
 // The 18-digit decimal form. Most values take an exact integer path: the value is
-// m × 2^e with a 64-bit m, and for 10^-9 <= |X| < 10^18 the scaled value
+// m × 2^e with a 64-bit m, and for about 10^-10 <= |X| < 10^18 the scaled value
 // m × 5^s × 2^(e+s) fits a 128-bit product, so the rounding is decided on exact
 // bits. The rest goes through the C library's exact printf and only borrows its
 // digits, fixing the one case where its ties-to-even differs from our
