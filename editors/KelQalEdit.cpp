@@ -78,10 +78,12 @@ void TKelCustomEdit::Clear() {
   fNull = false;
 }
 
+// Leaving the null state this way shows nothing of the old value: a typed
+// editor's display would put its formatted zero in front of what comes next.
 void TKelCustomEdit::LeaveNullCleared() {
-  SetControlText(QString());
-  fStrValue.clear();
-  SetNull(false);
+  Clear();
+  if (!fReadOnly) setModified(true);
+  if (fOnNullChange) fOnNullChange(this);
 }
 
 void TKelCustomEdit::MarkNull() {

@@ -19,13 +19,6 @@ TColor Resolve(TColor Property, TColor Default, TColor Fallback) {
   return Property;
 }
 
-// A fresh set of each class, to read the defaults from: the defaults are written
-// once, as the fields' initialisers.
-template <typename T> const T &Pristine() {
-  static const T defaults;
-  return defaults;
-}
-
 QString ClassNameOf(const QObject *o) {
   if (!o) return QStringLiteral("nil");
   QString name = QString::fromLatin1(o->metaObject()->className());
@@ -109,21 +102,10 @@ void TKelColorSet::EndUpdate() {
   NotifyFlatChange();
 }
 
-void TKelColorSet::CopyColorSetFields(const TKelColorSet &Source) {
-  fFlat = Source.fFlat;
-  fHotTracking = Source.fHotTracking;
-  fShowFocus = Source.fShowFocus;
-  fBorderSize = Source.fBorderSize;
-  fBorderColor = Source.fBorderColor;
-  fBorderFocusColor = Source.fBorderFocusColor;
-  fBorderHotColor = Source.fBorderHotColor;
-  fBorderDisabledColor = Source.fBorderDisabledColor;
-}
-
 void TKelColorSet::Assign(const QObject *Source) {
   const auto *source = dynamic_cast<const TKelColorSet *>(Source);
   if (!source) AssignError(Source);
-  CopyColorSetFields(*source);
+  static_cast<TKelFrameColors &>(*this) = *source;
   fColor_Defaults = false;
   NotifyFlatChange();
 }
@@ -134,7 +116,7 @@ void TKelColorSet::AssignError(const QObject *Source) const {
 }
 
 void TKelColorSet::SetColor_Defaults() {
-  CopyColorSetFields(Pristine<TKelColorSet>());
+  static_cast<TKelFrameColors &>(*this) = TKelFrameColors{};
   fXPThemesCombos = false;
   fColor_Defaults = true;
   NotifyFlatChange();
@@ -189,33 +171,20 @@ void TKelColorSet::FlattenComboControl(QPainter &Painter, const QRect &Rect,
 
 // ---- TKelBaseStartEditColorSet ----------------------------------------------------
 
-void TKelBaseStartEditColorSet::CopyStartEditFields(const TKelBaseStartEditColorSet &Source) {
-  fHotColor = Source.fHotColor;
-  fFocusColor = Source.fFocusColor;
-  fROColor = Source.fROColor;
-  fRWColor = Source.fRWColor;
-  fDisabledColor = Source.fDisabledColor;
-  fHotSpecialColor = Source.fHotSpecialColor;
-  fFocusSpecialColor = Source.fFocusSpecialColor;
-  fROSpecialColor = Source.fROSpecialColor;
-  fRWSpecialColor = Source.fRWSpecialColor;
-  fSpecialColorType = Source.fSpecialColorType;
-}
-
 void TKelBaseStartEditColorSet::Assign(const QObject *Source) {
   if (const auto *s = dynamic_cast<const TKelBaseStartEditColorSet *>(Source))
-    CopyStartEditFields(*s);
+    static_cast<TKelStateColors &>(*this) = *s;
   TKelColorSet::Assign(Source);
 }
 
 void TKelBaseStartEditColorSet::SetColor_Defaults() {
-  CopyStartEditFields(Pristine<TKelBaseStartEditColorSet>());
+  static_cast<TKelStateColors &>(*this) = TKelStateColors{};
   TKelColorSet::SetColor_Defaults();
 }
 
 void TKelBaseStartEditColorSet::GetEditColor(bool ReadOnly, bool Enabled, bool Focused, bool Hot,
                                              bool Special, TColor &EditColor) const {
-  const TKelBaseStartEditColorSet &d = Pristine<TKelBaseStartEditColorSet>();
+  constexpr TKelStateColors d{};
   TakeColor(Special ? fRWSpecialColor : fRWColor, d.fRWColor, EditColor);
   if (!Enabled)
     TakeColor(fDisabledColor, d.fDisabledColor, EditColor);
@@ -229,32 +198,14 @@ void TKelBaseStartEditColorSet::GetEditColor(bool ReadOnly, bool Enabled, bool F
 
 // ---- TKelBaseEditColorSet ---------------------------------------------------------
 
-void TKelBaseEditColorSet::CopyBaseEditFields(const TKelBaseEditColorSet &Source) {
-  fHotFontColor = Source.fHotFontColor;
-  fFocusFontColor = Source.fFocusFontColor;
-  fROFontColor = Source.fROFontColor;
-  fRWFontColor = Source.fRWFontColor;
-  fHotSpecialFontColor = Source.fHotSpecialFontColor;
-  fFocusSpecialFontColor = Source.fFocusSpecialFontColor;
-  fROSpecialFontColor = Source.fROSpecialFontColor;
-  fRWSpecialFontColor = Source.fRWSpecialFontColor;
-  fHotFontStyle = Source.fHotFontStyle;
-  fFocusFontStyle = Source.fFocusFontStyle;
-  fROFontStyle = Source.fROFontStyle;
-  fRWFontStyle = Source.fRWFontStyle;
-  fHotSpecialFontStyle = Source.fHotSpecialFontStyle;
-  fFocusSpecialFontStyle = Source.fFocusSpecialFontStyle;
-  fROSpecialFontStyle = Source.fROSpecialFontStyle;
-  fRWSpecialFontStyle = Source.fRWSpecialFontStyle;
-}
-
 void TKelBaseEditColorSet::Assign(const QObject *Source) {
-  if (const auto *s = dynamic_cast<const TKelBaseEditColorSet *>(Source)) CopyBaseEditFields(*s);
+  if (const auto *s = dynamic_cast<const TKelBaseEditColorSet *>(Source))
+    static_cast<TKelStateFonts &>(*this) = *s;
   TKelBaseStartEditColorSet::Assign(Source);
 }
 
 void TKelBaseEditColorSet::SetColor_Defaults() {
-  CopyBaseEditFields(Pristine<TKelBaseEditColorSet>());
+  static_cast<TKelStateFonts &>(*this) = TKelStateFonts{};
   TKelBaseStartEditColorSet::SetColor_Defaults();
 }
 
@@ -299,23 +250,14 @@ void TKelEditColorSet::SetLineEdit(bool Value) {
   NotifyFlatChange();
 }
 
-void TKelEditColorSet::CopyEditFields(const TKelEditColorSet &Source) {
-  fFlatBtns = Source.fFlatBtns;
-  fLineEdit = Source.fLineEdit;
-  fNumDiff = Source.fNumDiff;
-  fNumPosFontColor = Source.fNumPosFontColor;
-  fNumNegFontColor = Source.fNumNegFontColor;
-  fNumPosFontStyle = Source.fNumPosFontStyle;
-  fNumNegFontStyle = Source.fNumNegFontStyle;
-}
-
 void TKelEditColorSet::Assign(const QObject *Source) {
-  if (const auto *s = dynamic_cast<const TKelEditColorSet *>(Source)) CopyEditFields(*s);
+  if (const auto *s = dynamic_cast<const TKelEditColorSet *>(Source))
+    static_cast<TKelEditLook &>(*this) = *s;
   TKelBaseEditColorSet::Assign(Source);
 }
 
 void TKelEditColorSet::SetColor_Defaults() {
-  CopyEditFields(Pristine<TKelEditColorSet>());
+  static_cast<TKelEditLook &>(*this) = TKelEditLook{};
   TKelBaseEditColorSet::SetColor_Defaults();
 }
 
@@ -324,7 +266,7 @@ void TKelEditColorSet::GetNumericColorStates(bool Enabled, bool ReadOnly, bool I
                                              TColor &FontColor, TFontStyles &FontStyle) const {
   GetColorStates(Enabled, ReadOnly, InFocus, Hot, Special, Color, FontColor, FontStyle);
   if (!fNumDiff) return;
-  const TKelEditColorSet &d = Pristine<TKelEditColorSet>();
+  constexpr TKelEditLook d{};
   if (Sign < 0) {
     TakeColor(fNumNegFontColor, d.fNumNegFontColor, FontColor);
     FontStyle = fNumNegFontStyle;
@@ -366,17 +308,10 @@ void TKelEditColorSet::FlattenControl(QPainter &Painter, const QRect &Rect, cons
 
 // ---- TKelComboColorSet ------------------------------------------------------------
 
-void TKelComboColorSet::CopyComboFields(const TKelComboColorSet &Source) {
-  fListFontColor = Source.fListFontColor;
-  fListHighlightFontColor = Source.fListHighlightFontColor;
-  fListColor = Source.fListColor;
-  fListHighLightColor = Source.fListHighLightColor;
-  fXPThemesCombos = Source.fXPThemesCombos;
-}
-
 void TKelComboColorSet::Assign(const QObject *Source) {
   if (const auto *s = dynamic_cast<const TKelComboColorSet *>(Source)) {
-    CopyComboFields(*s);
+    static_cast<TKelListColors &>(*this) = *s;
+    fXPThemesCombos = s->fXPThemesCombos;
   } else if (const auto *c = dynamic_cast<const TKelCompleteColorSet *>(Source)) {
     fListFontColor = c->ListFontColor();
     fListHighlightFontColor = c->ListHighlightFontColor();
@@ -388,7 +323,8 @@ void TKelComboColorSet::Assign(const QObject *Source) {
 }
 
 void TKelComboColorSet::SetColor_Defaults() {
-  CopyComboFields(Pristine<TKelComboColorSet>());
+  static_cast<TKelListColors &>(*this) = TKelListColors{};
+  fXPThemesCombos = false;
   TKelBaseEditColorSet::SetColor_Defaults();
 }
 
@@ -398,59 +334,19 @@ void TKelCompleteColorSet::SetBoxFrameSize(int Value) {
   Change(fBoxFrameSize, std::clamp(Value, 1, 2));
 }
 
-void TKelCompleteColorSet::CopyCompleteFields(const TKelCompleteColorSet &Source) {
-  fListColor = Source.fListColor;
-  fListFontColor = Source.fListFontColor;
-  fListHighLightColor = Source.fListHighLightColor;
-  fListHighlightFontColor = Source.fListHighlightFontColor;
-  fXPThemesCombos = Source.fXPThemesCombos;
-  fBoxFrameSize = Source.fBoxFrameSize;
-  fBoxFrameColor = Source.fBoxFrameColor;
-  fBoxFrameFocusColor = Source.fBoxFrameFocusColor;
-  fBoxFrameHotColor = Source.fBoxFrameHotColor;
-  fBoxFrameDisabledColor = Source.fBoxFrameDisabledColor;
-  fBoxNullColor = Source.fBoxNullColor;
-  fItemRWColor = Source.fItemRWColor;
-  fItemROColor = Source.fItemROColor;
-  fItemFocusColor = Source.fItemFocusColor;
-  fItemHotColor = Source.fItemHotColor;
-  fItemDisabledColor = Source.fItemDisabledColor;
-  fMarkRWColor = Source.fMarkRWColor;
-  fMarkROColor = Source.fMarkROColor;
-  fMarkFocusColor = Source.fMarkFocusColor;
-  fMarkHotColor = Source.fMarkHotColor;
-  fMarkDisabledColor = Source.fMarkDisabledColor;
-  fItemRWFontStyle = Source.fItemRWFontStyle;
-  fItemROFontStyle = Source.fItemROFontStyle;
-  fItemFocusFontStyle = Source.fItemFocusFontStyle;
-  fItemHotFontStyle = Source.fItemHotFontStyle;
-  fItemStyle = Source.fItemStyle;
-  fHeadingColor = Source.fHeadingColor;
-  fHeadingFocusColor = Source.fHeadingFocusColor;
-  fHeadingHotColor = Source.fHeadingHotColor;
-  fHeadingDisabledColor = Source.fHeadingDisabledColor;
-  fHeadingBkColor = Source.fHeadingBkColor;
-  fHeadingFocusBkColor = Source.fHeadingFocusBkColor;
-  fHeadingHotBkColor = Source.fHeadingHotBkColor;
-  fHeadingDisabledBkColor = Source.fHeadingDisabledBkColor;
-  fHeadingFontStyle = Source.fHeadingFontStyle;
-  fHeadingFocusFontStyle = Source.fHeadingFocusFontStyle;
-  fHeadingHotFontStyle = Source.fHeadingHotFontStyle;
-  fHeadingStyle = Source.fHeadingStyle;
-  fFrameStyle = Source.fFrameStyle;
-  fFrameWidth = Source.fFrameWidth;
-  fLineColor = Source.fLineColor;
-  fLineHotColor = Source.fLineHotColor;
-  fLineDisabledColor = Source.fLineDisabledColor;
-}
-
 void TKelCompleteColorSet::Assign(const QObject *Source) {
-  if (const auto *s = dynamic_cast<const TKelCompleteColorSet *>(Source)) CopyCompleteFields(*s);
+  if (const auto *s = dynamic_cast<const TKelCompleteColorSet *>(Source)) {
+    static_cast<TKelListColors &>(*this) = *s;
+    static_cast<TKelControlColors &>(*this) = *s;
+    fXPThemesCombos = s->fXPThemesCombos;
+  }
   TKelEditColorSet::Assign(Source);
 }
 
 void TKelCompleteColorSet::SetColor_Defaults() {
-  CopyCompleteFields(Pristine<TKelCompleteColorSet>());
+  static_cast<TKelListColors &>(*this) = TKelListColors{};
+  static_cast<TKelControlColors &>(*this) = TKelControlColors{};
+  fXPThemesCombos = false;
   TKelEditColorSet::SetColor_Defaults();
 }
 
@@ -471,7 +367,7 @@ TColor TKelCompleteColorSet::GetBoxFrameColor(bool ReadOnly, bool Enabled, bool 
 // colour), like every other state: the edit background would make them vanish.
 void TKelCompleteColorSet::GetMarkColor(bool ReadOnly, bool Enabled, bool Focused, bool Hot,
                                         TColor &MarkColor) const {
-  const TKelCompleteColorSet &d = Pristine<TKelCompleteColorSet>();
+  constexpr TKelControlColors d{};
   TakeColor(fMarkRWColor, d.fMarkRWColor, MarkColor);
   if (!Enabled)
     TakeColor(fMarkDisabledColor, d.fMarkDisabledColor, MarkColor);
@@ -485,7 +381,7 @@ void TKelCompleteColorSet::GetMarkColor(bool ReadOnly, bool Enabled, bool Focuse
 
 void TKelCompleteColorSet::GetItemColor(bool ReadOnly, bool Enabled, bool Focused, bool Hot,
                                         TColor &ItemColor, TFontStyles &ItemFontStyle) const {
-  const TKelCompleteColorSet &d = Pristine<TKelCompleteColorSet>();
+  constexpr TKelControlColors d{};
   TakeColor(fItemRWColor, d.fItemRWColor, ItemColor);
   ItemFontStyle = fItemRWFontStyle;
   if (!Enabled) {
@@ -504,7 +400,7 @@ void TKelCompleteColorSet::GetItemColor(bool ReadOnly, bool Enabled, bool Focuse
 
 void TKelCompleteColorSet::GetHeadingColors(bool Enabled, bool Focused, bool Hot, TColor &HeadColor,
                                             TColor &HeadBkColor, TFontStyles &HeadFontStyle) const {
-  const TKelCompleteColorSet &d = Pristine<TKelCompleteColorSet>();
+  constexpr TKelControlColors d{};
   TakeColor(fHeadingColor, d.fHeadingColor, HeadColor);
   TakeColor(fHeadingBkColor, d.fHeadingBkColor, HeadBkColor);
   HeadFontStyle = fHeadingFontStyle;

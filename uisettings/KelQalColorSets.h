@@ -28,7 +28,111 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, cs
 // the property's built-in default.
 void TakeColor(TColor Property, TColor Default, TColor &Out);
 
-class TKelColorSet : public QObject {
+// The settings of each level of colour set, with their defaults. A level copies
+// and resets its own part as a whole; the field initialisers are the suite's
+// defaults and the only place they are written.
+struct TKelFrameColors {
+  int fBorderSize = 1;
+  TColor fBorderColor = clWindowFrame;
+  TColor fBorderFocusColor = clHighlight;
+  TColor fBorderHotColor = clHighlight;
+  TColor fBorderDisabledColor = clWindow;
+  bool fFlat = false;
+  bool fShowFocus = false;
+  bool fHotTracking = false;
+};
+
+struct TKelStateColors {
+  TColor fHotColor = clYellow;
+  TColor fFocusColor = 0x0080FFFF;
+  TColor fROColor = 0x00FFFFF0;
+  TColor fRWColor = clWindow;
+  TColor fDisabledColor = clBtnFace;
+  TColor fHotSpecialColor = clYellow;
+  TColor fFocusSpecialColor = 0x0080FFFF;
+  TColor fROSpecialColor = 0x00FFFFF0;
+  TColor fRWSpecialColor = clWindow;
+  TKelSpecialColorType fSpecialColorType = escNone;
+};
+
+struct TKelStateFonts {
+  TColor fHotFontColor = clWindowText;
+  TColor fFocusFontColor = clWindowText;
+  TColor fROFontColor = clWindowText;
+  TColor fRWFontColor = clWindowText;
+  TColor fHotSpecialFontColor = clWindowText;
+  TColor fFocusSpecialFontColor = clWindowText;
+  TColor fROSpecialFontColor = clWindowText;
+  TColor fRWSpecialFontColor = clWindowText;
+  TFontStyles fHotFontStyle = 0;
+  TFontStyles fFocusFontStyle = 0;
+  TFontStyles fROFontStyle = 0;
+  TFontStyles fRWFontStyle = 0;
+  TFontStyles fHotSpecialFontStyle = 0;
+  TFontStyles fFocusSpecialFontStyle = 0;
+  TFontStyles fROSpecialFontStyle = 0;
+  TFontStyles fRWSpecialFontStyle = 0;
+};
+
+struct TKelEditLook {
+  bool fFlatBtns = true;
+  bool fLineEdit = false;
+  bool fNumDiff = false;
+  TColor fNumPosFontColor = clNavy;
+  TColor fNumNegFontColor = clRed;
+  TFontStyles fNumPosFontStyle = 0;
+  TFontStyles fNumNegFontStyle = 0;
+};
+
+struct TKelListColors {
+  TColor fListFontColor = clWindowText;
+  TColor fListHighlightFontColor = clHighlightText;
+  TColor fListColor = clWindow;
+  TColor fListHighLightColor = clHighlight;
+};
+
+struct TKelControlColors {
+  int fBoxFrameSize = 1;
+  TColor fBoxFrameColor = clWindowFrame;
+  TColor fBoxFrameFocusColor = clHighlight;
+  TColor fBoxFrameHotColor = clHighlight;
+  TColor fBoxFrameDisabledColor = clWindow;
+  TColor fBoxNullColor = clBtnFace;
+  TColor fItemRWColor = clWindowText;
+  TColor fItemROColor = clWindowText;
+  TColor fItemFocusColor = clHighlight;
+  TColor fItemHotColor = clHighlight;
+  TColor fItemDisabledColor = clWindow;
+  TColor fMarkRWColor = clWindowText;
+  TColor fMarkROColor = clWindowText;
+  TColor fMarkFocusColor = clHighlight;
+  TColor fMarkHotColor = clHighlight;
+  TColor fMarkDisabledColor = clWindow;
+  TFontStyles fItemRWFontStyle = 0;
+  TFontStyles fItemROFontStyle = 0;
+  TFontStyles fItemFocusFontStyle = 0;
+  TFontStyles fItemHotFontStyle = 0;
+  TKelLabelStyle fItemStyle = elsNormal;
+  TColor fHeadingColor = clWindowText;
+  TColor fHeadingFocusColor = clHighlight;
+  TColor fHeadingHotColor = clHighlight;
+  TColor fHeadingDisabledColor = clWindow;
+  TColor fHeadingBkColor = clBtnFace;
+  TColor fHeadingFocusBkColor = clBtnFace;
+  TColor fHeadingHotBkColor = clBtnFace;
+  TColor fHeadingDisabledBkColor = clBtnFace;
+  TFontStyles fHeadingFontStyle = 0;
+  TFontStyles fHeadingFocusFontStyle = 0;
+  TFontStyles fHeadingHotFontStyle = 0;
+  TKelLabelStyle fHeadingStyle = elsNormal;
+  TKelGroupFrameStyle fFrameStyle = egfsNormal;
+  int fFrameWidth = 1;
+  TColor fLineColor = clWindowText;
+  TColor fLineHotColor = clHighlight;
+  TColor fLineDisabledColor = clWindow;
+};
+
+class TKelColorSet : public QObject, protected TKelFrameColors {
   Q_OBJECT
 public:
   explicit TKelColorSet(QObject *parent = nullptr);
@@ -102,17 +206,8 @@ protected:
   // Raises the assignment error for a source this set cannot copy.
   [[noreturn]] void AssignError(const QObject *Source) const;
   TColor BaseFrameColor() const;
-  void CopyColorSetFields(const TKelColorSet &Source);
 
   bool fUpdating = false;
-  int fBorderSize = 1;
-  TColor fBorderColor = clWindowFrame;
-  TColor fBorderFocusColor = clHighlight;
-  TColor fBorderHotColor = clHighlight;
-  TColor fBorderDisabledColor = clWindow;
-  bool fFlat = false;
-  bool fShowFocus = false;
-  bool fHotTracking = false;
   bool fColor_Defaults = true;
   TNotifyEvent fOnChange;
   TNotifyEvent fOnFlatChange;
@@ -123,7 +218,7 @@ protected:
   bool fXPThemesCombos = false;
 };
 
-class TKelBaseStartEditColorSet : public TKelColorSet {
+class TKelBaseStartEditColorSet : public TKelColorSet, protected TKelStateColors {
   Q_OBJECT
 public:
   using TKelColorSet::TKelColorSet;
@@ -155,23 +250,9 @@ public:
   // The background for a state; EditColor comes in as the colour in use.
   void GetEditColor(bool ReadOnly, bool Enabled, bool Focused, bool Hot, bool Special,
                     TColor &EditColor) const;
-
-protected:
-  void CopyStartEditFields(const TKelBaseStartEditColorSet &Source);
-
-  TColor fHotColor = clYellow;
-  TColor fFocusColor = 0x0080FFFF;
-  TColor fROColor = 0x00FFFFF0;
-  TColor fRWColor = clWindow;
-  TColor fDisabledColor = clBtnFace;
-  TColor fHotSpecialColor = clYellow;
-  TColor fFocusSpecialColor = 0x0080FFFF;
-  TColor fROSpecialColor = 0x00FFFFF0;
-  TColor fRWSpecialColor = clWindow;
-  TKelSpecialColorType fSpecialColorType = escNone;
 };
 
-class TKelBaseEditColorSet : public TKelBaseStartEditColorSet {
+class TKelBaseEditColorSet : public TKelBaseStartEditColorSet, protected TKelStateFonts {
   Q_OBJECT
 public:
   using TKelBaseStartEditColorSet::TKelBaseStartEditColorSet;
@@ -216,29 +297,9 @@ public:
   // values in use and change only where the set has something to say.
   void GetColorStates(bool Enabled, bool ReadOnly, bool InFocus, bool Hot, bool Special,
                       TColor &Color, TColor &FontColor, TFontStyles &FontStyle) const;
-
-protected:
-  void CopyBaseEditFields(const TKelBaseEditColorSet &Source);
-
-  TColor fHotFontColor = clWindowText;
-  TColor fFocusFontColor = clWindowText;
-  TColor fROFontColor = clWindowText;
-  TColor fRWFontColor = clWindowText;
-  TColor fHotSpecialFontColor = clWindowText;
-  TColor fFocusSpecialFontColor = clWindowText;
-  TColor fROSpecialFontColor = clWindowText;
-  TColor fRWSpecialFontColor = clWindowText;
-  TFontStyles fHotFontStyle = 0;
-  TFontStyles fFocusFontStyle = 0;
-  TFontStyles fROFontStyle = 0;
-  TFontStyles fRWFontStyle = 0;
-  TFontStyles fHotSpecialFontStyle = 0;
-  TFontStyles fFocusSpecialFontStyle = 0;
-  TFontStyles fROSpecialFontStyle = 0;
-  TFontStyles fRWSpecialFontStyle = 0;
 };
 
-class TKelEditColorSet : public TKelBaseEditColorSet {
+class TKelEditColorSet : public TKelBaseEditColorSet, protected TKelEditLook {
   Q_OBJECT
 public:
   using TKelBaseEditColorSet::TKelBaseEditColorSet;
@@ -274,20 +335,9 @@ public:
   // with the rest of the border in the background colour.
   void FlattenControl(QPainter &Painter, const QRect &Rect, const QPalette &Palette, bool ReadOnly,
                       bool Enabled, bool Focused, bool Hot, TColor Color) const;
-
-protected:
-  void CopyEditFields(const TKelEditColorSet &Source);
-
-  bool fFlatBtns = true;
-  bool fLineEdit = false;
-  bool fNumDiff = false;
-  TColor fNumPosFontColor = clNavy;
-  TColor fNumNegFontColor = clRed;
-  TFontStyles fNumPosFontStyle = 0;
-  TFontStyles fNumNegFontStyle = 0;
 };
 
-class TKelComboColorSet : public TKelBaseEditColorSet {
+class TKelComboColorSet : public TKelBaseEditColorSet, protected TKelListColors {
   Q_OBJECT
 public:
   using TKelBaseEditColorSet::TKelBaseEditColorSet;
@@ -306,19 +356,13 @@ public:
   // Also takes the list colours of a complete colour set.
   void Assign(const QObject *Source) override;
   void SetColor_Defaults() override;
-
-protected:
-  void CopyComboFields(const TKelComboColorSet &Source);
-
-  TColor fListFontColor = clWindowText;
-  TColor fListHighlightFontColor = clHighlightText;
-  TColor fListColor = clWindow;
-  TColor fListHighLightColor = clHighlight;
 };
 
 // The UI controller's set: the edit colours plus those of lists, boxes, check
 // marks, item texts, group headings, group frames and lines.
-class TKelCompleteColorSet : public TKelEditColorSet {
+class TKelCompleteColorSet : public TKelEditColorSet,
+                             protected TKelListColors,
+                             protected TKelControlColors {
   Q_OBJECT
 public:
   using TKelEditColorSet::TKelEditColorSet;
@@ -425,52 +469,6 @@ public:
                     TFontStyles &ItemFontStyle) const;
   void GetHeadingColors(bool Enabled, bool Focused, bool Hot, TColor &HeadColor,
                         TColor &HeadBkColor, TFontStyles &HeadFontStyle) const;
-
-protected:
-  void CopyCompleteFields(const TKelCompleteColorSet &Source);
-
-  TColor fListColor = clWindow;
-  TColor fListFontColor = clWindowText;
-  TColor fListHighLightColor = clHighlight;
-  TColor fListHighlightFontColor = clHighlightText;
-  int fBoxFrameSize = 1;
-  TColor fBoxFrameColor = clWindowFrame;
-  TColor fBoxFrameFocusColor = clHighlight;
-  TColor fBoxFrameHotColor = clHighlight;
-  TColor fBoxFrameDisabledColor = clWindow;
-  TColor fBoxNullColor = clBtnFace;
-  TColor fItemRWColor = clWindowText;
-  TColor fItemROColor = clWindowText;
-  TColor fItemFocusColor = clHighlight;
-  TColor fItemHotColor = clHighlight;
-  TColor fItemDisabledColor = clWindow;
-  TColor fMarkRWColor = clWindowText;
-  TColor fMarkROColor = clWindowText;
-  TColor fMarkFocusColor = clHighlight;
-  TColor fMarkHotColor = clHighlight;
-  TColor fMarkDisabledColor = clWindow;
-  TFontStyles fItemRWFontStyle = 0;
-  TFontStyles fItemROFontStyle = 0;
-  TFontStyles fItemFocusFontStyle = 0;
-  TFontStyles fItemHotFontStyle = 0;
-  TKelLabelStyle fItemStyle = elsNormal;
-  TColor fHeadingColor = clWindowText;
-  TColor fHeadingFocusColor = clHighlight;
-  TColor fHeadingHotColor = clHighlight;
-  TColor fHeadingDisabledColor = clWindow;
-  TColor fHeadingBkColor = clBtnFace;
-  TColor fHeadingFocusBkColor = clBtnFace;
-  TColor fHeadingHotBkColor = clBtnFace;
-  TColor fHeadingDisabledBkColor = clBtnFace;
-  TFontStyles fHeadingFontStyle = 0;
-  TFontStyles fHeadingFocusFontStyle = 0;
-  TFontStyles fHeadingHotFontStyle = 0;
-  TKelLabelStyle fHeadingStyle = elsNormal;
-  TKelGroupFrameStyle fFrameStyle = egfsNormal;
-  int fFrameWidth = 1;
-  TColor fLineColor = clWindowText;
-  TColor fLineHotColor = clHighlight;
-  TColor fLineDisabledColor = clWindow;
 };
 
 } // namespace kel

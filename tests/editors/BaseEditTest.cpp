@@ -161,3 +161,26 @@ TEST_F(BaseEdit, BlankIsNull_on_exit_makes_an_emptied_editor_null) {
   EXPECT_TRUE(e.Null());
   EXPECT_EQ(e.text(), QStringLiteral("<empty>"));
 }
+
+TEST_F(BaseEdit, typing_into_a_null_editor_shows_no_formatted_value_before_the_key) {
+  // An editor that shows its value as "0" whenever it displays a value.
+  struct ZeroShowingEdit : ProbeEdit {
+    void DoDisplay() override {
+      if (fNull)
+        TKelBaseEdit::DoDisplay();
+      else
+        SetControlText(QStringLiteral("0"));
+    }
+  };
+  EditForm<ZeroShowingEdit> g;
+  ASSERT_TRUE(g.Active);
+  int nullChanges = 0;
+  g.Editor->SetOnNullChange([&](QObject *) { ++nullChanges; });
+  g.Editor->SetNullStr(QStringLiteral("<empty>"));
+  g.Editor->SetNull(true);
+  g.Enter();
+  g.Type("5");
+  EXPECT_EQ(g.Editor->text(), QStringLiteral("5"));
+  EXPECT_FALSE(g.Editor->Null());
+  EXPECT_EQ(nullChanges, 2);
+}
