@@ -217,6 +217,7 @@ private:
   void HandleKeyEvent(QKeyEvent *event);
   void TypeChar(QChar Ch);
   void UICtrlFreed();
+  void SetMouseOver(bool Over, const TNotifyEvent &Event);
   void ApplyColors(TColor Color, TColor FontColor, TFontStyles FontStyle);
   QPalette SystemPalette() const;
 

@@ -439,24 +439,18 @@ void TKelCustomStartEdit::RefocusLater() {
 
 void TKelCustomStartEdit::enterEvent(QEnterEvent *event) {
   QLineEdit::enterEvent(event);
-  CallGuarded(
-      [this] {
-        fMouseOver = true;
-        if (UsedColorSet()->HotTracking()) UpdateColors(true);
-        if (fOnMouseEnter) fOnMouseEnter(this);
-      },
-      this);
+  CallGuarded([this] { SetMouseOver(true, fOnMouseEnter); }, this);
 }
 
 void TKelCustomStartEdit::leaveEvent(QEvent *event) {
   QLineEdit::leaveEvent(event);
-  CallGuarded(
-      [this] {
-        fMouseOver = false;
-        if (UsedColorSet()->HotTracking()) UpdateColors(true);
-        if (fOnMouseExit) fOnMouseExit(this);
-      },
-      this);
+  CallGuarded([this] { SetMouseOver(false, fOnMouseExit); }, this);
+}
+
+void TKelCustomStartEdit::SetMouseOver(bool Over, const TNotifyEvent &Event) {
+  fMouseOver = Over;
+  if (UsedColorSet()->HotTracking()) UpdateColors(true);
+  if (Event) Event(this);
 }
 
 void TKelCustomStartEdit::mouseReleaseEvent(QMouseEvent *event) {
