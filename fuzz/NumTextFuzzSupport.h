@@ -22,8 +22,8 @@ struct TInput {
 };
 
 // Bits 0-1: separators (English, "," decimal with "." thousands, "," decimal with
-// a no-break space for thousands); bit 2: text is raw UTF-16; bits 3 up: free for
-// the target.
+// a no-break space for thousands, "." decimal with a plain space); bit 2: text is
+// raw UTF-16; bits 3 up: free for the target.
 inline TInput ReadInput(const uint8_t *data, size_t size) {
   TInput in;
   if (size == 0) return in;
@@ -47,6 +47,7 @@ inline TInput ReadInput(const uint8_t *data, size_t size) {
     fs.DecimalSeparator = u',';
     fs.ThousandSeparator = QChar(0x00A0);
     break;
+  case 3: fs.ThousandSeparator = u' '; break;
   default: break;
   }
   FormatSettings() = fs;

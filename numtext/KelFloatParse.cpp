@@ -17,26 +17,36 @@ enum TFloatScan { fsEmpty, fsInvalid, fsValid };
 
 bool IsBlank(char16_t c) { return c <= 32; }
 
+bool IsBracket(char16_t c) { return c == u'(' || c == u')'; }
+
 // The text between B and E once blanks, outer minus signs and an unfinished ending
-// ("12.", "1.5E", "3e+") are taken off; the minus signs set Negative.
+// ("12.", "1.5E", "3e+") are taken off; the minus signs set Negative. Brackets are
+// stepped over wherever an end meets one, as if they had been removed first, and
+// they set Negative too.
 void TrimToNumber(const char16_t *Buf, qsizetype &B, qsizetype &E, char16_t Dec, bool &Negative) {
+  const auto front = [&] {
+    for (; B < E && IsBracket(Buf[B]); ++B)
+      Negative = true;
+    return B < E;
+  };
+  const auto back = [&] {
+    for (; E > B && IsBracket(Buf[E - 1]); --E)
+      Negative = true;
+    return E > B;
+  };
   const auto trim = [&] {
-    while (B < E && IsBlank(Buf[B]))
+    while (front() && IsBlank(Buf[B]))
       ++B;
-    while (E > B && IsBlank(Buf[E - 1]))
+    while (back() && IsBlank(Buf[E - 1]))
       --E;
   };
   trim();
-  while (B < E && Buf[B] == u'-') {
-    ++B;
+  for (; front() && Buf[B] == u'-'; ++B)
     Negative = true;
-  }
-  while (E > B && Buf[E - 1] == u'-') {
-    --E;
+  for (; back() && Buf[E - 1] == u'-'; --E)
     Negative = true;
-  }
   trim();
-  while (B < E) {
+  while (back()) {
     const char16_t last = Buf[E - 1];
     if (last != u'+' && last != u'-' && last != u'E' && last != u'e' && last != Dec) break;
     --E;
@@ -57,18 +67,20 @@ void TrimToNumber(const char16_t *Buf, qsizetype &B, qsizetype &E, char16_t Dec,
   qsizetype b = 0, e = n;
   bool negative = false;
 
-  // Most text has nothing to remove: then the trimmed source converts as it stands.
-  // Whatever would have to be removed ('%', brackets, a thousands separator) is
-  // outside the strict grammar, so a text that holds one fails here and takes the
-  // full path below. That holds while the thousands separator is no character of
-  // the grammar itself.
-  const bool separatorOutsideGrammar = !detail::IsDecimalDigit(thousands) && thousands != dec &&
-                                       thousands != u'+' && thousands != u'-' &&
-                                       thousands != u'E' && thousands != u'e';
-  if (separatorOutsideGrammar) {
+  // Most text is read where it stands: brackets at its ends and thousands
+  // separators between the digits of the integer part are stepped over. Anything
+  // else that the cleaning would remove ('%', a bracket or separator elsewhere) is
+  // outside the strict grammar, so such a text fails here and takes the full path
+  // below. That holds while the separator is neither a blank, nor a character of
+  // the grammar, nor one of those the cleaning removes itself.
+  const bool separatorStandsApart = thousands > 32 && !detail::IsDecimalDigit(thousands) &&
+                                    thousands != dec && thousands != u'+' && thousands != u'-' &&
+                                    thousands != u'E' && thousands != u'e' && thousands != u'%' &&
+                                    !IsBracket(thousands);
+  if (separatorStandsApart) {
     TrimToNumber(src, b, e, dec, negative);
     if (b == e) return fsEmpty;
-    const Extended v = detail::StrToFloatIn(src + b, src + e, dec);
+    const Extended v = detail::StrToFloatIn(src + b, src + e, dec, &thousands);
     if (v == v) {
       Value = negative ? -v : v;
       return fsValid;
@@ -87,7 +99,7 @@ void TrimToNumber(const char16_t *Buf, qsizetype &B, qsizetype &E, char16_t Dec,
     // '%', '(' and ')' lie below '*': one comparison lets the digits through.
     if (c < u'*' || c == thousands) {
       if (c == u'%' || c == thousands) continue;
-      if (c == u'(' || c == u')') {
+      if (IsBracket(c)) {
         negative = true;
         continue;
       }

@@ -33,8 +33,9 @@ extern const Extended ExactPow10[MaxExactPow10 + 1];
 
 // The part of the conversion that needs the C library: more than 19 significant
 // digits or a scale beyond the exact powers.
-// NaN when the text is out of range.
-Extended StrToFloatSlow(const char16_t *First, const char16_t *Last, char16_t Sep);
+// NaN when the text is out of range. Group characters are left out.
+Extended StrToFloatSlow(const char16_t *First, const char16_t *Last, char16_t Sep,
+                        const char16_t *Group);
 
 inline bool IsDecimalDigit(char16_t c) { return char16_t(c - u'0') < 10; }
 
@@ -42,8 +43,10 @@ inline bool IsDecimalDigit(char16_t c) { return char16_t(c - u'0') < 10; }
 // their own buffers; NaN, which no text of the grammar yields, means failure. Up to
 // 19 significant digits form a 64-bit integer m, and m × 10^scale with both
 // factors exact rounds once: the correctly rounded value.
+// A parser that strips digit group separators may pass one as Group: it is then
+// stepped over where it stands between two digits of the integer part.
 [[gnu::always_inline]] inline Extended StrToFloatIn(const char16_t *First, const char16_t *Last,
-                                                    char16_t Sep) {
+                                                    char16_t Sep, const char16_t *Group = nullptr) {
   constexpr Extended Failed = __builtin_nanl("");
   const char16_t *p = First;
   bool negative = false;
@@ -52,9 +55,17 @@ inline bool IsDecimalDigit(char16_t c) { return char16_t(c - u'0') < 10; }
   int significant = 0, scale = 0;
   bool dropped = false;
   const char16_t *digitsStart = p;
-  while (p < Last && *p == u'0')
+  const auto betweenDigits = [&](const char16_t *q) {
+    return Group && *q == *Group && q > digitsStart && q + 1 < Last && IsDecimalDigit(q[-1]) &&
+           IsDecimalDigit(q[1]);
+  };
+  while (p < Last && (*p == u'0' || betweenDigits(p)))
     ++p;
-  for (; p < Last && IsDecimalDigit(*p); ++p) {
+  for (; p < Last; ++p) {
+    if (!IsDecimalDigit(*p)) {
+      if (betweenDigits(p)) continue;
+      break;
+    }
     if (significant < 19) {
       m = m * 10 + (*p - u'0');
       ++significant;
@@ -96,13 +107,13 @@ inline bool IsDecimalDigit(char16_t c) { return char16_t(c - u'0') < 10; }
   if (m == 0)
     v = 0;
   else if (dropped) // digits beyond the nineteenth may decide the rounding
-    return StrToFloatSlow(First, Last, Sep);
+    return StrToFloatSlow(First, Last, Sep, Group);
   else if (scale >= 0 && scale <= MaxExactPow10)
     v = Extended(m) * ExactPow10[scale];
   else if (scale < 0 && scale >= -MaxExactPow10)
     v = Extended(m) / ExactPow10[-scale];
   else
-    return StrToFloatSlow(First, Last, Sep);
+    return StrToFloatSlow(First, Last, Sep, Group);
   return negative ? -v : v;
 }
 

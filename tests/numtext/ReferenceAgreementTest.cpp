@@ -13,6 +13,7 @@
 #include <vector>
 
 using namespace kel;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -50,6 +51,8 @@ std::vector<Extended> AwkwardValues() {
   return v;
 }
 
+void ExpectSameParse(const std::vector<QString> &texts);
+
 class ReferenceAgreement : public kel::test::BothSeparators {};
 KEL_BOTH_SEPARATORS(ReferenceAgreement);
 
@@ -83,6 +86,24 @@ TEST_P(ReferenceAgreement, parsing_matches_value_and_error) {
                             u"--", u"(", u"%%", u"1 000", u"\t-3\n", u"- -3", u"1e99999",
                             u"0.000000000000000000000000000000000001", u"1e-4960"})
     texts.push_back(kel::test::Local(QString::fromUtf16(t)));
+  ExpectSameParse(texts);
+}
+
+// Separators that the fast path must not step over: a blank one, which the
+// cleaning removes before it trims, and one among the characters of the grammar.
+TEST(ReferenceAgreementSeparators, parsing_matches_when_the_separator_is_awkward) {
+  TFormatSettingsGuard restore;
+  const std::vector<QString> texts = {u"- -5"_s,       u"1 234.5"_s, u"-( 5 )"_s, u"5 -"_s,
+                                      u"( 1 234 )-"_s, u"1 2 3"_s,   u" - 7 "_s,  u"12'345.5"_s,
+                                      u"(12'345)"_s,   u"-'5"_s,     u"'-5"_s,    u"1'2.5'"_s};
+  for (QChar thousands : {QChar(u' '), QChar(u'\''), QChar(u'e'), QChar(u'(')}) {
+    FormatSettings() = kel::test::EnglishDMY();
+    FormatSettings().ThousandSeparator = thousands;
+    ExpectSameParse(texts);
+  }
+}
+
+void ExpectSameParse(const std::vector<QString> &texts) {
   for (const QString &t : texts) {
     Extended fast = 1, ref = 2;
     QString fastError = QStringLiteral("none"), refError = QStringLiteral("none");
