@@ -216,7 +216,9 @@ void TKelBaseNumericEdit::KeyPress(QChar &Key) {
     Key = DecimalInForce();
     fNumPadPressed = false;
   }
-  if (!fAllowAllChars && IsValidChar(Key)) {
+  // A read-only field takes no sign and loses no selection: the common handling
+  // below swallows the key.
+  if (!fAllowAllChars && !fReadOnly && IsValidChar(Key)) {
     const char16_t key = Key.unicode();
     if ((key == u'+' || key == u'-') && fUseSignToggling) {
       TEditText edit = CurrentEdit();
@@ -259,9 +261,10 @@ void TKelBaseNumericEdit::KeyUp(uint16_t &Key, TShiftState Shift) {
   }
   const QString text = ControlText();
   const int max = MaxLength();
-  // The locale's separator, as the field's own ones are not in force here.
+  // The field's own decimal separator: with the locale's, a field with custom
+  // separators would never find its decimal part full.
   if ((max > 0 && text.size() == max) ||
-      (fAutoAdvDecimals && DecimalPartFull(text, FormatSettings().DecimalSeparator, fDecimals))) {
+      (fAutoAdvDecimals && DecimalPartFull(text, DecimalInForce(), fDecimals))) {
     SelectNextControl(this, true);
     Key = 0;
   }

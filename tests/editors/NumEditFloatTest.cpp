@@ -109,15 +109,21 @@ TEST(TKelPosFloatEdit, ForceDecimals_refuses_digits_beyond_the_decimal_places) {
 }
 
 TEST(TKelPosFloatEdit, a_full_decimal_part_advances_with_AutoAdvDecimals) {
-  NumForm<TKelPosFloatEdit> f;
-  f.E.SetDecimalPlaces(2);
-  f.E.SetAutoAdvDecimals(true);
-  EXPECT_TRUE(f.E.AutoAdvance());
-  f.Enter();
-  f.Type("3.1");
-  EXPECT_TRUE(f.E.hasFocus());
-  f.Type("4");
-  EXPECT_TRUE(f.After->hasFocus());
+  for (const bool custom : {false, true}) {
+    NumForm<TKelPosFloatEdit> f;
+    // With its own separators the field finds its own decimal part.
+    f.E.SetCustomSeparators(custom);
+    f.E.SetCustomDecimal(u',');
+    f.E.SetCustomThousands(u'.');
+    f.E.SetDecimalPlaces(2);
+    f.E.SetAutoAdvDecimals(true);
+    EXPECT_TRUE(f.E.AutoAdvance());
+    f.Enter();
+    f.Type(custom ? "3,1" : "3.1");
+    EXPECT_TRUE(f.E.hasFocus()) << custom;
+    f.Type("4");
+    EXPECT_TRUE(f.After->hasFocus()) << custom;
+  }
 }
 
 TEST(TKelPosFloatEdit, a_typed_comparison_prefix_sets_the_comparison_and_shows_on_exit) {

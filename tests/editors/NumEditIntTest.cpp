@@ -154,5 +154,29 @@ TEST(TKelIntEdit, a_bounds_handler_hears_of_a_value_below_the_lower_bound_instea
   EXPECT_EQ(heard.size(), 2); // inside the bounds: nothing to report
 }
 
+TEST(TKelIntEdit, typing_into_a_null_editor_starts_a_fresh_entry) {
+  for (const char *typed : {"5", "-5"}) {
+    NumForm<TKelIntEdit> f;
+    f.E.SetNullStr(QStringLiteral("<empty>"));
+    f.E.SetNull(true);
+    ASSERT_EQ(f.E.text(), QStringLiteral("<empty>"));
+    f.Enter();
+    f.E.setCursorPosition(3);
+    f.Type(typed);
+    EXPECT_EQ(f.E.text(), QString::fromLatin1(typed));
+    EXPECT_FALSE(f.E.Null());
+  }
+}
+
+TEST(TKelIntEdit, a_read_only_editor_keeps_its_sign) {
+  NumForm<TKelIntEdit> f;
+  f.E.SetAsInteger(7);
+  f.E.SetReadOnly(true);
+  f.Enter();
+  f.Type("-");
+  EXPECT_EQ(f.E.text(), QStringLiteral("7"));
+  EXPECT_EQ(f.E.AsInteger(), 7);
+}
+
 } // namespace
 } // namespace kel
