@@ -32,24 +32,6 @@ void TInspectorCaption::Changed() {
   fBar->ContentChanged(nullptr, true);
 }
 
-#define KEL_CAPTION_SETTER(Name, Type)                                                             \
-  void TInspectorCaption::Set##Name(Type Value) {                                                  \
-    if (f##Name == Value) return;                                                                  \
-    f##Name = Value;                                                                               \
-    Changed();                                                                                     \
-  }
-
-KEL_CAPTION_SETTER(Alignment, TAlignment)
-KEL_CAPTION_SETTER(VAlignment, TVAlignment)
-KEL_CAPTION_SETTER(Color, TColor)
-KEL_CAPTION_SETTER(Font, const TFont &)
-KEL_CAPTION_SETTER(ActiveFont, const TFont &)
-KEL_CAPTION_SETTER(ShadeType, TShadeType)
-KEL_CAPTION_SETTER(ShadeGrain, int)
-KEL_CAPTION_SETTER(Height, int)
-
-#undef KEL_CAPTION_SETTER
-
 // ---- layout
 
 struct TInspectorBar::Layout {

@@ -46,24 +46,40 @@ class TInspectorBar;
 class TInspectorCaption {
 public:
   TAlignment Alignment() const { return fAlignment; }
-  void SetAlignment(TAlignment Value);
+  void SetAlignment(TAlignment Value) {
+    if (SetIfChanged(fAlignment, Value)) Changed();
+  }
   TVAlignment VAlignment() const { return fVAlignment; }
-  void SetVAlignment(TVAlignment Value);
+  void SetVAlignment(TVAlignment Value) {
+    if (SetIfChanged(fVAlignment, Value)) Changed();
+  }
   TColor Color() const { return fColor; }
-  void SetColor(TColor Value);
+  void SetColor(TColor Value) {
+    if (SetIfChanged(fColor, Value)) Changed();
+  }
   // The caption of a closed panel, and of the open one.
   const TFont &Font() const { return fFont; }
-  void SetFont(const TFont &Value);
+  void SetFont(const TFont &Value) {
+    if (SetIfChanged(fFont, Value)) Changed();
+  }
   const TFont &ActiveFont() const { return fActiveFont; }
-  void SetActiveFont(const TFont &Value);
+  void SetActiveFont(const TFont &Value) {
+    if (SetIfChanged(fActiveFont, Value)) Changed();
+  }
   // stRMetal: brushed metal from Color, darkened so that light text reads on it,
   // with ShadeGrain levels of random grain.
   TShadeType ShadeType() const { return fShadeType; }
-  void SetShadeType(TShadeType Value);
+  void SetShadeType(TShadeType Value) {
+    if (SetIfChanged(fShadeType, Value)) Changed();
+  }
   int ShadeGrain() const { return fShadeGrain; }
-  void SetShadeGrain(int Value);
+  void SetShadeGrain(int Value) {
+    if (SetIfChanged(fShadeGrain, Value)) Changed();
+  }
   int Height() const { return fHeight; }
-  void SetHeight(int Value);
+  void SetHeight(int Value) {
+    if (SetIfChanged(fHeight, Value)) Changed();
+  }
 
 private:
   friend class TInspectorBar;

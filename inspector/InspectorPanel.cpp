@@ -26,64 +26,13 @@ void TInspectorItem::Changed(bool layout) {
   if (fPanel) fPanel->ItemChanged(this, layout);
 }
 
-void TInspectorItem::SetCaption(const QString &Value) {
-  if (fCaption == Value) return;
-  fCaption = Value;
-  Changed(false);
-}
-
-void TInspectorItem::SetTextValue(const QString &Value) {
-  if (fTextValue == Value) return;
-  fTextValue = Value;
-  Changed(false);
-}
-
 void TInspectorItem::SetIntValue(int Value) {
   fIntValue = Value;
   SetTextValue(QString::number(Value));
 }
 
-void TInspectorItem::SetPropertyType(TPropertyType Value) {
-  if (fPropertyType == Value) return;
-  fPropertyType = Value;
-  Changed(false);
-}
-
-void TInspectorItem::SetReadOnly(bool Value) {
-  if (fReadOnly == Value) return;
-  fReadOnly = Value;
-  Changed(false);
-}
-
-void TInspectorItem::SetVisible(bool Value) {
-  if (fVisible == Value) return;
-  fVisible = Value;
-  Changed(true);
-}
-
 void TInspectorItem::SetHeight(int Value) {
-  Value = std::max(0, Value);
-  if (fHeight == Value) return;
-  fHeight = Value;
-  Changed(true);
-}
-
-void TInspectorItem::SetLevel(int Value) {
-  if (fLevel == Value) return;
-  fLevel = Value;
-  Changed(false);
-}
-
-void TInspectorItem::SetIndent(int Value) {
-  if (fIndent == Value) return;
-  fIndent = Value;
-  Changed(false);
-}
-
-void TInspectorItem::SetModified(bool Value) {
-  if (fModified == Value) return;
-  fModified = Value;
-  Changed(false);
+  if (SetIfChanged(fHeight, std::max(0, Value))) Changed(true);
 }
 
 // ---- TInspectorPanel
@@ -134,12 +83,6 @@ void TInspectorPanel::Loaded() {
   Changed(true);
 }
 
-void TInspectorPanel::SetCaption(const QString &Value) {
-  if (fCaption == Value) return;
-  fCaption = Value;
-  Changed(false);
-}
-
 void TInspectorPanel::SetState(TMenuPanelState Value) {
   if (fState == Value) return;
   fState = Value;
@@ -149,38 +92,8 @@ void TInspectorPanel::SetState(TMenuPanelState Value) {
   }
 }
 
-#define KEL_PANEL_SETTER(Name, Type, layout)                                                       \
-  void TInspectorPanel::Set##Name(Type Value) {                                                    \
-    if (f##Name == Value) return;                                                                  \
-    f##Name = Value;                                                                               \
-    Changed(layout);                                                                               \
-  }
-
-KEL_PANEL_SETTER(Background, TPanelBackground, false)
-KEL_PANEL_SETTER(GradientStart, TColor, false)
-KEL_PANEL_SETTER(GradientEnd, TColor, false)
-KEL_PANEL_SETTER(GradientSteps, int, false)
-KEL_PANEL_SETTER(GradientDirection, TGradientDirection, false)
-KEL_PANEL_SETTER(Color, TColor, false)
-KEL_PANEL_SETTER(CaptionWidth, int, false)
-KEL_PANEL_SETTER(CaptionColor, TColor, false)
-KEL_PANEL_SETTER(CaptionFont, const TFont &, false)
-KEL_PANEL_SETTER(Font, const TFont &, false)
-KEL_PANEL_SETTER(ModifiedFont, const TFont &, false)
-KEL_PANEL_SETTER(ShowModified, bool, false)
-KEL_PANEL_SETTER(EditBox, bool, false)
-KEL_PANEL_SETTER(EditBorderColor, TColor, false)
-KEL_PANEL_SETTER(GridLines, bool, false)
-KEL_PANEL_SETTER(GridLineColor, TColor, false)
-KEL_PANEL_SETTER(VariableItemHeight, bool, true)
-
-#undef KEL_PANEL_SETTER
-
 void TInspectorPanel::SetItemHeight(int Value) {
-  Value = std::max(1, Value);
-  if (fItemHeight == Value) return;
-  fItemHeight = Value;
-  Changed(true);
+  if (SetIfChanged(fItemHeight, std::max(1, Value))) Changed(true);
 }
 
 int TInspectorPanel::RowHeight(int Index) const {

@@ -18,6 +18,14 @@ namespace kel {
 class TInspectorBar;
 class TInspectorPanel;
 
+// The setters' one pattern: assign a changed value and say whether it changed, so
+// that the caller refreshes once.
+template <typename T> bool SetIfChanged(T &field, const T &value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
 // ptText rows show their text and are not edited; ptCustom rows are edited by
 // their EditLink.
 enum TPropertyType { ptText, ptCustom };
@@ -34,9 +42,13 @@ public:
   int Index() const;
 
   const QString &Caption() const { return fCaption; }
-  void SetCaption(const QString &Value);
+  void SetCaption(const QString &Value) {
+    if (SetIfChanged(fCaption, Value)) Changed(false);
+  }
   const QString &TextValue() const { return fTextValue; }
-  void SetTextValue(const QString &Value);
+  void SetTextValue(const QString &Value) {
+    if (SetIfChanged(fTextValue, Value)) Changed(false);
+  }
   int IntValue() const { return fIntValue; }
   // Also sets TextValue to the number as text.
   void SetIntValue(int Value);
@@ -46,22 +58,34 @@ public:
   void SetColorValue(TColor Value) { fColorValue = Value; }
 
   TPropertyType PropertyType() const { return fPropertyType; }
-  void SetPropertyType(TPropertyType Value);
+  void SetPropertyType(TPropertyType Value) {
+    if (SetIfChanged(fPropertyType, Value)) Changed(false);
+  }
   TInspectorEditLink *EditLink() const { return fEditLink; }
   void SetEditLink(TInspectorEditLink *Value) { fEditLink = Value; }
   bool ReadOnly() const { return fReadOnly; }
-  void SetReadOnly(bool Value);
+  void SetReadOnly(bool Value) {
+    if (SetIfChanged(fReadOnly, Value)) Changed(false);
+  }
   bool Visible() const { return fVisible; }
-  void SetVisible(bool Value);
+  void SetVisible(bool Value) {
+    if (SetIfChanged(fVisible, Value)) Changed(true);
+  }
   // The row's own height, used when its panel has VariableItemHeight.
   int Height() const { return fHeight; }
   void SetHeight(int Value);
   int Level() const { return fLevel; }
-  void SetLevel(int Value);
+  void SetLevel(int Value) {
+    if (SetIfChanged(fLevel, Value)) Changed(false);
+  }
   int Indent() const { return fIndent; }
-  void SetIndent(int Value);
+  void SetIndent(int Value) {
+    if (SetIfChanged(fIndent, Value)) Changed(false);
+  }
   bool Modified() const { return fModified; }
-  void SetModified(bool Value);
+  void SetModified(bool Value) {
+    if (SetIfChanged(fModified, Value)) Changed(false);
+  }
   int Tag() const { return fTag; }
   void SetTag(int Value) { fTag = Value; }
 
@@ -110,56 +134,92 @@ public:
   void ClearItems();
 
   const QString &Caption() const { return fCaption; }
-  void SetCaption(const QString &Value);
+  void SetCaption(const QString &Value) {
+    if (SetIfChanged(fCaption, Value)) Changed(false);
+  }
   // Opening a panel closes the one that was open: only one panel shows its rows.
   TMenuPanelState State() const { return fState; }
   void SetState(TMenuPanelState Value);
 
   TPanelBackground Background() const { return fBackground; }
-  void SetBackground(TPanelBackground Value);
+  void SetBackground(TPanelBackground Value) {
+    if (SetIfChanged(fBackground, Value)) Changed(false);
+  }
   TColor GradientStart() const { return fGradientStart; }
-  void SetGradientStart(TColor Value);
+  void SetGradientStart(TColor Value) {
+    if (SetIfChanged(fGradientStart, Value)) Changed(false);
+  }
   TColor GradientEnd() const { return fGradientEnd; }
-  void SetGradientEnd(TColor Value);
+  void SetGradientEnd(TColor Value) {
+    if (SetIfChanged(fGradientEnd, Value)) Changed(false);
+  }
   int GradientSteps() const { return fGradientSteps; }
-  void SetGradientSteps(int Value);
+  void SetGradientSteps(int Value) {
+    if (SetIfChanged(fGradientSteps, Value)) Changed(false);
+  }
   TGradientDirection GradientDirection() const { return fGradientDirection; }
-  void SetGradientDirection(TGradientDirection Value);
+  void SetGradientDirection(TGradientDirection Value) {
+    if (SetIfChanged(fGradientDirection, Value)) Changed(false);
+  }
   // The background with pbSolid.
   TColor Color() const { return fColor; }
-  void SetColor(TColor Value);
+  void SetColor(TColor Value) {
+    if (SetIfChanged(fColor, Value)) Changed(false);
+  }
 
   int CaptionWidth() const { return fCaptionWidth; }
-  void SetCaptionWidth(int Value);
+  void SetCaptionWidth(int Value) {
+    if (SetIfChanged(fCaptionWidth, Value)) Changed(false);
+  }
   // Background of the caption column; clNone lets the panel's background show.
   TColor CaptionColor() const { return fCaptionColor; }
-  void SetCaptionColor(TColor Value);
+  void SetCaptionColor(TColor Value) {
+    if (SetIfChanged(fCaptionColor, Value)) Changed(false);
+  }
   const TFont &CaptionFont() const { return fCaptionFont; }
-  void SetCaptionFont(const TFont &Value);
+  void SetCaptionFont(const TFont &Value) {
+    if (SetIfChanged(fCaptionFont, Value)) Changed(false);
+  }
   // The font of the values, which edit links give their editors too.
   const TFont &Font() const { return fFont; }
-  void SetFont(const TFont &Value);
+  void SetFont(const TFont &Value) {
+    if (SetIfChanged(fFont, Value)) Changed(false);
+  }
   const TFont &ModifiedFont() const { return fModifiedFont; }
-  void SetModifiedFont(const TFont &Value);
+  void SetModifiedFont(const TFont &Value) {
+    if (SetIfChanged(fModifiedFont, Value)) Changed(false);
+  }
   bool ShowModified() const { return fShowModified; }
-  void SetShowModified(bool Value);
+  void SetShowModified(bool Value) {
+    if (SetIfChanged(fShowModified, Value)) Changed(false);
+  }
 
   // A value drawn in a box that looks like the text editors placed over it.
   bool EditBox() const { return fEditBox; }
-  void SetEditBox(bool Value);
+  void SetEditBox(bool Value) {
+    if (SetIfChanged(fEditBox, Value)) Changed(false);
+  }
   // clNone: the box gets the usual frame colour.
   TColor EditBorderColor() const { return fEditBorderColor; }
-  void SetEditBorderColor(TColor Value);
+  void SetEditBorderColor(TColor Value) {
+    if (SetIfChanged(fEditBorderColor, Value)) Changed(false);
+  }
   bool GridLines() const { return fGridLines; }
-  void SetGridLines(bool Value);
+  void SetGridLines(bool Value) {
+    if (SetIfChanged(fGridLines, Value)) Changed(false);
+  }
   TColor GridLineColor() const { return fGridLineColor; }
-  void SetGridLineColor(TColor Value);
+  void SetGridLineColor(TColor Value) {
+    if (SetIfChanged(fGridLineColor, Value)) Changed(false);
+  }
 
   int ItemHeight() const { return fItemHeight; }
   void SetItemHeight(int Value);
   // Each row takes its own Height instead of ItemHeight.
   bool VariableItemHeight() const { return fVariableItemHeight; }
-  void SetVariableItemHeight(bool Value);
+  void SetVariableItemHeight(bool Value) {
+    if (SetIfChanged(fVariableItemHeight, Value)) Changed(true);
+  }
   int Tag() const { return fTag; }
   void SetTag(int Value) { fTag = Value; }
 
