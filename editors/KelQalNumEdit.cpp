@@ -39,10 +39,6 @@ Extended UsableScale(Extended Value) {
   return FloatIsZero(magnitude) ? 1 : magnitude;
 }
 
-bool EditingInFullAccuracy(const TKelCustomEdit *edit, bool fullAccuracy, bool fullAccuracyEdit) {
-  return edit->hasFocus() && ShowsFullAccuracyOnEntry(edit, fullAccuracy, fullAccuracyEdit);
-}
-
 Extended ReadFloatText(const TFloatReading &reading, const TKelConvertFloatEvent &onConvert,
                        const std::function<QString(Extended)> &shown) {
   const Extended displayed = reading.Stored / reading.Scale;
@@ -74,9 +70,7 @@ TKelBaseNumericEdit::TKelBaseNumericEdit(QWidget *parent)
 }
 
 void TKelBaseNumericEdit::SetShowPosSign(bool Value) {
-  if (fShowPosSign == Value) return;
-  fShowPosSign = Value;
-  DoDisplay();
+  if (Change(fShowPosSign, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetThousandSeparators(TKelSeparatorStyle Value) {
@@ -92,39 +86,27 @@ void TKelBaseNumericEdit::SetShowThousandSeparators(bool Value) {
 }
 
 void TKelBaseNumericEdit::SetZeroPad(bool Value) {
-  if (fZeroPad == Value) return;
-  fZeroPad = Value;
-  DoDisplay();
+  if (Change(fZeroPad, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetLakhFormatting(bool Value) {
-  if (fLakhFormatting == Value) return;
-  fLakhFormatting = Value;
-  DoDisplay();
+  if (Change(fLakhFormatting, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetCustomSeparators(bool Value) {
-  if (fCustomSeparators == Value) return;
-  fCustomSeparators = Value;
-  DoDisplay();
+  if (Change(fCustomSeparators, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetCustomThousands(QChar Value) {
-  if (fCustomThousands == Value) return;
-  fCustomThousands = Value;
-  DoDisplay();
+  if (Change(fCustomThousands, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetCustomDecimal(QChar Value) {
-  if (fCustomDecimal == Value) return;
-  fCustomDecimal = Value;
-  DoDisplay();
+  if (Change(fCustomDecimal, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetDecimalPlaces(uint8_t Value) {
-  if (fDecimals == Value) return;
-  fDecimals = Value;
-  DoDisplay();
+  if (Change(fDecimals, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetAutoAdvDecimals(bool Value) {

@@ -23,6 +23,54 @@
 
 namespace kel {
 
+// What the three float editors share: float bounds, full accuracy and trimming.
+// Edit is the editor class, which shows and converts through its own operations.
+template <typename Edit> class TKelFloatEditSettings {
+public:
+  Extended BoundLower() const { return fBoundLower; }
+  void SetBoundLower(Extended Value) { fBoundLower = Value; }
+  Extended BoundUpper() const { return fBoundUpper; }
+  void SetBoundUpper(Extended Value) { fBoundUpper = Value; }
+  // Keeps every digit of a value the text shows rounded; while the field has the
+  // focus (with FullAccuracyEdit) it shows up to 18 decimals. Switching it off
+  // drops the value to the precision shown.
+  bool FullAccuracy() const { return fFullAccuracy; }
+  void SetFullAccuracy(bool Value) {
+    if (fFullAccuracy == Value) return;
+    fFullAccuracy = Value;
+    if (!Value) Self()->ConvertText();
+  }
+  bool FullAccuracyEdit() const { return fFullAccuracyEdit; }
+  void SetFullAccuracyEdit(bool Value) { fFullAccuracyEdit = Value; }
+  bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
+  void SetTrimTrailingZeroes(bool Value) {
+    if (fTrimTrailingZeroes == Value) return;
+    fTrimTrailingZeroes = Value;
+    Self()->DoDisplay();
+  }
+
+protected:
+  // A writable field shows every digit while it has the focus.
+  bool ShowsFullAccuracy() const {
+    return !Self()->ReadOnly() && fFullAccuracy && fFullAccuracyEdit;
+  }
+  bool EditingInFullAccuracy() const { return Self()->hasFocus() && ShowsFullAccuracy(); }
+  // Decimals and trimming of the text on show: every digit while editing in full
+  // accuracy, else the editor's own.
+  uint8_t ShownDecimals(uint8_t Decimals) const { return EditingInFullAccuracy() ? 18 : Decimals; }
+  bool ShownTrimmed() const { return EditingInFullAccuracy() || fTrimTrailingZeroes; }
+
+  Extended fBoundLower = 0;
+  Extended fBoundUpper = 0;
+  bool fFullAccuracy = false;
+  bool fFullAccuracyEdit = false;
+  bool fTrimTrailingZeroes = false;
+
+private:
+  Edit *Self() { return static_cast<Edit *>(this); }
+  const Edit *Self() const { return static_cast<const Edit *>(this); }
+};
+
 class TKelBaseNumericEdit : public TKelBaseEdit {
   Q_OBJECT
 public:
@@ -167,8 +215,11 @@ protected:
   TNumCharSet CharSet() const override;
 };
 
-class TKelPosFloatEdit : public TKelBaseNumericEdit {
+class TKelPosFloatEdit : public TKelBaseNumericEdit,
+                         public TKelFloatEditSettings<TKelPosFloatEdit> {
   Q_OBJECT
+  friend class TKelFloatEditSettings<TKelPosFloatEdit>;
+
 public:
   explicit TKelPosFloatEdit(QWidget *parent = nullptr);
 
@@ -191,23 +242,11 @@ public:
   using TKelBaseNumericEdit::SetCustomDecimal;
   using TKelBaseNumericEdit::SetDecimalPlaces;
   using TKelBaseNumericEdit::SetForceDecimals;
-  bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
-  void SetTrimTrailingZeroes(bool Value);
-  // Keeps every digit of a value the text shows rounded; while the field has the
-  // focus (with FullAccuracyEdit) it shows up to 18 decimals.
-  bool FullAccuracy() const { return fFullAccuracy; }
-  void SetFullAccuracy(bool Value);
-  bool FullAccuracyEdit() const { return fFullAccuracyEdit; }
-  void SetFullAccuracyEdit(bool Value) { fFullAccuracyEdit = Value; }
   // A comparison typed or shown in front of the number ("<= 12.0000").
   TKelComparisonType ComparisonType() const { return fComparisonType; }
   void SetComparisonType(TKelComparisonType Value);
   bool ShowComparisonType() const { return fShowComparisonType; }
   void SetShowComparisonType(bool Value);
-  Extended BoundLower() const { return fBoundLower; }
-  void SetBoundLower(Extended Value) { fBoundLower = Value; }
-  Extended BoundUpper() const { return fBoundUpper; }
-  void SetBoundUpper(Extended Value) { fBoundUpper = Value; }
   // Replaces the conversion of the text into the displayed number.
   const TKelConvertFloatEvent &OnConvert() const { return fOnConvert; }
   void SetOnConvert(TKelConvertFloatEvent Value) { fOnConvert = std::move(Value); }
@@ -227,12 +266,7 @@ protected:
   void ConvertText() override;
   void ValidateBounds() override;
 
-  Extended fBoundLower = 0;
-  Extended fBoundUpper = 0;
-  bool fFullAccuracy = false;
-  bool fFullAccuracyEdit = false;
   Extended fScale = 1;
-  bool fTrimTrailingZeroes = false;
   TKelComparisonType fComparisonType = ecEqual;
   bool fShowComparisonType = false;
   bool fNegAsBrackets = false;
@@ -255,8 +289,10 @@ protected:
   TNumCharSet CharSet() const override;
 };
 
-class TKelPercentEdit : public TKelBaseNumericEdit {
+class TKelPercentEdit : public TKelBaseNumericEdit, public TKelFloatEditSettings<TKelPercentEdit> {
   Q_OBJECT
+  friend class TKelFloatEditSettings<TKelPercentEdit>;
+
 public:
   explicit TKelPercentEdit(QWidget *parent = nullptr);
 
@@ -271,16 +307,6 @@ public:
   void SetScaled(bool Value);
   bool ShowPercent() const { return fShowPercent; }
   void SetShowPercent(bool Value);
-  bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
-  void SetTrimTrailingZeroes(bool Value);
-  bool FullAccuracy() const { return fFullAccuracy; }
-  void SetFullAccuracy(bool Value);
-  bool FullAccuracyEdit() const { return fFullAccuracyEdit; }
-  void SetFullAccuracyEdit(bool Value) { fFullAccuracyEdit = Value; }
-  Extended BoundLower() const { return fBoundLower; }
-  void SetBoundLower(Extended Value) { fBoundLower = Value; }
-  Extended BoundUpper() const { return fBoundUpper; }
-  void SetBoundUpper(Extended Value) { fBoundUpper = Value; }
   using TKelBaseNumericEdit::AllowDecSepInput;
   using TKelBaseNumericEdit::AllowNegInput;
   using TKelBaseNumericEdit::CustomDecimal;
@@ -302,17 +328,14 @@ protected:
   void ConvertText() override;
   void ValidateBounds() override;
 
-  Extended fBoundLower = 0;
-  Extended fBoundUpper = 0;
-  bool fFullAccuracy = false;
-  bool fFullAccuracyEdit = false;
   bool fScaled = true;
   bool fShowPercent = false;
-  bool fTrimTrailingZeroes = false;
 };
 
-class TKelSciFloatEdit : public TKelBaseEdit {
+class TKelSciFloatEdit : public TKelBaseEdit, public TKelFloatEditSettings<TKelSciFloatEdit> {
   Q_OBJECT
+  friend class TKelFloatEditSettings<TKelSciFloatEdit>;
+
 public:
   explicit TKelSciFloatEdit(QWidget *parent = nullptr);
 
@@ -326,8 +349,6 @@ public:
   // Mantissa decimals, or decimals in fixed-point notation.
   uint8_t DecimalPlaces() const { return fDecimals; }
   void SetDecimalPlaces(uint8_t Value);
-  bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
-  void SetTrimTrailingZeroes(bool Value);
   // Fixed-point notation for magnitudes strictly between SciMin and SciMax, and 0.
   bool SciRange() const { return fSciRange; }
   void SetSciRange(bool Value);
@@ -338,14 +359,6 @@ public:
   // Thousands separators in fixed-point notation.
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value);
-  bool FullAccuracy() const { return fFullAccuracy; }
-  void SetFullAccuracy(bool Value);
-  bool FullAccuracyEdit() const { return fFullAccuracyEdit; }
-  void SetFullAccuracyEdit(bool Value) { fFullAccuracyEdit = Value; }
-  Extended BoundLower() const { return fBoundLower; }
-  void SetBoundLower(Extended Value) { fBoundLower = Value; }
-  Extended BoundUpper() const { return fBoundUpper; }
-  void SetBoundUpper(Extended Value) { fBoundUpper = Value; }
   const TKelConvertFloatEvent &OnConvert() const { return fOnConvert; }
   void SetOnConvert(TKelConvertFloatEvent Value) { fOnConvert = std::move(Value); }
 
@@ -359,14 +372,9 @@ protected:
   void ConvertText() override;
   void ValidateBounds() override;
 
-  Extended fBoundLower = 0;
-  Extended fBoundUpper = 0;
   uint8_t fDecimals = 4;
   Extended fFloatValue = 0;
-  bool fFullAccuracy = false;
-  bool fFullAccuracyEdit = false;
   Extended fScale = 1;
-  bool fTrimTrailingZeroes = false;
   bool fSciRange = false;
   Extended fSciMin = 0.0001L;
   Extended fSciMax = 1000000;

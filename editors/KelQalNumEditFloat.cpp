@@ -20,40 +20,19 @@ void TKelPosFloatEdit::SetAsScaledFloat(Extended Value) {
 }
 
 void TKelPosFloatEdit::SetScale(Extended Value) {
-  Value = UsableScale(Value);
-  if (fScale == Value) return;
-  fScale = Value;
-  DoDisplay();
-}
-
-void TKelPosFloatEdit::SetTrimTrailingZeroes(bool Value) {
-  if (fTrimTrailingZeroes == Value) return;
-  fTrimTrailingZeroes = Value;
-  DoDisplay();
-}
-
-void TKelPosFloatEdit::SetFullAccuracy(bool Value) {
-  if (fFullAccuracy == Value) return;
-  fFullAccuracy = Value;
-  if (!Value) ConvertText();
+  if (Change(fScale, UsableScale(Value))) DoDisplay();
 }
 
 void TKelPosFloatEdit::SetComparisonType(TKelComparisonType Value) {
-  if (fComparisonType == Value) return;
-  fComparisonType = Value;
-  DoDisplay();
+  if (Change(fComparisonType, Value)) DoDisplay();
 }
 
 void TKelPosFloatEdit::SetShowComparisonType(bool Value) {
-  if (fShowComparisonType == Value) return;
-  fShowComparisonType = Value;
-  DoDisplay();
+  if (Change(fShowComparisonType, Value)) DoDisplay();
 }
 
 void TKelPosFloatEdit::SetNegAsBrackets(bool Value) {
-  if (fNegAsBrackets == Value) return;
-  fNegAsBrackets = Value;
-  DoDisplay();
+  if (Change(fNegAsBrackets, Value)) DoDisplay();
 }
 
 bool TKelPosFloatEdit::NegAsBracketsInForce() const {
@@ -70,14 +49,12 @@ TNumCharSet TKelPosFloatEdit::CharSet() const {
 }
 
 QString TKelPosFloatEdit::FormatValue(Extended X) const {
-  const bool full = EditingInFullAccuracy(this, fFullAccuracy, fFullAccuracyEdit);
   const bool blankWhenZero = BlankWhenZero();
   TValueGuard blank(GlobalBlankWhenZero, blankWhenZero);
   // The magnitude is formatted without a sign; the sign is put on once below.
   TValueGuard showPosSign(GlobalShowPosSign, false);
   const TSeparatorScope scope = Separators();
-  const QString magnitude =
-      FixedText(X < 0 ? -X : X, full ? 18 : fDecimals, full || fTrimTrailingZeroes);
+  const QString magnitude = FixedText(X < 0 ? -X : X, ShownDecimals(fDecimals), ShownTrimmed());
   if (blankWhenZero && magnitude.isEmpty()) return magnitude;
   TFloatDecoration how;
   how.ShowPosSign = fShowPosSign;
@@ -89,7 +66,7 @@ QString TKelPosFloatEdit::FormatValue(Extended X) const {
 }
 
 void TKelPosFloatEdit::DoEnter() {
-  if (ShowsFullAccuracyOnEntry(this, fFullAccuracy, fFullAccuracyEdit)) DoDisplay();
+  if (ShowsFullAccuracy()) DoDisplay();
   TKelBaseNumericEdit::DoEnter();
 }
 
@@ -156,21 +133,7 @@ void TKelPercentEdit::SetScaled(bool Value) {
 }
 
 void TKelPercentEdit::SetShowPercent(bool Value) {
-  if (fShowPercent == Value) return;
-  fShowPercent = Value;
-  DoDisplay();
-}
-
-void TKelPercentEdit::SetTrimTrailingZeroes(bool Value) {
-  if (fTrimTrailingZeroes == Value) return;
-  fTrimTrailingZeroes = Value;
-  DoDisplay();
-}
-
-void TKelPercentEdit::SetFullAccuracy(bool Value) {
-  if (fFullAccuracy == Value) return;
-  fFullAccuracy = Value;
-  if (!Value) ConvertText();
+  if (Change(fShowPercent, Value)) DoDisplay();
 }
 
 TNumCharSet TKelPercentEdit::CharSet() const {
@@ -183,12 +146,11 @@ TNumCharSet TKelPercentEdit::CharSet() const {
 }
 
 QString TKelPercentEdit::FormatValue(Extended X) const {
-  const bool full = EditingInFullAccuracy(this, fFullAccuracy, fFullAccuracyEdit);
   const bool blankWhenZero = BlankWhenZero();
   TValueGuard blank(GlobalBlankWhenZero, blankWhenZero);
   TValueGuard showPosSign(GlobalShowPosSign, fShowPosSign);
   const TSeparatorScope scope = Separators();
-  QString text = FixedText(X, full ? 18 : fDecimals, full || fTrimTrailingZeroes);
+  QString text = FixedText(X, ShownDecimals(fDecimals), ShownTrimmed());
   if (blankWhenZero && text.isEmpty()) return text;
   if (fShowPercent) text += u'%';
   if (fZeroPad && MaxLength() > 0) text = ZeroPadSigned(text, MaxLength());
@@ -196,7 +158,7 @@ QString TKelPercentEdit::FormatValue(Extended X) const {
 }
 
 void TKelPercentEdit::DoEnter() {
-  if (ShowsFullAccuracyOnEntry(this, fFullAccuracy, fFullAccuracyEdit)) DoDisplay();
+  if (ShowsFullAccuracy()) DoDisplay();
   TKelBaseNumericEdit::DoEnter();
 }
 

@@ -31,28 +31,15 @@ void TKelSciFloatEdit::SetAsScaledFloat(Extended Value) {
 }
 
 void TKelSciFloatEdit::SetScale(Extended Value) {
-  Value = UsableScale(Value);
-  if (fScale == Value) return;
-  fScale = Value;
-  DoDisplay();
+  if (Change(fScale, UsableScale(Value))) DoDisplay();
 }
 
 void TKelSciFloatEdit::SetDecimalPlaces(uint8_t Value) {
-  if (fDecimals == Value) return;
-  fDecimals = Value;
-  DoDisplay();
-}
-
-void TKelSciFloatEdit::SetTrimTrailingZeroes(bool Value) {
-  if (fTrimTrailingZeroes == Value) return;
-  fTrimTrailingZeroes = Value;
-  DoDisplay();
+  if (Change(fDecimals, Value)) DoDisplay();
 }
 
 void TKelSciFloatEdit::SetSciRange(bool Value) {
-  if (fSciRange == Value) return;
-  fSciRange = Value;
-  DoDisplay();
+  if (Change(fSciRange, Value)) DoDisplay();
 }
 
 void TKelSciFloatEdit::SetSciMin(Extended Value) {
@@ -68,21 +55,12 @@ void TKelSciFloatEdit::SetSciMax(Extended Value) {
 }
 
 void TKelSciFloatEdit::SetShowThousandSeparators(bool Value) {
-  if (fShowThousandSeparators == Value) return;
-  fShowThousandSeparators = Value;
-  DoDisplay();
-}
-
-void TKelSciFloatEdit::SetFullAccuracy(bool Value) {
-  if (fFullAccuracy == Value) return;
-  fFullAccuracy = Value;
-  if (!Value) ConvertText();
+  if (Change(fShowThousandSeparators, Value)) DoDisplay();
 }
 
 QString TKelSciFloatEdit::DisplayValue(Extended X) const {
-  const bool full = EditingInFullAccuracy(this, fFullAccuracy, fFullAccuracyEdit);
-  const uint8_t decimals = full ? 18 : fDecimals;
-  const bool trim = full || fTrimTrailingZeroes;
+  const uint8_t decimals = ShownDecimals(fDecimals);
+  const bool trim = ShownTrimmed();
   TValueGuard blank(GlobalBlankWhenZero, BlankWhenZero());
   const Extended magnitude = X < 0 ? -X : X;
   if (fSciRange && ((fSciMin < magnitude && magnitude < fSciMax) || FloatIsZero(X)))
@@ -100,7 +78,7 @@ bool TKelSciFloatEdit::IsValidChar(QChar Key) {
 }
 
 void TKelSciFloatEdit::DoEnter() {
-  if (ShowsFullAccuracyOnEntry(this, fFullAccuracy, fFullAccuracyEdit)) DoDisplay();
+  if (ShowsFullAccuracy()) DoDisplay();
   TKelBaseEdit::DoEnter();
 }
 
@@ -203,9 +181,7 @@ void TKelHexEdit::SetBoundUpper(const QString &Value) {
 }
 
 void TKelHexEdit::SetZeroPad(bool Value) {
-  if (fZeroPad == Value) return;
-  fZeroPad = Value;
-  DoDisplay();
+  if (Change(fZeroPad, Value)) DoDisplay();
 }
 
 bool TKelHexEdit::IsValidChar(QChar Key) { return IsHexChar(Key); }

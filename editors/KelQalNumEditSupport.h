@@ -13,6 +13,14 @@ namespace kel {
 // (except while the form is loading).
 void ConvertOnEveryChange(TKelCustomEdit *edit, std::function<void()> convert);
 
+// The property setters' rule: only a new value is stored, and then the caller
+// shows it. True when the value changed.
+template <typename T> bool Change(T &field, const T &value) {
+  if (field == value) return false;
+  field = value;
+  return true;
+}
+
 // The value setters' rule: a new value, or any value given to a null editor, is
 // stored, ends the null state and shows.
 template <typename T> void SetEditorValue(TKelCustomEdit *edit, T &field, T value) {
@@ -31,13 +39,6 @@ bool ReportOutOfBounds(TKelBaseEdit *edit, TKelBoundsValidationtype type, const 
 
 // A scale of zero would lose the value; a negative one would flip it.
 Extended UsableScale(Extended Value);
-
-// Full accuracy: a writable field shows up to 18 decimals while it has the focus.
-inline bool ShowsFullAccuracyOnEntry(const TKelCustomEdit *edit, bool fullAccuracy,
-                                     bool fullAccuracyEdit) {
-  return !edit->ReadOnly() && fullAccuracy && fullAccuracyEdit;
-}
-bool EditingInFullAccuracy(const TKelCustomEdit *edit, bool fullAccuracy, bool fullAccuracyEdit);
 
 // The stored value a float editor takes from its text. `text` is what is read,
 // `typed` what is compared with the current display. With full accuracy a text that

@@ -7,7 +7,7 @@ namespace kel {
 uint8_t EditorDecimals(int Value) { return uint8_t(std::clamp(Value, 0, 255)); }
 
 void TKelInspPosEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelInspIntegerLinkOf::SetProperties(R, Item);
+  TKelInspNumberLinkOf::SetProperties(R, Item);
   if (TKelPosEdit *edit = Edit()) ApplyUISettings(edit);
 }
 
@@ -17,13 +17,10 @@ TKelBaseEdit *TKelInspPercentEditLink::CreateEditControl(QWidget *AOwner) {
 }
 
 void TKelInspPercentEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelInspEditLinkOf::SetProperties(R, Item);
+  TKelInspNumberLinkOf::SetProperties(R, Item);
   TKelPercentEdit *edit = Edit();
   if (!edit) return;
-  edit->SetCustomSeparators(fCustomSeparators);
-  edit->SetShowThousandSeparators(fShowThousandSeparators);
   edit->SetCustomDecimal(fCustomDecimal);
-  edit->SetCustomThousands(fCustomThousands);
   edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
   edit->SetShowPercent(fShowPercent);
   ApplyUISettings(edit);

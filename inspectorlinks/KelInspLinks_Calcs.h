@@ -19,8 +19,8 @@
 
 namespace kel {
 
-// The settings of the integer links.
-template <typename Editor> class TKelInspIntegerLinkOf : public TKelInspEditLinkOf<Editor> {
+// The separator settings every number link but the scientific one copies.
+template <typename Editor> class TKelInspNumberLinkOf : public TKelInspEditLinkOf<Editor> {
 public:
   using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
 
@@ -33,11 +33,11 @@ public:
 
   void SetProperties(const QRect &R, TInspectorItem *Item) override {
     TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
-    Editor *edit = this->Edit();
-    if (!edit) return;
-    edit->SetCustomSeparators(fCustomSeparators);
-    edit->SetCustomThousands(fCustomThousands);
-    edit->SetShowThousandSeparators(fShowThousandSeparators);
+    if (Editor *edit = this->Edit()) {
+      edit->SetCustomSeparators(fCustomSeparators);
+      edit->SetShowThousandSeparators(fShowThousandSeparators);
+      edit->SetCustomThousands(fCustomThousands);
+    }
   }
 
 protected:
@@ -46,56 +46,44 @@ protected:
   bool fShowThousandSeparators = false;
 };
 
-class TKelInspPosEditLink : public TKelInspIntegerLinkOf<TKelPosEdit> {
+class TKelInspPosEditLink : public TKelInspNumberLinkOf<TKelPosEdit> {
   Q_OBJECT
 public:
-  using TKelInspIntegerLinkOf::TKelInspIntegerLinkOf;
+  using TKelInspNumberLinkOf::TKelInspNumberLinkOf;
   void SetProperties(const QRect &R, TInspectorItem *Item) override;
 };
 
-class TKelInspIntEditLink : public TKelInspIntegerLinkOf<TKelIntEdit> {
+class TKelInspIntEditLink : public TKelInspNumberLinkOf<TKelIntEdit> {
   Q_OBJECT
 public:
-  using TKelInspIntegerLinkOf::TKelInspIntegerLinkOf;
+  using TKelInspNumberLinkOf::TKelInspNumberLinkOf;
 };
 
 // A link's decimal places as the editors keep them: 0 to 255.
 uint8_t EditorDecimals(int Value);
 
-// The settings of the float links.
-template <typename Editor> class TKelInspFloatLinkOf : public TKelInspEditLinkOf<Editor> {
+// The float links add the decimals and their trimming.
+template <typename Editor> class TKelInspFloatLinkOf : public TKelInspNumberLinkOf<Editor> {
 public:
-  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
+  using TKelInspNumberLinkOf<Editor>::TKelInspNumberLinkOf;
 
-  bool CustomSeparators() const { return fCustomSeparators; }
-  void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
-  QChar CustomThousands() const { return fCustomThousands; }
-  void SetCustomThousands(QChar Value) { fCustomThousands = Value; }
   // The editor keeps 0 to 255 decimals (and shows at most 18).
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
-  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
-  void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
   bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
   void SetTrimTrailingZeroes(bool Value) { fTrimTrailingZeroes = Value; }
 
   void SetProperties(const QRect &R, TInspectorItem *Item) override {
-    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
-    Editor *edit = this->Edit();
-    if (!edit) return;
-    edit->SetCustomSeparators(fCustomSeparators);
-    edit->SetShowThousandSeparators(fShowThousandSeparators);
-    edit->SetCustomThousands(fCustomThousands);
-    edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
-    edit->SetTrimTrailingZeroes(fTrimTrailingZeroes);
-    this->ApplyUISettings(edit);
+    TKelInspNumberLinkOf<Editor>::SetProperties(R, Item);
+    if (Editor *edit = this->Edit()) {
+      edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+      edit->SetTrimTrailingZeroes(fTrimTrailingZeroes);
+      this->ApplyUISettings(edit);
+    }
   }
 
 protected:
-  bool fCustomSeparators = false;
-  QChar fCustomThousands;
   int fDecimalPlaces = 0;
-  bool fShowThousandSeparators = false;
   bool fTrimTrailingZeroes = false;
 };
 
@@ -111,21 +99,15 @@ public:
   using TKelInspFloatLinkOf::TKelInspFloatLinkOf;
 };
 
-class TKelInspPercentEditLink : public TKelInspEditLinkOf<TKelPercentEdit> {
+class TKelInspPercentEditLink : public TKelInspNumberLinkOf<TKelPercentEdit> {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspNumberLinkOf::TKelInspNumberLinkOf;
 
-  bool CustomSeparators() const { return fCustomSeparators; }
-  void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
-  QChar CustomThousands() const { return fCustomThousands; }
-  void SetCustomThousands(QChar Value) { fCustomThousands = Value; }
   QChar CustomDecimal() const { return fCustomDecimal; }
   void SetCustomDecimal(QChar Value) { fCustomDecimal = Value; }
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
-  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
-  void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
   // Set when the link makes its editor: a percent row always shows its "%".
   bool ShowPercent() const { return fShowPercent; }
   void SetShowPercent(bool Value) { fShowPercent = Value; }
@@ -135,11 +117,8 @@ public:
 protected:
   TKelBaseEdit *CreateEditControl(QWidget *AOwner) override;
 
-  bool fCustomSeparators = false;
-  QChar fCustomThousands;
   QChar fCustomDecimal;
   int fDecimalPlaces = 0;
-  bool fShowThousandSeparators = false;
   bool fShowPercent = false;
 };
 
