@@ -148,6 +148,13 @@ void TKelBaseNumericEdit::ValidateFloatBounds(Extended Lower, Extended Upper) {
     RefocusLater();
 }
 
+TNumCharSet TKelBaseNumericEdit::CharSet() const {
+  TNumCharSet set;
+  if (fAllowThouSepInput) set.Thousands = ThousandsInForce();
+  if (HasDecimals() && fAllowDecSepInput) set.Decimal = DecimalInForce();
+  return set;
+}
+
 bool TKelBaseNumericEdit::IsValidChar(QChar Key) {
   return fAllowAllChars || IsNumericChar(Key, CharSet());
 }

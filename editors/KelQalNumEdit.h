@@ -125,8 +125,9 @@ protected:
   // Whether the editor has a decimal part; integer editors substitute only the
   // thousands separator and take no decimal separator.
   virtual bool HasDecimals() const { return true; }
-  // What the editor lets through, with the separators in force.
-  virtual TNumCharSet CharSet() const = 0;
+  // What the editor lets through: digits, "+" and the separators in force that
+  // may be typed; descendants add their signs and marks.
+  virtual TNumCharSet CharSet() const;
   bool IsValidChar(QChar Key) override;
   // The separators the editor types and shows with.
   QChar ThousandsInForce() const;
@@ -194,7 +195,6 @@ public:
 
 protected:
   bool HasDecimals() const override { return false; }
-  TNumCharSet CharSet() const override;
   void DoDisplay() override;
   void ConvertText() override;
   void ValidateBounds() override;

@@ -41,10 +41,8 @@ bool TKelPosFloatEdit::NegAsBracketsInForce() const {
 }
 
 TNumCharSet TKelPosFloatEdit::CharSet() const {
-  TNumCharSet set;
+  TNumCharSet set = TKelBaseNumericEdit::CharSet();
   set.Comparison = fShowComparisonType;
-  if (fAllowThouSepInput) set.Thousands = ThousandsInForce();
-  if (fAllowDecSepInput) set.Decimal = DecimalInForce();
   return set;
 }
 
@@ -137,11 +135,9 @@ void TKelPercentEdit::SetShowPercent(bool Value) {
 }
 
 TNumCharSet TKelPercentEdit::CharSet() const {
-  TNumCharSet set;
+  TNumCharSet set = TKelBaseNumericEdit::CharSet();
   set.Percent = true;
   set.Minus = fAllowNegInput;
-  if (fAllowThouSepInput) set.Thousands = ThousandsInForce();
-  if (fAllowDecSepInput) set.Decimal = DecimalInForce();
   return set;
 }
 

@@ -32,12 +32,6 @@ int64_t TKelPosEdit::AsInt64() {
 
 void TKelPosEdit::SetAsInt64(int64_t Value) { SetEditorValue(this, fIntValue, Value); }
 
-TNumCharSet TKelPosEdit::CharSet() const {
-  TNumCharSet set;
-  if (fAllowThouSepInput) set.Thousands = ThousandsInForce();
-  return set;
-}
-
 void TKelPosEdit::DoDisplay() {
   if (fNull) return TKelBaseNumericEdit::DoDisplay();
   QString text;
