@@ -171,6 +171,28 @@ TEST(TKelFloatEdit, full_accuracy_keeps_every_digit_while_the_text_shows_the_val
   EXPECT_EQ(f.E.AsFloat(), 0.3333L);
 }
 
+TEST(TKelPosFloatEdit, full_accuracy_holds_with_a_comparison_prefix_and_a_conversion_handler) {
+  NumForm<TKelPosFloatEdit> f;
+  const Extended third = 1.0L / 3;
+  f.E.SetFullAccuracy(true);
+  f.E.SetShowComparisonType(true);
+  f.E.SetAsFloat(third);
+  EXPECT_EQ(f.E.text(), QStringLiteral("= 0.3333"));
+  EXPECT_EQ(f.E.AsFloat(), third); // the prefix is part of what shows the value
+
+  // A handler gives the displayed number; a new one is taken even when it happens
+  // to read like the old value divided by the scale.
+  f.E.SetOnConvert([](QObject *, const QString &Text, Extended &Value) {
+    Value = QStringView(Text).toDouble();
+  });
+  f.E.SetShowComparisonType(false);
+  f.E.SetScale(1000);
+  f.E.SetAsFloat(5000);
+  ASSERT_EQ(f.E.text(), QStringLiteral("5.0000"));
+  f.E.SetText(QStringLiteral("5000"));
+  EXPECT_EQ(f.E.AsFloat(), 5000000);
+}
+
 TEST(TKelFloatEdit, the_keypad_decimal_key_types_the_editors_own_separator) {
   NumForm<TKelFloatEdit> f;
   f.E.SetCustomSeparators(true);
