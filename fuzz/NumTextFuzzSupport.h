@@ -4,22 +4,15 @@
 // and a failed expectation aborts with the input's text so libFuzzer keeps it.
 
 #include "common/KelQalGlobals.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/KelExceptions.h"
 #include "platform/KelFormatSettings.h"
 
 #include <QString>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace kel::fuzz {
-
-struct TInput {
-  uint8_t Flags = 0;
-  QString Text;
-  bool Flag(int bit) const { return (Flags >> bit) & 1; }
-};
 
 // Bits 0-1: separators (English, "," decimal with "." thousands, "," decimal with
 // a no-break space for thousands, "." decimal with a plain space); bit 2: text is
@@ -55,16 +48,5 @@ inline TInput ReadInput(const uint8_t *data, size_t size) {
   GlobalBlankWhenZero = false;
   return in;
 }
-
-[[noreturn]] inline void Fail(const char *what, const QString &text) {
-  std::fprintf(stderr, "fuzz expectation failed: %s\n  input: \"%s\"\n", what,
-               text.toUtf8().constData());
-  std::abort();
-}
-
-#define KEL_FUZZ_EXPECT(cond, text)                                                                \
-  do {                                                                                             \
-    if (!(cond)) ::kel::fuzz::Fail(#cond, text);                                                   \
-  } while (0)
 
 } // namespace kel::fuzz

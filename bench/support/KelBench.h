@@ -2,7 +2,7 @@
 // Benchmarks are judged as ratios against a baseline measured in the same run.
 // Declare each pair with KEL_BENCH_RATIO; the shared main prints, after the
 // ordinary table, one line per pair:
-//   ratio <measure>: <candidate time / baseline time>
+//   ratio <measure>: <candidate CPU time / baseline CPU time>
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -17,13 +17,14 @@ std::vector<Ratio> &Ratios() {
   return ratios;
 }
 
-// Passes everything to the console and keeps each run's time per iteration.
+// Passes everything to the console and keeps each run's CPU time per iteration:
+// on a shared machine wall time swings with the neighbours' load, CPU time far less.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run> &runs) override {
     for (const Run &run : runs)
       if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        fTimes[run.benchmark_name()] = run.GetAdjustedRealTime();
+        fTimes[run.benchmark_name()] = run.GetAdjustedCPUTime();
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> fTimes;

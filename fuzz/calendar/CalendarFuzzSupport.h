@@ -4,29 +4,22 @@
 // with the input so that libFuzzer keeps it.
 
 #include "common/KelQalGlobals.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/KelDateLib.h"
 #include "platform/KelFormatSettings.h"
 
 #include <QString>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace kel::fuzz {
-
-struct TCalendarInput {
-  uint8_t Flags = 0;
-  QString Text;
-  bool Flag(int bit) const { return (Flags >> bit) & 1; }
-};
 
 // Bits 0-1: the short date order (day-month-year with "/", month-day-year with
 // "/", year-month-day with "-", day-month-year with "." and "," decimals); bits 2
 // up are the target's. Today is 15 June 2011 throughout.
-inline TCalendarInput ReadCalendarInput(const uint8_t *data, size_t size) {
+inline TInput ReadCalendarInput(const uint8_t *data, size_t size) {
   static const bool clockStopped = (SetFixedNow(EncodeDate(2011, 6, 15) + 0.375), true);
   (void)clockStopped;
-  TCalendarInput in;
+  TInput in;
   if (size > 0) {
     in.Flags = data[0];
     in.Text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
@@ -57,15 +50,4 @@ inline TCalendarInput ReadCalendarInput(const uint8_t *data, size_t size) {
   return in;
 }
 
-[[noreturn]] inline void Fail(const char *what, const QString &text) {
-  std::fprintf(stderr, "fuzz expectation failed: %s\n  input: \"%s\"\n", what,
-               text.toUtf8().constData());
-  std::abort();
-}
-
 } // namespace kel::fuzz
-
-#define KEL_CALENDAR_EXPECT(cond, text)                                                            \
-  do {                                                                                             \
-    if (!(cond)) ::kel::fuzz::Fail(#cond, text);                                                   \
-  } while (0)

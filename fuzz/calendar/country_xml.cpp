@@ -36,21 +36,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     TKelXML xml(path);
     lines = xml.Lines();
     for (const QString &line : lines)
-      KEL_CALENDAR_EXPECT(DecodeXMLText(EncodeXMLText(line)) == line, line);
+      KEL_FUZZ_EXPECT(DecodeXMLText(EncodeXMLText(line)) == line, line);
     int s, e;
     xml.GetNextTokenRange(QStringLiteral("Country"), s, e);
-    KEL_CALENDAR_EXPECT(s < 0 ? e < 0 : (e < 0 || e >= s), what);
+    KEL_FUZZ_EXPECT(s < 0 ? e < 0 : (e < 0 || e >= s), what);
     QString value;
     xml.GetFirstValue(QStringLiteral("ISOA2"), s, value, e);
     xml.SaveFile();
   }
   TKelXML again(path);
-  KEL_CALENDAR_EXPECT(again.Lines() == lines, what);
+  KEL_FUZZ_EXPECT(again.Lines() == lines, what);
 
   TKelCountryList list;
   LoadCountryList(list, path);
   for (const TKelCountryRec &rec : list) {
-    KEL_CALENDAR_EXPECT(rec.ISOA2.size() <= 2 && rec.ISOA3.size() <= 3 && !rec.Deleted, what);
+    KEL_FUZZ_EXPECT(rec.ISOA2.size() <= 2 && rec.ISOA3.size() <= 3 && !rec.Deleted, what);
   }
   QFile::remove(path);
   return 0;

@@ -11,7 +11,7 @@
 using namespace kel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  const fuzz::TCalendarInput in = fuzz::ReadCalendarInput(data, size);
+  const fuzz::TInput in = fuzz::ReadCalendarInput(data, size);
   const QString &s = in.Text;
   static const QString symbols[] = {QStringLiteral("$"), QStringLiteral("£"), QStringLiteral("EUR"),
                                     QStringLiteral("€")};
@@ -26,18 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   {
     TValueGuard<bool> errors(GlobalFloatErrors, true);
     try {
-      KEL_CALENDAR_EXPECT(TextToCurrency(s) == value, s);
+      KEL_FUZZ_EXPECT(TextToCurrency(s) == value, s);
     } catch (const EConvertError &) {
-      KEL_CALENDAR_EXPECT(value == 0, s);
+      KEL_FUZZ_EXPECT(value == 0, s);
     } catch (const EMathError &) {
-      KEL_CALENDAR_EXPECT(value == 0, s);
+      KEL_FUZZ_EXPECT(value == 0, s);
     }
   }
 
   // Amounts a user could type (well inside the digits an 80-bit float holds).
   if (std::llabs(value) < 1000000000000000LL) {
     const QString shown = CurrencyToText(value, 4);
-    KEL_CALENDAR_EXPECT(TextToCurrency(shown) == value, s + QStringLiteral(" -> ") + shown);
+    KEL_FUZZ_EXPECT(TextToCurrency(shown) == value, s + QStringLiteral(" -> ") + shown);
   }
   return 0;
 }

@@ -24,7 +24,7 @@ TOutcome Parse(const QString &text, bool implyHistoric) {
   try {
     o.Value = TextToDate(text, implyHistoric);
   } catch (const EConvertError &e) {
-    KEL_CALENDAR_EXPECT(e.Message() == QStringLiteral("Invalid Date - ") + text, text);
+    KEL_FUZZ_EXPECT(e.Message() == QStringLiteral("Invalid Date - ") + text, text);
     o.Raised = true;
   }
   return o;
@@ -38,7 +38,7 @@ bool IsRelative(const QString &text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  const fuzz::TCalendarInput in = fuzz::ReadCalendarInput(data, size);
+  const fuzz::TInput in = fuzz::ReadCalendarInput(data, size);
   const QString &s = in.Text;
   GlobalYearDigitType = TKel2DigitYr((in.Flags >> 2) % 3);
   const bool implyHistoric = in.Flag(4);
@@ -47,15 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const bool relative = IsRelative(s);
   if (!plain.Raised && !relative) {
     // A calendar date: whole days from 1 January 0001 to 31 December 9999, or 0.
-    KEL_CALENDAR_EXPECT(plain.Value == std::trunc(plain.Value), s);
-    KEL_CALENDAR_EXPECT(plain.Value == 0 || (plain.Value >= -693593 && plain.Value <= 2958465), s);
+    KEL_FUZZ_EXPECT(plain.Value == std::trunc(plain.Value), s);
+    KEL_FUZZ_EXPECT(plain.Value == 0 || (plain.Value >= -693593 && plain.Value <= 2958465), s);
   }
 
   // Without the error switch nothing escapes and a failure reads as 0.
   {
     TValueGuard<bool> errors(GlobalDateErrors, false);
     const TDateTime quiet = TextToDate(s, implyHistoric);
-    KEL_CALENDAR_EXPECT(quiet == (plain.Raised ? 0 : plain.Value) || std::isnan(quiet), s);
+    KEL_FUZZ_EXPECT(quiet == (plain.Raised ? 0 : plain.Value) || std::isnan(quiet), s);
   }
 
   // The default form takes the same steps and gives its default where the plain
@@ -63,9 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (!implyHistoric) {
     const TDateTime def = TextToDateDef(s, -7);
     if (plain.Raised)
-      KEL_CALENDAR_EXPECT(def == -7, s);
+      KEL_FUZZ_EXPECT(def == -7, s);
     else if (!TrimBlanks(s).isEmpty())
-      KEL_CALENDAR_EXPECT(def == plain.Value || std::isnan(def), s);
+      KEL_FUZZ_EXPECT(def == plain.Value || std::isnan(def), s);
   }
 
   // A date of a year from 100 on, shown in the short format, reads back the same.
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (y >= 100) {
       const QString shown = DateToText(plain.Value);
       const TOutcome back = Parse(shown, false);
-      KEL_CALENDAR_EXPECT(!back.Raised && back.Value == plain.Value,
+      KEL_FUZZ_EXPECT(!back.Raised && back.Value == plain.Value,
                           s + QStringLiteral(" -> ") + shown);
     }
   }
