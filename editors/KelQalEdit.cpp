@@ -98,7 +98,7 @@ void TKelCustomEdit::DoDisplay() {
 void TKelCustomEdit::PasteFromClipboard() {
   if (fReadOnly) return;
   if (fNull) LeaveNullCleared();
-  paste();
+  PasteWithinLimit();
   setModified(true);
 }
 

@@ -213,6 +213,10 @@ protected:
   bool fMouseOver = false;
   TKelBlankType fDataType = btAll;
 
+  // How many more characters the user may type or paste under MaxLength.
+  int RoomForTyping() const;
+  void PasteWithinLimit();
+
 private:
   void HandleKeyEvent(QKeyEvent *event);
   void TypeChar(QChar Ch);
@@ -236,6 +240,7 @@ private:
   TColor fColor = clWindow;
   TColor fFontColor = clWindowText;
   QChar fPasswordChar;
+  int fMaxLengthLimit = 0;
   bool fAutoSize = true;
   bool fAutoSelect = true;
   bool fApplyingColors = false;

@@ -15,7 +15,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTimer>
+
+#include <algorithm>
+#include <limits>
 
 namespace kel {
 
@@ -167,12 +171,26 @@ void TKelCustomStartEdit::ApplyReadOnlyTabStop() {
     SetTabStop(!ctrl->NoTabStopOnReadOnly());
 }
 
-int TKelCustomStartEdit::MaxLength() const {
-  // QLineEdit's own "no limit".
-  return maxLength() == 32767 ? 0 : maxLength();
+int TKelCustomStartEdit::MaxLength() const { return fMaxLengthLimit; }
+
+// The limit holds for what the user types or pastes, never for text set from code:
+// QLineEdit::setMaxLength would cut a value the program puts in (a float editor
+// limited to 6 characters would turn 1234567.5 into 1234).
+void TKelCustomStartEdit::SetMaxLength(int Value) { fMaxLengthLimit = Value > 0 ? Value : 0; }
+
+int TKelCustomStartEdit::RoomForTyping() const {
+  if (fMaxLengthLimit <= 0) return std::numeric_limits<int>::max();
+  return std::max(0, fMaxLengthLimit - int(text().size() - selectedText().size()));
 }
 
-void TKelCustomStartEdit::SetMaxLength(int Value) { setMaxLength(Value > 0 ? Value : 32767); }
+void TKelCustomStartEdit::PasteWithinLimit() {
+  const QClipboard *clipboard = QGuiApplication::clipboard();
+  QString pasted = clipboard ? clipboard->text() : QString();
+  // A single-line field takes the first line, as QLineEdit's own paste does.
+  if (const auto eol = pasted.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]"))); eol >= 0)
+    pasted.truncate(eol);
+  insert(pasted.left(RoomForTyping()));
+}
 
 void TKelCustomStartEdit::SetPasswordChar(QChar Value) {
   if (fPasswordChar == Value) return;
@@ -359,6 +377,7 @@ void TKelCustomStartEdit::HandleKeyEvent(QKeyEvent *event) {
   if (!ch.isNull()) {
     KeyPress(ch);
     if (ch.isNull()) return event->accept();
+    if (ch.unicode() >= 32 && RoomForTyping() == 0) return event->accept();
     if (ch != typed) {
       TypeChar(ch);
       return event->accept();
@@ -397,7 +416,7 @@ void TKelCustomStartEdit::keyReleaseEvent(QKeyEvent *event) {
 }
 
 void TKelCustomStartEdit::PasteFromClipboard() {
-  if (!fReadOnly) paste();
+  if (!fReadOnly) PasteWithinLimit();
 }
 
 void TKelCustomStartEdit::CutToClipboard() {

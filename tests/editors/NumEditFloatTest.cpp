@@ -7,6 +7,8 @@
 #include "tests/editors/NumEditForm.h"
 #include "uisettings/KelQalUICtrl.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -60,6 +62,27 @@ TEST(TKelFloatEdit, display_puts_one_sign_brackets_padding_and_prefix_on_the_val
     EXPECT_EQ(f.E.text(), QString::fromUtf8(c.Shown)) << c.Name;
     EXPECT_EQ(f.E.AsFloat(), c.Value) << c.Name;
   }
+}
+
+// MaxLength limits typing and pasting; a value the program sets is never cut.
+TEST(TKelFloatEdit, MaxLength_limits_the_user_but_not_the_program) {
+  NumForm<TKelFloatEdit> f;
+  f.E.SetDecimalPlaces(1);
+  f.E.SetMaxLength(6);
+  f.E.SetAsFloat(1234567.5);
+  EXPECT_EQ(f.E.text(), QStringLiteral("1234567.5"));
+  EXPECT_EQ(f.E.AsFloat(), 1234567.5);
+
+  f.E.SetAsFloat(0);
+  f.Enter();
+  f.E.selectAll();
+  f.Type("12345678");
+  EXPECT_EQ(f.E.text(), QStringLiteral("123456"));
+
+  f.E.selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("98765432"));
+  f.Key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f.E.text(), QStringLiteral("987654"));
 }
 
 TEST(TKelFloatEdit, the_controllers_brackets_rule_applies_under_eutFormat_only) {
