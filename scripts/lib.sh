@@ -28,10 +28,15 @@ kel_install_packages() {
     "${missing[@]}"
 }
 
-# kel_build DIR [cmake options...]
-kel_build() {
+# kel_configure DIR [cmake options...]
+kel_configure() {
   local dir=$1
   shift
   cmake -S "$KEL_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$KEL_JOBS"
+}
+
+# kel_build DIR [cmake options...]: configure, then build everything.
+kel_build() {
+  kel_configure "$@"
+  cmake --build "$1" -j "$KEL_JOBS"
 }
