@@ -427,7 +427,10 @@ void TKelCustomStartEdit::CutToClipboard() {
 
 void TKelCustomStartEdit::focusInEvent(QFocusEvent *event) {
   QLineEdit::focusInEvent(event);
-  if (EntersOrLeaves(event)) CallGuarded([this] { DoEnter(); }, this);
+  // Focus given to the field while its window was inactive (a click that both
+  // activates the window and starts an inspector edit) arrives with the window's
+  // activation: that is the real entry, not a return to a field already entered.
+  if (EntersOrLeaves(event) || !fFocused) CallGuarded([this] { DoEnter(); }, this);
 }
 
 void TKelCustomStartEdit::focusOutEvent(QFocusEvent *event) {

@@ -310,6 +310,27 @@ TEST_F(QalEdit, pasting_into_a_null_editor_replaces_the_null_text) {
   EXPECT_TRUE(e.Modified());
 }
 
+TEST_F(QalEdit, focus_given_while_the_window_was_inactive_enters_when_it_activates) {
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  e.SetText(QStringLiteral("abc"));
+  e.setFocus(Qt::OtherFocusReason);
+
+  f.Form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form));
+  EXPECT_EQ(e.selectedText(), QStringLiteral("abc"));
+
+  // Coming back to a field already entered is no new entry: the selection stays.
+  e.setSelection(1, 1);
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  f.Form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f.Form));
+  EXPECT_EQ(e.selectedText(), QStringLiteral("b"));
+}
+
 TEST_F(QalEdit, Ctrl_A_selects_all) {
   e.SetText(QStringLiteral("abc"));
   f.Enter();
