@@ -23,35 +23,50 @@ bool IsBracket(char16_t c) { return c == u'(' || c == u')'; }
 // ("12.", "1.5E", "3e+") are taken off; the minus signs set Negative. Brackets are
 // stepped over wherever an end meets one, as if they had been removed first, and
 // they set Negative too.
-void TrimToNumber(const char16_t *Buf, qsizetype &B, qsizetype &E, char16_t Dec, bool &Negative) {
-  const auto front = [&] {
-    for (; B < E && IsBracket(Buf[B]); ++B)
-      Negative = true;
-    return B < E;
+// Each stage strips one run from each end, so no end is looked at again once it
+// holds a character the stage keeps. The unfinished ending leaves the front
+// alone: the trim before it already stopped there at a character that is neither
+// blank nor bracket.
+[[gnu::always_inline]] inline void TrimToNumber(const char16_t *Buf, qsizetype &B, qsizetype &E,
+                                                char16_t Dec, bool &Negative) {
+  qsizetype b = B, e = E;
+  bool negative = Negative;
+  // Blanks and brackets lie at or below ')': one comparison lets digits pass.
+  const auto blankOrBracket = [&](char16_t c) {
+    if (c > u')') return false;
+    if (IsBlank(c)) return true;
+    if (!IsBracket(c)) return false;
+    negative = true;
+    return true;
   };
-  const auto back = [&] {
-    for (; E > B && IsBracket(Buf[E - 1]); --E)
-      Negative = true;
-    return E > B;
+  const auto minusOrBracket = [&](char16_t c) {
+    if (c != u'-' && !IsBracket(c)) return false;
+    negative = true;
+    return true;
   };
   const auto trim = [&] {
-    while (front() && IsBlank(Buf[B]))
-      ++B;
-    while (back() && IsBlank(Buf[E - 1]))
-      --E;
+    while (b < e && blankOrBracket(Buf[b]))
+      ++b;
+    while (e > b && blankOrBracket(Buf[e - 1]))
+      --e;
   };
   trim();
-  for (; front() && Buf[B] == u'-'; ++B)
-    Negative = true;
-  for (; back() && Buf[E - 1] == u'-'; --E)
-    Negative = true;
+  while (b < e && minusOrBracket(Buf[b]))
+    ++b;
+  while (e > b && minusOrBracket(Buf[e - 1]))
+    --e;
   trim();
-  while (back()) {
-    const char16_t last = Buf[E - 1];
-    if (last != u'+' && last != u'-' && last != u'E' && last != u'e' && last != Dec) break;
-    --E;
-    trim();
+  // The unfinished ending, with the blanks and brackets between its characters.
+  while (e > b) {
+    const char16_t last = Buf[e - 1];
+    if (!blankOrBracket(last) && last != u'+' && last != u'-' && last != u'E' && last != u'e' &&
+        last != Dec)
+      break;
+    --e;
   }
+  B = b;
+  E = e;
+  Negative = negative;
 }
 
 // Cleans S and converts it. On fsInvalid the cleaned text goes to Invalid when
