@@ -1,0 +1,83 @@
+#include "editors/KelQalLine.h"
+
+#include "common/KelQalGlobals.h"
+#include "platform/ui/KelMessages.h"
+
+#include <QContextMenuEvent>
+#include <QPainter>
+
+namespace kel {
+
+TKelHLine::TKelHLine(QWidget *parent) : QWidget(parent) { resize(65, 1); }
+
+QString TKelHLine::Version() const { return KelQalVersion; }
+
+void TKelHLine::SetLineColor(TColor Value) {
+  if (FColor == Value) return;
+  FColor = Value;
+  update();
+}
+
+void TKelHLine::SetLineWidth(int Value) {
+  if (FWidth == Value) return;
+  FWidth = Value;
+  resize(width(), Value);
+  update();
+}
+
+void TKelHLine::SetRight(int Value) {
+  if (Value != Right()) move(Value - width(), y());
+}
+
+void TKelHLine::SetBottom(int Value) {
+  if (Value != Bottom()) move(x(), Value - height());
+}
+
+void TKelHLine::Loaded() {
+  TComponentState::Loaded();
+  FWidth = height();
+}
+
+void TKelHLine::paintEvent(QPaintEvent *) {
+  QPainter painter(this);
+  QPen pen(ColorToQColor(FColor, palette()));
+  pen.setWidth(FWidth);
+  pen.setCapStyle(Qt::FlatCap);
+  painter.setPen(pen);
+  const int y = FWidth / 2;
+  painter.drawLine(0, y, width(), y);
+}
+
+// The line fills the control: a new height is the new width of the pen. The
+// resize repaints anyway, so nothing more is asked for here.
+void TKelHLine::resizeEvent(QResizeEvent *event) {
+  QWidget::resizeEvent(event);
+  FWidth = height();
+}
+
+void TKelHLine::mousePressEvent(QMouseEvent *event) {
+  CallGuarded([&] { MousePress(this, event); }, this);
+}
+
+void TKelHLine::mouseMoveEvent(QMouseEvent *event) {
+  CallGuarded([&] { MouseMove(this, event); }, this);
+}
+
+void TKelHLine::mouseReleaseEvent(QMouseEvent *event) {
+  CallGuarded([&] { MouseRelease(this, event); }, this);
+}
+
+void TKelHLine::mouseDoubleClickEvent(QMouseEvent *event) {
+  CallGuarded([&] { MouseDoubleClick(this, event); }, this);
+}
+
+// The line has no menu of its own: unless a handler takes the request, the parent
+// gets it.
+void TKelHLine::contextMenuEvent(QContextMenuEvent *event) {
+  bool handled = false;
+  if (fOnContextPopup)
+    CallGuarded([&] { fOnContextPopup(this, event->pos(), handled); }, this);
+  event->setAccepted(handled);
+}
+
+} // namespace kel

@@ -1,0 +1,52 @@
+#pragma once
+// TKelHLine: a horizontal line, the fraction bar of the stacked fraction editor and
+// usable on its own. The line always fills the control's height: resizing the
+// control sets LineWidth, and setting LineWidth sets the height.
+
+#include "platform/KelComponents.h"
+#include "platform/ui/KelColors.h"
+#include "platform/ui/KelMouse.h"
+
+#include <QWidget>
+
+namespace kel {
+
+class TKelHLine : public QWidget, public TComponentState, public TMouseEvents {
+  Q_OBJECT
+public:
+  // 65 wide, one pixel high, in the window-text colour.
+  explicit TKelHLine(QWidget *parent = nullptr);
+
+  TColor LineColor() const { return FColor; }
+  void SetLineColor(TColor Value);
+  int LineWidth() const { return FWidth; }
+  void SetLineWidth(int Value);
+  // Moving by the far edges keeps the size.
+  int Right() const { return x() + width(); }
+  void SetRight(int Value);
+  int Bottom() const { return y() + height(); }
+  void SetBottom(int Value);
+  QString Version() const;
+  void SetVersion(const QString &) {}
+
+  const TContextPopupEvent &OnContextPopup() const { return fOnContextPopup; }
+  void SetOnContextPopup(TContextPopupEvent Value) { fOnContextPopup = std::move(Value); }
+
+  void Loaded() override;
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+  TColor FColor = clWindowText;
+  int FWidth = 1;
+  TContextPopupEvent fOnContextPopup;
+};
+
+} // namespace kel

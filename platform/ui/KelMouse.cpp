@@ -1,0 +1,66 @@
+#include "platform/ui/KelMouse.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace kel {
+
+namespace {
+
+bool ButtonOf(Qt::MouseButton button, TMouseButton &Button) {
+  switch (button) {
+  case Qt::LeftButton: Button = mbLeft; return true;
+  case Qt::RightButton: Button = mbRight; return true;
+  case Qt::MiddleButton: Button = mbMiddle; return true;
+  default: return false;
+  }
+}
+
+QPoint PosOf(const QMouseEvent *event) { return event->position().toPoint(); }
+
+} // namespace
+
+TShiftState MouseShiftStateOf(const QMouseEvent *event) {
+  TShiftState s = ShiftStateOf(event->modifiers());
+  const Qt::MouseButtons held = event->buttons();
+  if (held & Qt::LeftButton) s |= ssLeft;
+  if (held & Qt::RightButton) s |= ssRight;
+  if (held & Qt::MiddleButton) s |= ssMiddle;
+  return s;
+}
+
+void TMouseEvents::MousePress(QWidget *Control, const QMouseEvent *event) {
+  TMouseButton button;
+  if (!ButtonOf(event->button(), button)) return;
+  if (button == mbLeft) fLeftPressed = true;
+  const QPoint p = PosOf(event);
+  if (fOnMouseDown) fOnMouseDown(Control, button, MouseShiftStateOf(event), p.x(), p.y());
+}
+
+void TMouseEvents::MouseMove(QWidget *Control, const QMouseEvent *event) {
+  const QPoint p = PosOf(event);
+  if (fOnMouseMove) fOnMouseMove(Control, MouseShiftStateOf(event), p.x(), p.y());
+}
+
+// A press dragged off the control and released elsewhere is no click.
+void TMouseEvents::MouseRelease(QWidget *Control, const QMouseEvent *event) {
+  TMouseButton button;
+  if (!ButtonOf(event->button(), button)) return;
+  const QPoint p = PosOf(event);
+  const bool click = button == mbLeft && fLeftPressed && Control->rect().contains(p);
+  if (button == mbLeft) fLeftPressed = false;
+  if (fOnMouseUp) fOnMouseUp(Control, button, MouseShiftStateOf(event), p.x(), p.y());
+  if (click && fOnClick) fOnClick(Control);
+}
+
+// The second press of a double click is a press too, but its release is no second
+// click.
+void TMouseEvents::MouseDoubleClick(QWidget *Control, const QMouseEvent *event) {
+  TMouseButton button;
+  if (!ButtonOf(event->button(), button)) return;
+  if (button == mbLeft && fOnDblClick) fOnDblClick(Control);
+  const QPoint p = PosOf(event);
+  if (fOnMouseDown) fOnMouseDown(Control, button, MouseShiftStateOf(event), p.x(), p.y());
+}
+
+} // namespace kel

@@ -1,0 +1,57 @@
+#pragma once
+// The component model's mouse events on top of Qt's: a press, a move and a release
+// with the button, the shift state and the position in the control, and a click
+// when a left press is released over the control that took it.
+
+#include "platform/ui/KelKeys.h"
+
+#include <QPoint>
+#include <functional>
+
+class QMouseEvent;
+class QObject;
+class QWidget;
+
+namespace kel {
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+using TMouseEvent =
+    std::function<void(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(QObject *Sender, TShiftState Shift, int X, int Y)>;
+// Handled := True keeps the control's own context menu from showing.
+using TContextPopupEvent = std::function<void(QObject *Sender, QPoint MousePos, bool &Handled)>;
+using TMouseNotifyEvent = std::function<void(QObject *Sender)>;
+
+// The modifiers and the buttons held during a mouse event.
+TShiftState MouseShiftStateOf(const QMouseEvent *event);
+
+// The mouse events of one control. The control passes its Qt mouse events on.
+class TMouseEvents {
+public:
+  const TMouseNotifyEvent &OnClick() const { return fOnClick; }
+  void SetOnClick(TMouseNotifyEvent Value) { fOnClick = std::move(Value); }
+  const TMouseNotifyEvent &OnDblClick() const { return fOnDblClick; }
+  void SetOnDblClick(TMouseNotifyEvent Value) { fOnDblClick = std::move(Value); }
+  const TMouseEvent &OnMouseDown() const { return fOnMouseDown; }
+  void SetOnMouseDown(TMouseEvent Value) { fOnMouseDown = std::move(Value); }
+  const TMouseMoveEvent &OnMouseMove() const { return fOnMouseMove; }
+  void SetOnMouseMove(TMouseMoveEvent Value) { fOnMouseMove = std::move(Value); }
+  const TMouseEvent &OnMouseUp() const { return fOnMouseUp; }
+  void SetOnMouseUp(TMouseEvent Value) { fOnMouseUp = std::move(Value); }
+
+  void MousePress(QWidget *Control, const QMouseEvent *event);
+  void MouseMove(QWidget *Control, const QMouseEvent *event);
+  void MouseRelease(QWidget *Control, const QMouseEvent *event);
+  void MouseDoubleClick(QWidget *Control, const QMouseEvent *event);
+
+private:
+  TMouseNotifyEvent fOnClick;
+  TMouseNotifyEvent fOnDblClick;
+  TMouseEvent fOnMouseDown;
+  TMouseMoveEvent fOnMouseMove;
+  TMouseEvent fOnMouseUp;
+  bool fLeftPressed = false;
+};
+
+} // namespace kel
