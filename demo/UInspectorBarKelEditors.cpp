@@ -35,7 +35,9 @@ void TForm1::CreateComponents() {
   // Stored order: the inspector, the links in the order of the links table, the
   // controller. Each starts loading; the Loaded() pass ends it.
   InspectorBar1 = new TInspectorBar(this);
+  kelSuperEditLink = new TKelInspSuperEditLink(this);
   kelQalEditEditLink = new TKelInspQalEditLink(this);
+  kelFractEditLink = new TKelInspFractEditLink(this);
   kelPosEditLink = new TKelInspPosEditLink(this);
   kelIntEditLink = new TKelInspIntEditLink(this);
   kelFloatEditLink = new TKelInspFloatEditLink(this);
@@ -46,7 +48,7 @@ void TForm1::CreateComponents() {
   kelPosFloatEditLink = new TKelInspPosFloatEditLink(this);
   KelUICtrl1 = new TKelUICtrl(this);
   for (TComponentState *component : std::initializer_list<TComponentState *>{
-           InspectorBar1, kelQalEditEditLink, kelPosEditLink, kelIntEditLink, kelFloatEditLink,
+           InspectorBar1, kelSuperEditLink, kelQalEditEditLink, kelFractEditLink, kelPosEditLink, kelIntEditLink, kelFloatEditLink,
            kelIPEditLink, kelPercentEditLink, kelHexEditLink, kelSciFloatEditLink,
            kelPosFloatEditLink, KelUICtrl1})
     component->BeginLoading();
@@ -141,8 +143,32 @@ void TForm1::ReadLinkKeys(TKelStartInspectorLink *Link, bool LeftRight, bool UpD
 
 void TForm1::ReadLinkProperties() {
   //                                      LR    UD     HE    PN     Ret
+  ReadLinkKeys(kelSuperEditLink, true, false, true, false, false);
+  kelSuperEditLink->SetUIUsage({});
+  kelSuperEditLink->SetColorBorderFocus(clWindow);
+  kelSuperEditLink->SetColorBorderUnfocus(clWindow);
+  kelSuperEditLink->SetColorFocus(clWindow);
+  kelSuperEditLink->SetColorRO(clWindow);
+  kelSuperEditLink->SetColorRW(clWindow);
+  kelSuperEditLink->SetFlatBorder(0);
+  kelSuperEditLink->SetDecimalPlaces(0);
+  kelSuperEditLink->SetFlat(true);
+  kelSuperEditLink->SetNull(false);
+  kelSuperEditLink->SetShowThousandSeparators(false);
+  kelSuperEditLink->SetTrimLeading(false);
+  kelSuperEditLink->SetTrimTrailing(false);
+
   ReadLinkKeys(kelQalEditEditLink, true, false, true, false, false);
   kelQalEditEditLink->SetNull(false);
+
+  ReadLinkKeys(kelFractEditLink, true, false, true, false, false);
+  kelFractEditLink->SetNull(false);
+  kelFractEditLink->SetTrimTrailingZeroes(false);
+  kelFractEditLink->SetBoundLower(0);
+  kelFractEditLink->SetBoundUpper(0);
+  kelFractEditLink->SetDecimalPlaces(0);
+  kelFractEditLink->SetDecimalsFract(0);
+  kelFractEditLink->SetBoundsEnabled(false);
 
   ReadLinkKeys(kelPosEditLink, true, true, true, false, false);
   kelPosEditLink->SetNull(false);
@@ -230,9 +256,11 @@ void TForm1::ReadRows() {
   AddRow(MiscPanel, QStringLiteral("Pos Float Edit"), kelPosFloatEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("Sci Float Edit"), kelSciFloatEditLink, QStringLiteral("0.0E+0"),
          29);
+  AddRow(MiscPanel, QStringLiteral("Fract Edit"), kelFractEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("Percent Edit"), kelPercentEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("IP Edit"), kelIPEditLink, QStringLiteral("0.0.0.0"), 29);
   AddRow(MiscPanel, QStringLiteral("Hex Edit"), kelHexEditLink, QStringLiteral("00000000"), 29);
+  AddRow(MiscPanel, QStringLiteral("Super Edit"), kelSuperEditLink, QString(), 29);
 }
 
 void TForm1::FormCreate(QObject *) {

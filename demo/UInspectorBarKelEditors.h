@@ -14,6 +14,7 @@
 #include "inspector/InspectorBar.h"
 #include "inspectorlinks/KelInspLinks.h"
 #include "inspectorlinks/KelInspLinks_Calcs.h"
+#include "inspectorlinks/KelInspLinks_xtras.h"
 #include "platform/KelComponents.h"
 #include "uisettings/KelQalUICtrl.h"
 
@@ -31,7 +32,9 @@ public:
 
   // Published fields, in their stored order.
   TInspectorBar *InspectorBar1 = nullptr;
+  TKelInspSuperEditLink *kelSuperEditLink = nullptr;
   TKelInspQalEditLink *kelQalEditEditLink = nullptr;
+  TKelInspFractEditLink *kelFractEditLink = nullptr;
   TKelInspPosEditLink *kelPosEditLink = nullptr;
   TKelInspIntEditLink *kelIntEditLink = nullptr;
   TKelInspFloatEditLink *kelFloatEditLink = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -182,9 +183,11 @@ TEST(DemoWindow, a_screenshot_shows_the_open_panel_with_gradient_and_grid_lines)
   // The grid line under the row and at the caption column's edge.
   EXPECT_EQ(image.pixelColor(50, row.bottom()), QColor(0x9F, 0x9F, 0x9F));
   EXPECT_EQ(image.pixelColor(100, row.center().y()), QColor(0x9F, 0x9F, 0x9F));
-  // Below the rows the gradient runs from white at the left to the end colour.
+  // Below the first row the gradient runs from white at the left to the end colour
+  // at the right, up to the scroll bar when the rows need one.
   const int y = row.bottom() + 40;
+  const int right = bar->ScrollBar()->isVisible() ? bar->ScrollBar()->x() - 1 : 350;
   EXPECT_EQ(image.pixelColor(0, y), QColor(Qt::white));
-  EXPECT_EQ(image.pixelColor(350, y), QColor(0xA6, 0xA0, 0x8C));
+  EXPECT_EQ(image.pixelColor(right, y), QColor(0xA6, 0xA0, 0x8C));
   EXPECT_FALSE(SaveDemoScreenshot(form, dir.filePath(QStringLiteral("missing/demo.png"))));
 }

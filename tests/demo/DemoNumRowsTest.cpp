@@ -1,38 +1,11 @@
 // The number rows of the demo's "Miscellaneous" panel.
 
-#include "demo/UInspectorBarKelEditors.h"
-
-#include "tests/support/KelTestSupport.h"
-
-#include <QApplication>
-#include <QTest>
+#include "tests/demo/DemoRowsFixture.h"
 
 namespace kel {
 namespace {
 
-class DemoNumRows : public test::FormatSettingsFixture {
-protected:
-  DemoNumRows() {
-    fForm.show();
-    QApplication::setActiveWindow(&fForm);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&fForm));
-    fForm.MiscPanel->SetState(mpsOpen);
-  }
-  TInspectorItem *Row(const QString &caption) const {
-    for (int i = 0; i < fForm.MiscPanel->ItemCount(); ++i)
-      if (fForm.MiscPanel->Item(i)->Caption() == caption) return fForm.MiscPanel->Item(i);
-    return nullptr;
-  }
-  void Click(TInspectorItem *item) {
-    QTest::mouseClick(fForm.InspectorBar1, Qt::LeftButton, {},
-                      fForm.InspectorBar1->ValueRect(item).center());
-  }
-  static void Type(const char *text) {
-    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
-  }
-
-  TForm1 fForm;
-};
+using DemoNumRows = test::DemoRows;
 
 TEST_F(DemoNumRows, the_number_rows_follow_the_plain_edit_row_in_their_order) {
   struct Expected {
