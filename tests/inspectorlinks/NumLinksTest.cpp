@@ -5,7 +5,7 @@
 
 #include "inspector/InspectorBar.h"
 #include "platform/ui/KelMessages.h"
-#include "tests/support/KelTestSupport.h"
+#include "tests/inspectorlinks/LinkFixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -15,48 +15,7 @@
 namespace kel {
 namespace {
 
-// An inspector with one open panel in an active window, under English settings.
-class NumLinks : public test::FormatSettingsFixture {
-protected:
-  NumLinks() {
-    fWindow.resize(400, 300);
-    fCtrl = new TKelUICtrl(&fWindow);
-    fBar = new TInspectorBar(&fWindow);
-    fBar->setGeometry(0, 0, 300, 300);
-    fPanel = fBar->AddPanel();
-    fPanel->SetItemHeight(29);
-    fPanel->SetState(mpsOpen);
-    fWindow.show();
-    QApplication::setActiveWindow(&fWindow);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&fWindow));
-  }
-
-  template <typename Link> Link *AddLink() {
-    auto *link = new Link(&fWindow);
-    link->SetUICtrl(fCtrl);
-    return link;
-  }
-  TInspectorItem *AddRow(const char *caption, const char *text, TInspectorEditLink *link) {
-    TInspectorItem *item = fPanel->AddItem();
-    item->SetCaption(QString::fromLatin1(caption));
-    item->SetTextValue(QString::fromLatin1(text));
-    item->SetPropertyType(ptCustom);
-    item->SetEditLink(link);
-    return item;
-  }
-  void Click(TInspectorItem *item) {
-    const QRect r = fBar->ValueRect(item);
-    QTest::mouseClick(fBar, Qt::LeftButton, {}, r.center());
-  }
-  static void Type(const char *text) {
-    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
-  }
-
-  QWidget fWindow;
-  TKelUICtrl *fCtrl;
-  TInspectorBar *fBar;
-  TInspectorPanel *fPanel;
-};
+using NumLinks = test::LinkFixture;
 
 TEST_F(NumLinks, the_float_row_gets_back_the_trimmed_four_decimal_text) {
   auto *link = AddLink<TKelInspFloatEditLink>();
