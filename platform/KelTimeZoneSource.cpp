@@ -11,6 +11,53 @@ namespace kel {
 
 namespace {
 
+// CLDR's map from Windows zone ids to tz zones, compiled in (data/README.md says
+// where it comes from). Qt 6.4 carries an older copy that files zones under ids
+// whose offset they have since left.
+struct TWindowsZoneRow {
+  const char *WindowsId;
+  const char *Territory; // "001": the id's primary zone
+  const char *Zones;
+};
+
+const TWindowsZoneRow kWindowsZoneRows[] = {
+#include "data/windowszones.inc"
+};
+
+class TWindowsZones {
+public:
+  static const TWindowsZones &Instance() {
+    static const TWindowsZones table;
+    return table;
+  }
+  const QList<QByteArray> &Ids() const { return fIds; }
+  QByteArray WindowsIdOf(const QByteArray &zone) const { return fWindowsIdOf.value(zone); }
+  // The primary zone first, then the other territories' zones in CLDR's order.
+  QList<QByteArray> ZonesOf(const QByteArray &windowsId) const { return fZonesOf.value(windowsId); }
+
+private:
+  TWindowsZones() {
+    for (const TWindowsZoneRow &row : kWindowsZoneRows) {
+      const QByteArray id(row.WindowsId);
+      QList<QByteArray> &zones = fZonesOf[id];
+      if (zones.isEmpty()) fIds.append(id);
+      for (const QByteArray &zone : QByteArray(row.Zones).split(' ')) {
+        fWindowsIdOf.insert(zone, id);
+        if (qstrcmp(row.Territory, "001") == 0) {
+          zones.removeOne(zone);
+          zones.prepend(zone);
+        } else if (!zones.contains(zone)) {
+          zones.append(zone);
+        }
+      }
+    }
+  }
+
+  QList<QByteArray> fIds;
+  QHash<QByteArray, QByteArray> fWindowsIdOf;
+  QHash<QByteArray, QList<QByteArray>> fZonesOf;
+};
+
 const QLocale &English() {
   static const QLocale english(QLocale::English, QLocale::UnitedStates);
   return english;
@@ -123,6 +170,18 @@ void ReadRules(const QTimeZone &zone, int year, TTimeZoneKeyValues &values) {
   }
 }
 
+// Offsets from UTC in the middle of January and of July: zones that agree on both
+// keep the same clocks, whether or not they call their summer time daylight time
+// (Dublin keeps London's clocks with an Irish standard time in summer).
+using TWinterSummerOffsets = std::pair<int, int>;
+
+TWinterSummerOffsets WinterSummerOffsets(const QTimeZone &zone, int year) {
+  auto offsetOn = [&](int month) {
+    return zone.offsetFromUtc(QDateTime(QDate(year, month, 15), QTime(12, 0), QTimeZone::utc()));
+  };
+  return {offsetOn(1), offsetOn(7)};
+}
+
 QString OffsetText(int32_t bias) {
   if (bias == 0) return QStringLiteral("(GMT)");
   const int offset = -bias;
@@ -162,7 +221,6 @@ struct TDatabaseNames {
   QSet<QByteArray> Names;
   QHash<QByteArray, QByteArray> Links;           // old name -> current name
   QMultiHash<QByteArray, QByteArray> OldNamesOf; // current name -> old names
-  QList<QByteArray> FixedOffsetZones;
 };
 
 TDatabaseNames ReadDatabaseNames() {
@@ -177,9 +235,7 @@ TDatabaseNames ReadDatabaseNames() {
     const QByteArray data = file.readAll();
     for (const QByteArray &line : data.split('\n')) {
       if (line.startsWith("Z ")) {
-        const QByteArray name = line.split(' ').value(1);
-        db.Names.insert(name);
-        if (name.startsWith("Etc/")) db.FixedOffsetZones.append(name);
+        db.Names.insert(line.split(' ').value(1));
       } else if (line.startsWith("L ")) {
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() < 3) continue;
@@ -210,39 +266,31 @@ TTimeZoneSource::TTimeZoneSource() : fNames(std::make_unique<TZoneNames>()), fYe
   fLinks = std::move(db.Links);
   fOldNamesOf = std::move(db.OldNamesOf);
 
-  QSet<QByteArray> keys;
-  for (const QByteArray &id : listed) {
-    if (id.startsWith("UTC")) continue; // Qt's own fixed offsets
-    const QByteArray windowsId = WindowsIdOf(id);
-    if (!windowsId.isEmpty()) keys.insert(windowsId);
-  }
-  for (const QByteArray &id : std::as_const(db.FixedOffsetZones)) {
-    const QByteArray windowsId = QTimeZone::ianaIdToWindowsId(id);
-    if (!windowsId.isEmpty()) keys.insert(windowsId);
-  }
-  for (const QByteArray &key : keys)
-    fKeyNames.append(QString::fromLatin1(key));
+  // A key exists where the system has one of its zones.
+  for (const QByteArray &id : TWindowsZones::Instance().Ids())
+    if (!RepresentativeOf(id).isEmpty()) fKeyNames.append(QString::fromLatin1(id));
   std::sort(fKeyNames.begin(), fKeyNames.end(), [](const QString &a, const QString &b) {
     return a.compare(b, Qt::CaseInsensitive) < 0;
   });
 }
 
-// A name CLDR does not know costs Qt a scan of its whole table, so a zone is
-// asked for under its own name, then under its current one, then its old ones.
+// CLDR files some zones under names the tz database keeps only as links
+// (Asia/Calcutta for Asia/Kolkata), and the system may name a zone either way: a
+// zone is looked up under its own name, then its current one, then its old ones.
 QByteArray TTimeZoneSource::WindowsIdOf(const QByteArray &ianaId) const {
-  QByteArray windowsId = QTimeZone::ianaIdToWindowsId(ianaId);
+  const TWindowsZones &table = TWindowsZones::Instance();
+  QByteArray windowsId = table.WindowsIdOf(ianaId);
   const QByteArray current = fLinks.value(ianaId, ianaId);
-  if (windowsId.isEmpty() && current != ianaId) windowsId = QTimeZone::ianaIdToWindowsId(current);
+  if (windowsId.isEmpty() && current != ianaId) windowsId = table.WindowsIdOf(current);
   for (auto old = fOldNamesOf.constFind(current);
        windowsId.isEmpty() && old != fOldNamesOf.cend() && old.key() == current; ++old)
-    if (old.value() != ianaId) windowsId = QTimeZone::ianaIdToWindowsId(old.value());
+    windowsId = table.WindowsIdOf(old.value());
   return windowsId;
 }
 
+// The primary zone, or the first of the key's zones the system has.
 QByteArray TTimeZoneSource::RepresentativeOf(const QByteArray &windowsId) const {
-  const QByteArray preferred = QTimeZone::windowsIdToDefaultIanaId(windowsId);
-  if (fAvailable.contains(preferred)) return preferred;
-  for (const QByteArray &id : QTimeZone::windowsIdToIanaIds(windowsId))
+  for (const QByteArray &id : TWindowsZones::Instance().ZonesOf(windowsId))
     if (fAvailable.contains(id)) return id;
   return QByteArray();
 }
@@ -288,15 +336,20 @@ bool TTimeZoneSource::ReadKey(const QString &KeyName, TTimeZoneKeyValues &Values
   ReadRules(zone, fYear, values);
 
   // The representative's city leads; the other zones of the key follow, by their
-  // current names (Kolkata rather than Calcutta).
+  // current names (Kolkata rather than Calcutta). CLDR lags behind the tz
+  // database: a zone whose clocks have since left the representative's (Vostok,
+  // no longer with Bishkek) is not listed under this key.
   QStringList cities;
-  auto cityOf = [&](const QByteArray &id) { return CityOf(fLinks.value(id, id)); };
-  if (IsCityZone(entry->Representative)) cities.append(cityOf(entry->Representative));
-  for (const QByteArray &id : QTimeZone::windowsIdToIanaIds(key->toLatin1())) {
-    if (!IsCityZone(id) || !fAvailable.contains(id)) continue;
-    const QString city = cityOf(id);
-    if (!cities.contains(city)) cities.append(city);
-  }
+  auto addCity = [&](const QByteArray &id) {
+    const QString city = CityOf(fLinks.value(id, id));
+    if (IsCityZone(id) && !cities.contains(city)) cities.append(city);
+  };
+  addCity(entry->Representative);
+  const TWinterSummerOffsets clocks = WinterSummerOffsets(zone, fYear);
+  for (const QByteArray &id : TWindowsZones::Instance().ZonesOf(key->toLatin1()))
+    if (fAvailable.contains(id) && IsCityZone(id) &&
+        WinterSummerOffsets(QTimeZone(id), fYear) == clocks)
+      addCity(id);
   values.Display = OffsetText(values.Bias) + u' ' +
                    (cities.isEmpty() ? values.Std : cities.join(QLatin1String(", ")));
   Values = values;

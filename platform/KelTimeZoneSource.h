@@ -1,7 +1,7 @@
 #pragma once
 // The operating system's time-zone keys, read from the system tz database: one key
-// per Windows-style zone id that CLDR maps the system's zones to, holding the
-// values a Windows zone key holds.
+// per Windows zone id of CLDR's map (data/windowszones.inc) whose zones the system
+// has, holding the values a Windows zone key holds.
 
 #include "platform/KelDateLib.h"
 

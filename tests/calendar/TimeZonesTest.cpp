@@ -7,10 +7,13 @@ using namespace kel;
 
 namespace {
 
-// The zones as the system's tz database has them in 2011.
+// The zones as the system's tz database has them on a given day, by default in
+// 2011.
 class TimeZonesTest : public test::FormatSettingsFixture {
 protected:
-  TimeZonesTest() { LoadTimeZones(fZones); }
+  explicit TimeZonesTest(TDateTime today = EncodeDate(2011, 6, 15)) : fToday(today) {
+    LoadTimeZones(fZones);
+  }
 
   const TKelTimeZoneInfo &Zone(const char *key) {
     const int i = IndexOfTimeZoneKey(fZones, QString::fromLatin1(key));
@@ -19,7 +22,7 @@ protected:
     return i < 0 ? none : fZones[i];
   }
 
-  TFixedNowGuard fToday{EncodeDate(2011, 6, 15)};
+  TFixedNowGuard fToday;
   TKelTimeZoneArray fZones;
 };
 
@@ -207,4 +210,68 @@ TEST_F(TimeZonesTest, display_names_follow_the_array) {
   ASSERT_EQ(names.size(), fZones.size() + 1);
   EXPECT_EQ(names[0], QStringLiteral("kept"));
   EXPECT_EQ(names[1], fZones[0].DisplayName);
+}
+
+namespace {
+
+// The zones as the system's tz database has them in 2025, when several have left
+// the offsets older maps file them under.
+class CurrentTimeZonesTest : public TimeZonesTest {
+protected:
+  CurrentTimeZonesTest() : TimeZonesTest(EncodeDate(2025, 6, 15)) {}
+};
+
+} // namespace
+
+TEST_F(CurrentTimeZonesTest, keys_take_the_offset_of_their_current_primary_zone) {
+  const struct {
+    const char *key;
+    int bias;
+    const char16_t *display;
+  } cases[] = {
+      {"Mountain Standard Time (Mexico)", 420, u"(GMT-07:00) Mazatlan"},
+      {"Central Asia Standard Time", -360, u"(GMT+06:00) Bishkek"},
+      {"West Asia Standard Time", -300, u"(GMT+05:00) Tashkent"},
+      {"Central Standard Time (Mexico)", 360, u"(GMT-06:00) Mexico City"},
+  };
+  for (const auto &c : cases) {
+    const TKelTimeZoneInfo &z = Zone(c.key);
+    EXPECT_EQ(z.Bias, c.bias) << c.key;
+    EXPECT_TRUE(z.DisplayName.startsWith(QString::fromUtf16(c.display)))
+        << z.DisplayName.toStdString();
+  }
+  EXPECT_TRUE(Zone("West Asia Standard Time").DisplayName.contains(QStringLiteral("Almaty")));
+  EXPECT_FALSE(Zone("Central Asia Standard Time").DisplayName.contains(QStringLiteral("Vostok")));
+}
+
+TEST_F(CurrentTimeZonesTest, display_names_list_only_cities_that_keep_the_zones_clocks) {
+  auto middleOf = [](int month) {
+    return QDateTime(QDate(2025, month, 15), QTime(12, 0), QTimeZone::utc());
+  };
+  QMultiHash<QString, QByteArray> zonesOfCity;
+  for (const QByteArray &id : QTimeZone::availableTimeZoneIds()) {
+    QString city = QString::fromLatin1(id.mid(id.lastIndexOf('/') + 1));
+    zonesOfCity.insert(city.replace(u'_', u' '), id);
+  }
+  int checked = 0;
+  for (const TKelTimeZoneInfo &z : std::as_const(fZones)) {
+    const QString places = z.DisplayName.mid(z.DisplayName.indexOf(QLatin1String(") ")) + 2);
+    if (places == z.StandardName) continue; // a zone without a city
+    // In winter and in summer a city's clock shows the zone's standard or its
+    // daylight time (Dublin's summer counts as standard time in the tz database).
+    const QList<int> zoneOffsets{-z.Bias * 60, -(z.Bias + z.DaylightBias) * 60};
+    for (const QString &city : places.split(QStringLiteral(", "))) {
+      const QList<QByteArray> ids = zonesOfCity.values(city);
+      const bool keepsClocks = std::any_of(ids.begin(), ids.end(), [&](const QByteArray &id) {
+        const QTimeZone zone(id);
+        return zoneOffsets.contains(zone.offsetFromUtc(middleOf(1))) &&
+               zoneOffsets.contains(zone.offsetFromUtc(middleOf(7)));
+      });
+      EXPECT_TRUE(keepsClocks) << city.toStdString() << " under " << z.KeyName.toStdString()
+                               << " (" << z.DisplayName.toStdString() << ")";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 300);
+  EXPECT_TRUE(Zone("GMT Standard Time").DisplayName.contains(QStringLiteral("Dublin")));
 }
