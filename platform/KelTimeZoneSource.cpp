@@ -175,11 +175,17 @@ void ReadRules(const QTimeZone &zone, int year, TTimeZoneKeyValues &values) {
 // (Dublin keeps London's clocks with an Irish standard time in summer).
 using TWinterSummerOffsets = std::pair<int, int>;
 
-TWinterSummerOffsets WinterSummerOffsets(const QTimeZone &zone, int year) {
+TWinterSummerOffsets WinterSummerOffsets(const QByteArray &zoneId, int year) {
+  // Qt keeps only a few zones' rules in memory and reads the others' files again
+  // on every use; the offsets of one year do not change while a program runs.
+  static QHash<std::pair<QByteArray, int>, TWinterSummerOffsets> known;
+  const auto found = known.constFind({zoneId, year});
+  if (found != known.cend()) return *found;
+  const QTimeZone zone(zoneId);
   auto offsetOn = [&](int month) {
     return zone.offsetFromUtc(QDateTime(QDate(year, month, 15), QTime(12, 0), QTimeZone::utc()));
   };
-  return {offsetOn(1), offsetOn(7)};
+  return known[{zoneId, year}] = {offsetOn(1), offsetOn(7)};
 }
 
 QString OffsetText(int32_t bias) {
@@ -345,10 +351,9 @@ bool TTimeZoneSource::ReadKey(const QString &KeyName, TTimeZoneKeyValues &Values
     if (IsCityZone(id) && !cities.contains(city)) cities.append(city);
   };
   addCity(entry->Representative);
-  const TWinterSummerOffsets clocks = WinterSummerOffsets(zone, fYear);
+  const TWinterSummerOffsets clocks = WinterSummerOffsets(entry->Representative, fYear);
   for (const QByteArray &id : TWindowsZones::Instance().ZonesOf(key->toLatin1()))
-    if (fAvailable.contains(id) && IsCityZone(id) &&
-        WinterSummerOffsets(QTimeZone(id), fYear) == clocks)
+    if (fAvailable.contains(id) && IsCityZone(id) && WinterSummerOffsets(id, fYear) == clocks)
       addCity(id);
   values.Display = OffsetText(values.Bias) + u' ' +
                    (cities.isEmpty() ? values.Std : cities.join(QLatin1String(", ")));
