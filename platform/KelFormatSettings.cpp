@@ -1,5 +1,7 @@
 #include "platform/KelFormatSettings.h"
 
+#include <unicode/ucurr.h>
+
 namespace kel {
 
 namespace {
@@ -54,6 +56,17 @@ QString CurrencyShape(QString text, const QString &symbol) {
   return shape;
 }
 
+// The decimals the locale's currency is written with, as ICU's currency data has
+// them (0 for the yen, 3 for the Kuwaiti dinar); 2 for a currency ICU does not know.
+uint8_t CurrencyDecimalsOf(const QLocale &locale) {
+  const QString code = locale.currencySymbol(QLocale::CurrencyIsoCode);
+  if (code.size() != 3) return 2;
+  UErrorCode status = U_ZERO_ERROR;
+  const int32_t digits =
+      ucurr_getDefaultFractionDigits(reinterpret_cast<const UChar *>(code.utf16()), &status);
+  return U_SUCCESS(status) && digits >= 0 && digits <= 9 ? uint8_t(digits) : 2;
+}
+
 } // namespace
 
 TFormatSettings TFormatSettings::EnglishUS() {
@@ -85,7 +98,7 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale &locale) {
   if (!locale.pmText().isEmpty()) fs.TimePMString = locale.pmText();
 
   fs.CurrencyString = locale.currencySymbol(QLocale::CurrencySymbol);
-  fs.CurrencyDecimals = 2;
+  fs.CurrencyDecimals = CurrencyDecimalsOf(locale);
   const QString positive = CurrencyShape(locale.toCurrencyString(1.0), fs.CurrencyString);
   if (positive.startsWith(u'$')) fs.CurrencyFormat = positive.contains(u' ') ? 2 : 0;
   else fs.CurrencyFormat = positive.contains(u' ') ? 3 : 1;

@@ -136,6 +136,27 @@ TEST_F(CurrencyTest, grouping_follows_the_global_switch) {
   EXPECT_EQ(GroupCurrencyDigits(QStringLiteral("1234")), QStringLiteral("1,234"));
 }
 
+TEST_F(CurrencyTest, default_texts_take_the_decimals_of_the_locales_currency) {
+  const struct {
+    QLocale locale;
+    const char *defaultText, *groupedText; // 1234567.8915
+  } cases[] = {
+      {QLocale(QLocale::Japanese, QLocale::Japan), "1234568", "1,234,568"},
+      {QLocale(QLocale::Arabic, QLocale::Kuwait), "1234567.892", "1,234,567.892"},
+      {QLocale(QLocale::English, QLocale::UnitedKingdom), "1234567.89", "1,234,567.89"},
+  };
+  for (const auto &c : cases) {
+    TFormatSettings fs = TFormatSettings::FromLocale(c.locale);
+    fs.DecimalSeparator = u'.';
+    fs.ThousandSeparator = u',';
+    FormatSettings() = fs;
+    EXPECT_EQ(CurrencyToDefaultText(12345678915), QString::fromLatin1(c.defaultText))
+        << c.locale.name().toStdString();
+    EXPECT_EQ(CurrencyToGroupedText(12345678915), QString::fromLatin1(c.groupedText))
+        << c.locale.name().toStdString();
+  }
+}
+
 TEST_F(CurrencyTest, decoration_places_the_string_and_the_sign) {
   FormatSettings().CurrencyString = QStringLiteral("$");
   const struct {

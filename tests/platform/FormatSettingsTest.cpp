@@ -39,6 +39,23 @@ TEST(TFormatSettings, reads_currency_placement_and_negative_pattern) {
   EXPECT_EQ(de.NegCurrFormat, 8);            // "-1,00 €"
 }
 
+TEST(TFormatSettings, currency_decimals_are_those_of_the_locales_currency) {
+  const struct {
+    QLocale locale;
+    int decimals;
+  } cases[] = {
+      {QLocale(QLocale::Japanese, QLocale::Japan), 0},      // yen
+      {QLocale(QLocale::Arabic, QLocale::Kuwait), 3},       // dinar
+      {QLocale(QLocale::Arabic, QLocale::Bahrain), 3},      // dinar
+      {QLocale(QLocale::English, QLocale::UnitedStates), 2},
+      {QLocale(QLocale::German, QLocale::Switzerland), 2},
+      {QLocale::c(), 2},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(TFormatSettings::FromLocale(c.locale).CurrencyDecimals, c.decimals)
+        << c.locale.name().toStdString();
+}
+
 struct PatternCase {
   const char *name;
   QString qt;
