@@ -2,6 +2,7 @@
 
 #include "calendar/KelQalXML.h"
 #include "numtext/KelQalConvert.h"
+#include "platform/KelExceptions.h"
 #include "platform/KelFormatSettings.h"
 
 namespace kel {
@@ -30,33 +31,62 @@ TKelCountryRec ReadCountry(TKelXML &xml, int first, int last) {
   rec.Capital = value("Capital");
   rec.Population = TextToInt64(value("Population"));
   rec.PhCode = TextToWord(value("PhCode"));
+  // A country without an area has none, as it has no capital: only text that is
+  // there and does not read is an error (while float errors are on).
+  const QString area = value("Area");
+  if (area.isEmpty()) return rec;
   // The file writes areas with "." whatever the locale of the machine reading it:
   // under a "," decimal separator 0.44 would otherwise read as 44.
   TFormatSettings &fs = FormatSettings();
   TValueGuard<QChar> decimal(fs.DecimalSeparator, u'.');
   TValueGuard<QChar> thousands(fs.ThousandSeparator, u',');
-  rec.Area = double(TextToFloat(value("Area")));
+  rec.Area = double(TextToFloat(area));
   return rec;
+}
+
+// The same kind of error, with where it arose added to its message.
+template <typename Error> [[noreturn]] void RaiseAt(const Error &error, const QString &where) {
+  throw Error(error.Message() + where);
 }
 
 } // namespace
 
-void LoadCountryList(TKelCountryList &List, const QString &FileName) {
+bool LoadCountryList(TKelCountryList &List, const QString &FileName) {
   List.clear();
   TKelXML xml(FileName);
   int first, last;
   xml.GetNextTokenRange(QStringLiteral("KelCountries"), first, last);
-  if (first < 0 || last < 0) return;
+  if (first < 0) return false;
+  // A file cut short, even by nothing more than the table's end tag, still holds
+  // every country that ends before the cut.
+  const bool closed = last >= 0;
+  if (!closed) last = int(xml.Lines().size()) - 1;
   xml.SetCurrentLine(first);
   for (;;) {
     int s, e;
     xml.GetNextTokenRange(QStringLiteral("Country"), s, e);
-    if (s < first || e > last || e < s) break;
+    if (s < 0 || s > last) return closed;
+    if (e < s || e > last) return false; // cut inside a country, or one that ends outside
     // The next search starts on the end tag's line, where another country may
     // begin; a country written on one line is passed over whole, or it would be
     // found again for ever.
     xml.SetCurrentLine(e > s ? e : e + 1);
-    List.append(ReadCountry(xml, s, e));
+    auto where = [&] {
+      QString record = QString::number(List.size() + 1), name;
+      xml.GetFirstValue(QStringLiteral("DisplayName"), s, name, e);
+      if (!name.isEmpty()) record += QStringLiteral(" (") + name + u')';
+      return QStringLiteral(" - in \"%1\", country %2 on lines %3 to %4")
+          .arg(FileName, record, QString::number(s + 1), QString::number(e + 1));
+    };
+    try {
+      List.append(ReadCountry(xml, s, e));
+    } catch (const EConvertError &error) {
+      RaiseAt(error, where());
+    } catch (const EMathError &error) {
+      RaiseAt(error, where());
+    } catch (const Exception &error) {
+      RaiseAt(error, where());
+    }
   }
 }
 

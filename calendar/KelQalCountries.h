@@ -24,9 +24,13 @@ struct TKelCountryRec {
 using TKelCountryList = QList<TKelCountryRec>;
 
 // The list replaced by the countries of the file: one per "Country" element
-// inside "KelCountries". A missing file or element gives an empty list; a file
-// that exists but cannot be read raises Exception.
-void LoadCountryList(TKelCountryList &List, const QString &FileName);
+// inside "KelCountries", every one that ends before a cut when the file is cut
+// short. True when the file was read to the end of its "KelCountries" element; a
+// missing file or element gives an empty list and false. A file that exists but
+// cannot be read raises Exception naming it; a value that raises (an area that is
+// no number while GlobalFloatErrors is on) raises the same kind of error naming
+// the file and the country, with the countries before it in the list.
+bool LoadCountryList(TKelCountryList &List, const QString &FileName);
 // The first record whose name or code equals S ignoring case, or -1.
 int IndexOfCountryName(const TKelCountryList &List, const QString &S);
 int IndexOfCountryISOA2(const TKelCountryList &List, const QString &S);

@@ -24,17 +24,24 @@ void AppendCodePoint(QString &out, char32_t code) {
   }
 }
 
-// The platform's text-list loading: UTF-8 (a byte-order mark is dropped), and a
-// file that is not UTF-8 is read as Latin-1 rather than losing characters; lines
+// The platform's text-list loading: the encoding its byte-order mark names
+// (UTF-8, UTF-16 or UTF-32, either byte order), else UTF-8; a file that is not
+// valid in that encoding is read as Latin-1 rather than losing characters. Lines
 // end with CR LF, LF or CR.
+QString DecodeText(const QByteArray &data) {
+  QStringDecoder decoder(QStringConverter::encodingForData(data).value_or(QStringConverter::Utf8));
+  const QString text = decoder(data);
+  // A lone surrogate of a broken UTF-16 file could not be saved again as it was.
+  if (decoder.hasError() || !text.isValidUtf16()) return QString::fromLatin1(data);
+  return text;
+}
+
 QStringList LoadLines(const QString &fileName) {
   QByteArray data;
   QString error;
   if (!ReadWholeFile(LocalFilePath(fileName), data, error))
     throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, error));
-  QStringDecoder utf8(QStringConverter::Utf8);
-  QString text = utf8(data);
-  if (utf8.hasError()) text = QString::fromLatin1(data);
+  QString text = DecodeText(data);
   if (text.isEmpty()) return {};
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(u'\r', u'\n');

@@ -1,10 +1,12 @@
 #include "calendar/KelQalCountries.h"
 #include "calendar/KelQalXML.h"
+#include "common/KelQalGlobals.h"
 #include "platform/KelExceptions.h"
 #include "tests/support/KelTestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 using namespace kel;
@@ -199,6 +201,63 @@ TEST_F(XMLFileTest, no_table_gives_an_empty_list) {
   list.append(TKelCountryRec());
   LoadCountryList(list, Write("<Countries>\n<Country><ISOA2>AA</ISOA2></Country>\n</Countries>\n"));
   EXPECT_TRUE(list.isEmpty());
+}
+
+TEST_F(XMLFileTest, a_file_cut_short_keeps_every_country_that_ends_before_the_cut) {
+  const QByteArray whole = Countries("   <Country>\n      <ISOA2>AA</ISOA2>\n   </Country>\n"
+                                     "   <Country><ISOA2>BB</ISOA2></Country>\n"
+                                     "   <Country>\n      <ISOA2>CC</ISOA2>\n   </Country>\n");
+  const QByteArray countryEnd = "</Country>";
+  // Every cut, from inside the declaration to after the table's end tag.
+  for (qsizetype cut = 0; cut <= whole.size(); ++cut) {
+    const QByteArray part = whole.left(cut);
+    TKelCountryList list{TKelCountryRec()};
+    const bool complete = LoadCountryList(list, Write(part));
+    EXPECT_EQ(list.size(), part.count(countryEnd)) << "cut at " << cut;
+    for (int i = 0; i < list.size(); ++i)
+      EXPECT_EQ(list[i].ISOA2, QString(2, QChar(u'A' + i))) << "cut at " << cut;
+    EXPECT_EQ(complete, part.contains("</KelCountries>")) << "cut at " << cut;
+  }
+}
+
+TEST_F(XMLFileTest, a_utf16_file_is_read_by_its_byte_order_mark) {
+  const QString text = QString::fromUtf8(Countries("<Country>\n<DisplayName>Åland Islands &#8364;"
+                                                   "</DisplayName>\n<ISOA2>AX</ISOA2>\n</Country>\n"));
+  QStringEncoder little(QStringConverter::Utf16LE, QStringEncoder::Flag::WriteBom);
+  QStringEncoder big(QStringConverter::Utf16BE, QStringEncoder::Flag::WriteBom);
+  for (QStringEncoder *encoder : {&little, &big}) {
+    TKelCountryList list;
+    EXPECT_TRUE(LoadCountryList(list, Write(encoder->encode(text))));
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].DisplayName, QStringLiteral("Åland Islands €"));
+    EXPECT_EQ(list[0].ISOA2, QStringLiteral("AX"));
+  }
+  // Not UTF-16 after all: a lone surrogate reads as the bytes it is made of.
+  TKelXML broken(Write(QByteArray("\xff\xfe<\0\x00\xd8N\0", 8)));
+  EXPECT_EQ(broken.Lines(), QStringList{QString::fromLatin1("\xff\xfe<\0\x00\xd8N\0", 8)});
+}
+
+TEST_F(XMLFileTest, an_error_while_reading_names_the_file_and_the_country) {
+  TValueGuard<bool> loud(GlobalFloatErrors, true);
+  const QString path = Write(Countries("<Country>\n<ISOA2>AA</ISOA2>\n</Country>\n"
+                                       "<Country>\n<DisplayName>Bravo</DisplayName>\n"
+                                       "<Area>12 ha</Area>\n</Country>\n"));
+  TKelCountryList list;
+  try {
+    LoadCountryList(list, path);
+    ADD_FAILURE() << "nothing raised";
+  } catch (const EConvertError &e) {
+    EXPECT_TRUE(e.Message().endsWith(
+        QStringLiteral(" - in \"%1\", country 2 (Bravo) on lines 7 to 10").arg(path)))
+        << e.Message().toStdString();
+  }
+  ASSERT_EQ(list.size(), 1);
+  EXPECT_EQ(list[0].ISOA2, QStringLiteral("AA"));
+
+  // A country without an area has none: that is no error.
+  EXPECT_TRUE(LoadCountryList(list, Write(Countries("<Country>\n<Area></Area>\n</Country>\n"))));
+  ASSERT_EQ(list.size(), 1);
+  EXPECT_EQ(list[0].Area, 0);
 }
 
 TEST(CountryFile, holds_the_worlds_countries) {
