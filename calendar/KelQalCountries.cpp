@@ -3,7 +3,11 @@
 #include "calendar/KelQalXML.h"
 #include "numtext/KelQalConvert.h"
 #include "platform/KelExceptions.h"
+#include "platform/KelFiles.h"
 #include "platform/KelFormatSettings.h"
+#include "platform/KelInstall.h"
+
+#include <QFileInfo>
 
 namespace kel {
 
@@ -101,6 +105,24 @@ int IndexOfCountryISOA2(const TKelCountryList &List, const QString &S) {
 TKelCountryList &CountryList() {
   static TKelCountryList list;
   return list;
+}
+
+QString KelCountryXMLFile() {
+  static const QString Name = QStringLiteral("kelcountry.xml");
+  const QString dir = InstalledXMLDir(5);
+  return dir.isEmpty() ? InstalledDataFile(Name) : dir + Name;
+}
+
+bool ReloadCountryList(const QString &FileName) {
+  if (FileName.isEmpty() || !QFileInfo::exists(LocalFilePath(FileName))) return false;
+  TKelCountryList list;
+  if (!LoadCountryList(list, FileName))
+    throw Exception(QStringLiteral("The country file \"%1\" is incomplete or damaged: only %2 "
+                                   "countries could be read from it, so the country list is "
+                                   "left as it was")
+                        .arg(FileName, QString::number(list.size())));
+  CountryList() = std::move(list);
+  return true;
 }
 
 } // namespace kel

@@ -38,4 +38,16 @@ int IndexOfCountryISOA2(const TKelCountryList &List, const QString &S);
 // The one list the country lists share, filled on first use.
 TKelCountryList &CountryList();
 
+// Where the country lists look for the country file: "kelcountry.xml" in the
+// folder that the value "XMLDir" of the installation key names when it is set,
+// else in the data folder of the build or install tree that holds the program
+// (InstalledDataFile); empty text when there is none.
+QString KelCountryXMLFile();
+// Makes the countries of FileName the shared list, only when the file was read
+// completely: true then. A missing file (or empty text) leaves the list as it was
+// and gives false. A file that is there but cannot be read, is cut short or
+// damaged, or holds a value that raises leaves the list as it was too, and raises
+// an Exception that says why and names the file.
+bool ReloadCountryList(const QString &FileName = KelCountryXMLFile());
+
 } // namespace kel

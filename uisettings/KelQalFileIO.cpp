@@ -2,9 +2,7 @@
 
 #include "numtext/KelQalConvert.h"
 #include "platform/KelFiles.h"
-#include "platform/KelRegistry.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -100,13 +98,6 @@ QString ExpandUserMacro(const QString &S) {
 }
 
 namespace {
-// The folder of the running program; without an application object (a tool, a
-// fuzz target) the kernel still knows it.
-QString ProgramFolder() {
-  if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath();
-  return QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).absolutePath();
-}
-
 QString SpecialFolder(int csidl) { return WithBackslash(SpecialFolderPath(csidl)); }
 
 struct TPathMacro {
@@ -147,25 +138,6 @@ QString ExpandPathMacros(const QString &S) {
     }
   }
   return ExpandUserMacro(result);
-}
-
-QString InstallKeyPath(int Version) {
-  if (Version >= 2 && Version <= 5)
-    return QStringLiteral("\\Software\\Kelwerk\\KelQal%1\\Install").arg(Version);
-  return QStringLiteral("\\Software\\Kelwerk\\KelQal\\Install");
-}
-
-QString InstalledXMLDir(int Version) {
-  TRegistry reg;
-  if (!reg.OpenKeyReadOnly(InstallKeyPath(Version))) return {};
-  QString dir;
-  try {
-    dir = reg.ReadString(QStringLiteral("XMLDir"));
-  } catch (const ERegistryException &) {
-    return {}; // a binary value is no folder name
-  }
-  AppendBackslash(dir);
-  return dir;
 }
 
 } // namespace kel

@@ -8,6 +8,8 @@
 // below come from QStandardPaths; where the original system had a folder this one
 // lacks, a stand-in takes its place (docs/SETTINGS.md lists them).
 
+#include "platform/KelInstall.h" // InstallKeyPath and InstalledXMLDir, which the country list reads
+
 #include <QString>
 
 namespace kel {
@@ -54,12 +56,5 @@ QString ExpandUserMacro(const QString &S);
 // normally brings its own. A text that starts with "%" but with no known macro is
 // kept as it is.
 QString ExpandPathMacros(const QString &S);
-
-// The registry key where an installation of the given major version keeps its
-// settings ("\Software\Kelwerk\KelQal5\Install" for 5).
-QString InstallKeyPath(int Version);
-// The folder named by the value "XMLDir" of that key, ending in "\"; empty when the
-// key or the value is missing. Only reads: looking for the folder writes nothing.
-QString InstalledXMLDir(int Version);
 
 } // namespace kel
