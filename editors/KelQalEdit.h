@@ -220,10 +220,9 @@ protected:
 private:
   void HandleKeyEvent(QKeyEvent *event);
   void TypeChar(QChar Ch);
-  void UICtrlFreed();
+  void UICtrlChanged();
   void SetMouseOver(bool Over, const TNotifyEvent &Event);
   void ApplyColors(TColor Color, TColor FontColor, TFontStyles FontStyle);
-  QPalette SystemPalette() const;
 
   TNotifyEvent fOnColorSetChange;
   TNotifyEvent fOnMouseEnter;

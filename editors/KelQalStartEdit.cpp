@@ -3,6 +3,7 @@
 
 #include "editors/KelQalEdit.h"
 
+#include "editors/KelQalControlLook.h"
 #include "platform/ui/KelMessages.h"
 #include "platform/ui/KelOSInfo.h"
 #include "uisettings/KelQalUICtrl.h"
@@ -33,11 +34,6 @@ void ShowBox(const QString &Text, TMsgDlgType Type) {
   MessageDlg(Text, Type);
 }
 
-// A window switch, a context menu or a message box is not leaving the field.
-bool EntersOrLeaves(const QFocusEvent *event) {
-  return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
-}
-
 } // namespace
 
 void ShowErrorBox(const QString &Text) { ShowBox(Text, mtError); }
@@ -57,10 +53,7 @@ TKelCustomStartEdit::TKelCustomStartEdit(QWidget *parent)
 }
 
 TKelCustomStartEdit::~TKelCustomStartEdit() {
-  if (fUICtrl) {
-    QObject::disconnect(fUICtrlFreed);
-    fUICtrl->RemoveFromNotifyList(this);
-  }
+  ReleaseUICtrl(this, fUICtrl, fUICtrlFreed);
   fColorSet->ClearEvents();
   fColorSet.reset();
 }
@@ -84,24 +77,11 @@ void TKelCustomStartEdit::SetMultiLine(bool Value) {
 }
 
 void TKelCustomStartEdit::SetUICtrl(TKelUICtrl *Value) {
-  if (fUICtrl == Value) return;
-  if (fUICtrl) {
-    QObject::disconnect(fUICtrlFreed);
-    fUICtrl->RemoveFromNotifyList(this);
-  }
-  fUICtrl = Value;
-  if (Value) {
-    fUICtrlFreed = FreeNotification(Value, this, [this] { UICtrlFreed(); });
-    Value->AddToNotifyList(this);
-  }
-  RecreateWnd();
-  ApplyReadOnlyTabStop();
+  if (ReplaceUICtrl(this, fUICtrl, fUICtrlFreed, Value, [this] { UICtrlChanged(); }))
+    UICtrlChanged();
 }
 
-// The controller is going away: it has already left nothing to unregister from.
-void TKelCustomStartEdit::UICtrlFreed() {
-  fUICtrl = nullptr;
-  fUICtrlFreed = {};
+void TKelCustomStartEdit::UICtrlChanged() {
   RecreateWnd();
   ApplyReadOnlyTabStop();
 }
@@ -206,27 +186,11 @@ void TKelCustomStartEdit::SetPopupMenu(TPopupMenu *Value) {
 
 // ---- Colours ----------------------------------------------------------------------
 
-// System colours are read from the parent's palette: the editor's own palette
-// carries the state colours this code put there.
-QPalette TKelCustomStartEdit::SystemPalette() const {
-  return parentWidget() ? parentWidget()->palette() : QApplication::palette(this);
-}
-
 void TKelCustomStartEdit::ApplyColors(TColor Color, TColor FontColor, TFontStyles FontStyle) {
   fColor = Color;
   fFontColor = FontColor;
-  const QPalette system = SystemPalette();
-  QPalette pal = palette();
-  if (const QColor c = ColorToQColor(Color, system); c.isValid()) pal.setColor(QPalette::Base, c);
-  if (const QColor c = ColorToQColor(FontColor, system); c.isValid())
-    pal.setColor(QPalette::Text, c);
   fApplyingColors = true;
-  setPalette(pal);
-  if (FontStylesOf(font()) != FontStyle) {
-    QFont f = font();
-    ApplyFontStyles(f, FontStyle);
-    setFont(f);
-  }
+  ApplyStateColors(*this, Color, FontColor, FontStyle);
   fApplyingColors = false;
 }
 
@@ -238,12 +202,7 @@ void TKelCustomStartEdit::SetFontColor(TColor Value) {
   ApplyColors(fColor, Value, FontStylesOf(font()));
 }
 
-void TKelCustomStartEdit::SetParentColor() {
-  const QWidget *p = parentWidget();
-  const QColor background =
-      p ? p->palette().color(p->backgroundRole()) : QApplication::palette().color(QPalette::Window);
-  SetColor(QColorToColor(background));
-}
+void TKelCustomStartEdit::SetParentColor() { SetColor(ParentColorOf(*this)); }
 
 void TKelCustomStartEdit::SetParentFont() {
   // A font with nothing set of its own inherits the parent's.
@@ -252,19 +211,9 @@ void TKelCustomStartEdit::SetParentFont() {
 
 bool TKelCustomStartEdit::DecideSpecial() {
   const TKelEditColorSet *set = UsedColorSet();
-  switch (set->SpecialColorType()) {
-  case escNone: return false;
-  case escEvent: {
-    const bool fromCtrl = set != fColorSet.get();
-    const TKelSpecialColorEvent &handler = fromCtrl ? fUICtrl->OnSpecialColor() : fOnSpecialColor;
-    bool useSpecial = false;
-    if (handler) handler(this, useSpecial);
-    return useSpecial;
-  }
-  case escPopup: return fPopupMenu != nullptr;
-  case escAutoPopup: return fPopupMenu && fPopupMenu->AutoPopup();
-  }
-  return false;
+  const bool fromCtrl = set != fColorSet.get();
+  return DecideSpecialColor(*set, fromCtrl ? fUICtrl->OnSpecialColor() : fOnSpecialColor, this,
+                            fPopupMenu);
 }
 
 void TKelCustomStartEdit::UpdateColors(bool Invalidate) {
@@ -430,12 +379,12 @@ void TKelCustomStartEdit::focusInEvent(QFocusEvent *event) {
   // Focus given to the field while its window was inactive (a click that both
   // activates the window and starts an inspector edit) arrives with the window's
   // activation: that is the real entry, not a return to a field already entered.
-  if (EntersOrLeaves(event) || !fFocused) CallGuarded([this] { DoEnter(); }, this);
+  if (EntersOrLeaves(event, *this) || !fFocused) CallGuarded([this] { DoEnter(); }, this);
 }
 
 void TKelCustomStartEdit::focusOutEvent(QFocusEvent *event) {
   QLineEdit::focusOutEvent(event);
-  if (EntersOrLeaves(event)) CallGuarded([this] { DoExit(); }, this);
+  if (EntersOrLeaves(event, *this)) CallGuarded([this] { DoExit(); }, this);
 }
 
 void TKelCustomStartEdit::DoEnter() {
@@ -541,7 +490,7 @@ void TKelCustomStartEdit::paintEvent(QPaintEvent *event) {
   const TKelEditColorSet *set = UsedColorSet();
   if (!set->Flat()) return;
   QPainter painter(this);
-  set->FlattenControl(painter, rect(), SystemPalette(), fReadOnly, isEnabled(), fFocused,
+  set->FlattenControl(painter, rect(), SystemPaletteOf(*this), fReadOnly, isEnabled(), fFocused,
                       fMouseOver, fColor);
 }
 

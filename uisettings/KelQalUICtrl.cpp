@@ -114,6 +114,29 @@ void TKelUICtrl::Broadcast(TBroadcast What) {
   }
 }
 
+bool ReplaceUICtrl(QObject *Control, TKelUICtrl *&Field, QMetaObject::Connection &Freed,
+                   TKelUICtrl *Value, std::function<void()> OnFreed) {
+  if (Field == Value) return false;
+  ReleaseUICtrl(Control, Field, Freed);
+  Field = Value;
+  if (Value) {
+    Freed = FreeNotification(Value, Control, [&Field, &Freed, OnFreed = std::move(OnFreed)] {
+      Field = nullptr;
+      Freed = {};
+      if (OnFreed) OnFreed();
+    });
+    Value->AddToNotifyList(Control);
+  }
+  return true;
+}
+
+void ReleaseUICtrl(QObject *Control, TKelUICtrl *Field, QMetaObject::Connection &Freed) {
+  if (!Field) return;
+  QObject::disconnect(Freed);
+  Freed = {};
+  Field->RemoveFromNotifyList(Control);
+}
+
 void TKelUICtrl::NotifyUpdateColorSet() { Broadcast(ebUpdateColorSet); }
 void TKelUICtrl::NotifyRedraw() { Broadcast(ebRedraw); }
 void TKelUICtrl::NotifyDisplay() { Broadcast(ebDisplay); }

@@ -153,4 +153,13 @@ private:
   std::unique_ptr<QList<QPointer<QObject>>> fNotifyList;
 };
 
+// What every control does when its UICtrl changes: leave the old controller's
+// notify list, take Value, watch it for destruction and join its list. When the
+// controller goes first, Field is cleared and OnFreed runs (the controller has
+// already forgotten its list by then). Returns false when Value is the one held.
+bool ReplaceUICtrl(QObject *Control, TKelUICtrl *&Field, QMetaObject::Connection &Freed,
+                   TKelUICtrl *Value, std::function<void()> OnFreed);
+// The same for a control that is going away: leave the list, stop watching.
+void ReleaseUICtrl(QObject *Control, TKelUICtrl *Field, QMetaObject::Connection &Freed);
+
 } // namespace kel

@@ -1,0 +1,285 @@
+#pragma once
+// The drop-down lists of the suite.
+//
+//   TKelCustomComboBox   the base of every list: colours by state from its own
+//                        colour set or the controller's, flat drawing, the list's
+//                        items drawn in the list colours, Enter as Tab, read-only
+//                        with its tab-stop rule, items loaded once on first use
+//   TKelLookUpComboBox   a list of free items, each with an optional value
+//
+// A descendant list fills itself in LoadItems. That runs exactly once, the first
+// time the list gets a parent, is shown, finishes loading from its form or is told
+// an item index (EnsureItemsLoaded), never from a constructor: there the
+// descendant's own data does not exist yet.
+//
+// Keys follow the editors' model: KeyDown (OnKeyDown, where the inspector links
+// listen), then KeyPress for a typed character (OnKeyPress, then HandleKeyPress),
+// then QComboBox's own handling for what is left.
+
+#include "common/KelQalGlobals.h"
+#include "platform/KelComponents.h"
+#include "platform/ui/KelEditInput.h"
+#include "platform/ui/KelKeys.h"
+#include "platform/ui/KelPopupMenu.h"
+#include "uisettings/KelQalColorSets.h"
+#include "uisettings/KelQalUIClient.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+namespace kel {
+
+class TKelUICtrl;
+
+class TKelCustomComboBox : public QComboBox, public TComponentState, public TKelUIClient {
+  Q_OBJECT
+public:
+  explicit TKelCustomComboBox(QWidget *parent = nullptr);
+  ~TKelCustomComboBox() override;
+
+  TKelUICtrl *UICtrl() const { return fUICtrl; }
+  void SetUICtrl(TKelUICtrl *Value);
+  TKelUIUsageTypes UIUsage() const { return fUIUsage; }
+  void SetUIUsage(TKelUIUsageTypes Value);
+  TKelComboColorSet *ColorSet() const { return fColorSet.get(); }
+  // Copies Value's settings into the list's own set.
+  void SetColorSet(const TKelComboColorSet *Value);
+  // The colour set that decides: the controller's whenever the list has a controller
+  // with a colour set, whatever UIUsage says; else the list's own.
+  const TKelBaseEditColorSet *UsedColorSet() const;
+
+  bool StoreValue() const { return fStoreValue; }
+  void SetStoreValue(bool Value) { fStoreValue = Value; }
+  bool ValueStored() const { return fStoreValue; }
+  // A read-only list still drops down, but takes back any choice the user makes.
+  bool ReadOnly() const { return fReadOnly; }
+  virtual void SetReadOnly(bool Value);
+  bool TabStop() const { return focusPolicy() & Qt::TabFocus; }
+  void SetTabStop(bool Value);
+  // Whether assigning ItemIndex in code fires OnChange.
+  bool ItemIndexChange() const { return fItemIndexChange; }
+  void SetItemIndexChange(bool Value) { fItemIndexChange = Value; }
+  // The item chosen, -1 for none. In a list that takes typed text it is the item
+  // whose text is shown: typing an item's text chooses it, typing anything else
+  // chooses none.
+  int ItemIndex() const;
+  void SetItemIndex(int Value);
+
+  // csDropDown and csSimple take typed text; csDropDownList and the owner-drawn
+  // styles only choose. (The list of csSimple drops down like csDropDown's.)
+  TComboBoxStyle Style() const { return fStyle; }
+  void SetStyle(TComboBoxStyle Value);
+  // Typed and pasted text follows it.
+  TEditCharCase CharCase() const { return fCharCase; }
+  void SetCharCase(TEditCharCase Value);
+  // The least height of a row of the drop-down list; a taller font wins.
+  int ItemHeight() const { return fItemHeight; }
+  void SetItemHeight(int Value);
+  // How many rows the drop-down list shows before it scrolls.
+  int DropDownCount() const { return maxVisibleItems(); }
+  void SetDropDownCount(int Value) { setMaxVisibleItems(Value); }
+  // Typing completes the text from the items.
+  bool AutoComplete() const { return fAutoComplete; }
+  void SetAutoComplete(bool Value);
+  // 0: no limit. Limits what the user types, as in the editors.
+  int MaxLength() const { return fMaxLength; }
+  void SetMaxLength(int Value);
+  QStringList Items() const;
+  // Replaces the items. Nothing is chosen afterwards; a typed text stays.
+  void SetItems(const QStringList &Value);
+  // The text shown: the typed text, or the chosen item's.
+  QString Text() const { return currentText(); }
+  // Shows Value; a list that takes no typed text chooses the item Value names.
+  void SetText(const QString &Value);
+  // Empties the list and its text.
+  virtual void Clear();
+
+  // Moving by the far edges keeps the size.
+  int Right() const { return x() + width(); }
+  void SetRight(int Value) { move(Value - width(), y()); }
+  int Bottom() const { return y() + height(); }
+  void SetBottom(int Value) { move(x(), Value - height()); }
+  QString Version() const { return KelQalVersion; }
+  void SetVersion(const QString &) {}
+  TPopupMenu *PopupMenu() const { return fPopupMenu; }
+  void SetPopupMenu(TPopupMenu *Value);
+
+  // The colours in use, as the colour sets speak of them.
+  TColor Color() const { return fColor; }
+  TColor FontColor() const { return fFontColor; }
+  // The text without leading and trailing blanks, and in lower, upper or proper case.
+  QString TrimmedText() const;
+  QString LowerText() const;
+  QString UpperText() const;
+  QString ProperText() const;
+
+  const TNotifyEvent &OnEnter() const { return fOnEnter; }
+  void SetOnEnter(TNotifyEvent Value) { fOnEnter = std::move(Value); }
+  const TNotifyEvent &OnExit() const { return fOnExit; }
+  void SetOnExit(TNotifyEvent Value) { fOnExit = std::move(Value); }
+  const TNotifyEvent &OnMouseEnter() const { return fOnMouseEnter; }
+  void SetOnMouseEnter(TNotifyEvent Value) { fOnMouseEnter = std::move(Value); }
+  const TNotifyEvent &OnMouseExit() const { return fOnMouseExit; }
+  void SetOnMouseExit(TNotifyEvent Value) { fOnMouseExit = std::move(Value); }
+  const TNotifyEvent &OnColorSetChange() const { return fOnColorSetChange; }
+  void SetOnColorSetChange(TNotifyEvent Value) { fOnColorSetChange = std::move(Value); }
+  const TKelSpecialColorEvent &OnSpecialColor() const { return fOnSpecialColor; }
+  void SetOnSpecialColor(TKelSpecialColorEvent Value) { fOnSpecialColor = std::move(Value); }
+  // The user changed the choice or the text (and code, with ItemIndexChange).
+  const TNotifyEvent &OnChange() const { return fOnChange; }
+  void SetOnChange(TNotifyEvent Value) { fOnChange = std::move(Value); }
+  // The user chose an item of the list (also the one already chosen).
+  const TNotifyEvent &OnSelect() const { return fOnSelect; }
+  void SetOnSelect(TNotifyEvent Value) { fOnSelect = std::move(Value); }
+  const TNotifyEvent &OnDropDown() const { return fOnDropDown; }
+  void SetOnDropDown(TNotifyEvent Value) { fOnDropDown = std::move(Value); }
+  const TNotifyEvent &OnCloseUp() const { return fOnCloseUp; }
+  void SetOnCloseUp(TNotifyEvent Value) { fOnCloseUp = std::move(Value); }
+  const TKeyEvent &OnKeyDown() const { return fOnKeyDown; }
+  void SetOnKeyDown(TKeyEvent Value) { fOnKeyDown = std::move(Value); }
+  const TKeyPressEvent &OnKeyPress() const { return fOnKeyPress; }
+  void SetOnKeyPress(TKeyPressEvent Value) { fOnKeyPress = std::move(Value); }
+  const TKeyEvent &OnKeyUp() const { return fOnKeyUp; }
+  void SetOnKeyUp(TKeyEvent Value) { fOnKeyUp = std::move(Value); }
+
+  // The controller's pushes.
+  TKelUIClientKind UIClientKind() const override { return eckComboBox; }
+  void UpdateColorSet() override { UpdateColors(true); }
+  void Redraw() override;
+  void Display() override { update(); }
+
+  // Whether the special colours apply now (they need eutColorSet to come from the
+  // controller).
+  bool DecideSpecial();
+  // Colour updates wait until EndUpdate.
+  void BeginUpdate() { fInUpdate = true; }
+  void EndUpdate();
+  void Loaded() override;
+  // Fills the list the first time only; see the top of this file.
+  void EnsureItemsLoaded();
+
+  // The colours of an item of the drop-down list: false when the platform's stay.
+  bool ListItemColors(bool Selected, TColor &Color, TColor &FontColor) const;
+
+  void showPopup() override;
+  void hidePopup() override;
+
+protected:
+  virtual void ColorSetChange(QObject *Sender);
+  virtual void ColorSetFlatChange(QObject *Sender);
+  virtual void ColorSetParentColor(QObject *Sender);
+  virtual void ColorSetParentFont(QObject *Sender);
+  // The character filter of a list that takes typed text.
+  virtual bool IsValidChar(QChar Key) { return Key.unicode() > 31; }
+  // Enter as Tab, and what a read-only or filtered list swallows.
+  virtual void HandleKeyPress(QChar &Key);
+  // Fills the list from the descendant's data; nothing here.
+  virtual void LoadItems() {}
+  virtual void KeyDown(uint16_t &Key, TShiftState Shift);
+  virtual void KeyPress(QChar &Key);
+  virtual void KeyUp(uint16_t &Key, TShiftState Shift);
+  // The user changed the choice or the text: a read-only list takes it back, then
+  // OnChange fires.
+  virtual void Change();
+  virtual void DoEnter();
+  virtual void DoExit();
+  // Applies the style afresh: what rebuilding the native control did.
+  virtual void RecreateWnd();
+  // Recomputes colour, font colour and style for the current state.
+  void UpdateColors(bool Invalidate);
+  void SetParentColor();
+  TKelUICtrl *CtrlFor(TKelUIUsageType Usage) const {
+    return fUICtrl && fUIUsage.Contains(Usage) ? fUICtrl : nullptr;
+  }
+  bool EnterAsTabInForce() const;
+  bool NoTabStopOnReadOnlyInForce() const;
+  // Sets the item index without running the change handling: Qt signals every
+  // index change, the list reacts only to the user's.
+  void SetIndexQuietly(int Index);
+
+  void keyPressEvent(QKeyEvent *event) override;
+  void keyReleaseEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+  void enterEvent(QEnterEvent *event) override;
+  void leaveEvent(QEvent *event) override;
+  void wheelEvent(QWheelEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
+  bool event(QEvent *event) override;
+
+  std::unique_ptr<TKelComboColorSet> fColorSet;
+  TKelUICtrl *fUICtrl = nullptr;
+  TKelUIUsageTypes fUIUsage{eutColorSet, eutBlank_Null, eutNavigation, eutFormat};
+  bool fReadOnly = false;
+  // The item index a read-only list returns to: the last one it accepted.
+  int fOldItemIndex = -1;
+  bool fMouseOver = false;
+  bool fItemIndexChange = false;
+  bool fInUpdate = false;
+  bool fStoreValue = true;
+  bool fLoaded = false;
+  bool fFocused = false;
+
+private:
+  void HandleKeyEvent(QKeyEvent *event);
+  void UserChangedIndex();
+  void UICtrlChanged() { RecreateWnd(); }
+  void SetMouseOver(bool Over, const TNotifyEvent &Event);
+  void ApplyColors(TColor Color, TColor FontColor, TFontStyles FontStyle);
+  void ApplyEditFeatures();
+
+  TNotifyEvent fOnColorSetChange;
+  TNotifyEvent fOnEnter;
+  TNotifyEvent fOnExit;
+  TNotifyEvent fOnMouseEnter;
+  TNotifyEvent fOnMouseExit;
+  TKelSpecialColorEvent fOnSpecialColor;
+  TNotifyEvent fOnChange;
+  TNotifyEvent fOnSelect;
+  TNotifyEvent fOnDropDown;
+  TNotifyEvent fOnCloseUp;
+  TKeyEvent fOnKeyDown;
+  TKeyPressEvent fOnKeyPress;
+  TKeyEvent fOnKeyUp;
+  QMetaObject::Connection fUICtrlFreed;
+  QPointer<TPopupMenu> fPopupMenu;
+  TComboBoxStyle fStyle = csDropDown;
+  TEditCharCase fCharCase = ecNormal;
+  TColor fColor = clWindow;
+  TColor fFontColor = clWindowText;
+  int fItemHeight = 15;
+  int fMaxLength = 0;
+  bool fAutoComplete = true;
+  bool fQuiet = false; // while code changes the index or the items
+  bool fInChange = false;
+  QPointer<QLineEdit> fHookedEdit;
+  bool fApplyingColors = false;
+};
+
+// A list of free items, each with an optional value at the same position in Values.
+class TKelLookUpComboBox : public TKelCustomComboBox {
+  Q_OBJECT
+public:
+  explicit TKelLookUpComboBox(QWidget *parent = nullptr);
+
+  // The text shown. Setting a text chooses the item of that text (none when it is
+  // not one of the items) and shows it.
+  QString AsItem() const { return Text(); }
+  void SetAsItem(const QString &Value);
+  const QStringList &Values() const { return fValues; }
+  virtual void SetValues(const QStringList &Value) { fValues = Value; }
+  // The chosen item's value; empty with nothing chosen or no value at its place.
+  virtual QString AsValue() const;
+  // Chooses the item whose value is Value (none when no item has it).
+  virtual void SetAsValue(const QString &Value);
+  // Empties Values, then the list.
+  void Clear() override;
+
+protected:
+  QStringList fValues;
+};
+
+} // namespace kel

@@ -1,0 +1,45 @@
+#pragma once
+// What the suite's controls share in looking alike, whatever Qt widget they are
+// built on (line edit, combo box, panel): the state colours put into the palette,
+// the parent's colour, the special-colour decision, and which focus changes count
+// as entering or leaving a control.
+
+#include "common/KelQalGlobals.h"
+#include "platform/ui/KelColors.h"
+
+#include <QPalette>
+
+class QFocusEvent;
+class QObject;
+class QWidget;
+
+namespace kel {
+
+class TKelBaseStartEditColorSet;
+class TPopupMenu;
+
+// Whether a focus change of Control enters or leaves it. A window switch, a context
+// menu, a drop-down list or a message box is neither: focus that goes to another
+// window (a popup's list takes it as an ordinary focus change) comes back.
+bool EntersOrLeaves(const QFocusEvent *event, const QWidget &Control);
+
+// The palette system colours are read from: the parent's, since the control's own
+// palette carries the state colours put there.
+QPalette SystemPaletteOf(const QWidget &Control);
+
+// The parent's background as a colour of the suite.
+TColor ParentColorOf(const QWidget &Control);
+
+// Puts the state colours into the palette roles that paint Control's face: Base and
+// Text, and also Button and ButtonText for a face drawn as a button (a list that
+// cannot be typed into); the font gets FontStyle. clNone and clDefault leave a role
+// as it is.
+void ApplyStateColors(QWidget &Control, TColor Color, TColor FontColor, TFontStyles FontStyle,
+                      bool ButtonFace = false);
+
+// Whether the special colours apply now (by the set's SpecialColorType): Handler is
+// asked for escEvent, Menu decides escPopup and escAutoPopup.
+bool DecideSpecialColor(const TKelBaseStartEditColorSet &Set, const TKelSpecialColorEvent &Handler,
+                        QObject *Sender, const TPopupMenu *Menu);
+
+} // namespace kel

@@ -1,0 +1,270 @@
+#include "editors/KelQalPanel.h"
+
+#include "editors/KelQalComboBox.h"
+#include "editors/KelQalEdit.h"
+#include "platform/ui/KelMessages.h"
+#include "uisettings/KelQalUICtrl.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace kel {
+
+// ---- TKelCustomPanel --------------------------------------------------------------
+
+TKelCustomPanel::TKelCustomPanel(QWidget *parent) : QWidget(parent) {
+  // Not a tab stop of its own: Tab goes straight to the inner controls. A click on
+  // the panel between them still enters it.
+  setFocusPolicy(Qt::ClickFocus);
+  fFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+    CallGuarded([&] { FocusChanged(now); }, this);
+  });
+}
+
+// A panel going away while the focus is inside moves the focus on; by then it is
+// no panel any more to be told.
+TKelCustomPanel::~TKelCustomPanel() { disconnect(fFocusWatch); }
+
+void TKelCustomPanel::SetCaption(const QString &Value) {
+  if (fCaption == Value) return;
+  fCaption = Value;
+  update();
+}
+
+QWidget *TKelCustomPanel::FirstInnerControl() const {
+  for (QWidget *w = nextInFocusChain(); w && w != this && isAncestorOf(w); w = w->nextInFocusChain())
+    if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+      return w;
+  return nullptr;
+}
+
+QWidget *TKelCustomPanel::LastInnerControl() const {
+  QWidget *last = nullptr;
+  for (QWidget *w = nextInFocusChain(); w && w != this && isAncestorOf(w); w = w->nextInFocusChain())
+    if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
+      last = w;
+  return last;
+}
+
+void TKelCustomPanel::focusInEvent(QFocusEvent *event) {
+  QWidget::focusInEvent(event);
+  QWidget *inner =
+      event->reason() == Qt::BacktabFocusReason ? LastInnerControl() : FirstInnerControl();
+  if (inner) inner->setFocus(event->reason());
+}
+
+// The panel is entered when the focus comes to it or into it from outside, and left
+// when the focus goes to another control of the window. A popup, a message box or
+// another window taking the focus for a while leaves nothing.
+void TKelCustomPanel::FocusChanged(QWidget *Now) {
+  const bool inside = Now && (Now == this || isAncestorOf(Now));
+  if (inside == fFocusWithin) return;
+  if (!inside && (!Now || Now->window() != window())) return;
+  fFocusWithin = inside;
+  if (inside)
+    DoEnter();
+  else
+    DoExit();
+}
+
+void TKelCustomPanel::DoEnter() {
+  if (fOnEnter) fOnEnter(this);
+}
+
+void TKelCustomPanel::DoExit() {
+  if (fOnExit) fOnExit(this);
+}
+
+void TKelCustomPanel::changeEvent(QEvent *event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) CallGuarded([this] { FontChanged(); }, this);
+}
+
+void TKelCustomPanel::paintEvent(QPaintEvent *) {
+  if (fCaption.trimmed().isEmpty()) return;
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(rect(), Qt::AlignCenter, fCaption);
+}
+
+// ---- TKelCustomBtnPanel -----------------------------------------------------------
+
+TKelCustomBtnPanel::TKelCustomBtnPanel(QWidget *parent) : TKelCustomPanel(parent) {}
+
+TKelCustomBtnPanel::~TKelCustomBtnPanel() { ReleaseUICtrl(this, fUICtrl, fUICtrlFreed); }
+
+void TKelCustomBtnPanel::SetUICtrl(TKelUICtrl *Value) {
+  if (ReplaceUICtrl(this, fUICtrl, fUICtrlFreed, Value, {})) HandOnUISettings();
+}
+
+void TKelCustomBtnPanel::SetUIUsage(TKelUIUsageTypes Value) {
+  if (fUIUsage == Value) return;
+  fUIUsage = Value;
+  HandOnUISettings();
+}
+
+// Inner editors and lists register with the controller themselves, after the
+// panel, so each gets the controller's pushes meant for its own kind.
+void TKelCustomBtnPanel::HandOnUISettings() {
+  const QList<QWidget *> inner = findChildren<QWidget *>();
+  for (QWidget *w : inner) {
+    if (auto *edit = qobject_cast<TKelCustomStartEdit *>(w)) {
+      edit->SetUICtrl(fUICtrl);
+      edit->SetUIUsage(fUIUsage);
+    } else if (auto *list = qobject_cast<TKelCustomComboBox *>(w)) {
+      list->SetUICtrl(fUICtrl);
+      list->SetUIUsage(fUIUsage);
+    }
+  }
+}
+
+TKelEditColorSet *TKelCustomBtnPanel::ColorSet() const {
+  const TKelCustomEdit *edit = InnerEdit();
+  return edit ? edit->ColorSet() : nullptr;
+}
+
+void TKelCustomBtnPanel::SetColorSet(const TKelEditColorSet *Value) {
+  if (TKelCustomEdit *edit = InnerEdit()) edit->SetColorSet(Value);
+}
+
+int TKelCustomBtnPanel::SelStart() const {
+  const TKelCustomEdit *edit = InnerEdit();
+  if (!edit) return 0;
+  return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
+void TKelCustomBtnPanel::SetSelStart(int Value) {
+  if (TKelCustomEdit *edit = InnerEdit()) edit->setCursorPosition(Value);
+}
+
+int TKelCustomBtnPanel::SelLength() const {
+  const TKelCustomEdit *edit = InnerEdit();
+  return edit ? edit->selectionLength() : 0;
+}
+
+void TKelCustomBtnPanel::SetSelLength(int Value) {
+  if (TKelCustomEdit *edit = InnerEdit()) edit->setSelection(SelStart(), Value);
+}
+
+QString TKelCustomBtnPanel::SelText() const {
+  const TKelCustomEdit *edit = InnerEdit();
+  return edit ? edit->selectedText() : QString();
+}
+
+void TKelCustomBtnPanel::SetSelText(const QString &Value) {
+  if (TKelCustomEdit *edit = InnerEdit()) edit->insert(Value);
+}
+
+bool TKelCustomBtnPanel::Modified() const {
+  const TKelCustomEdit *edit = InnerEdit();
+  return edit && edit->Modified();
+}
+
+void TKelCustomBtnPanel::SetModified(bool Value) {
+  if (TKelCustomEdit *edit = InnerEdit()) edit->SetModified(Value);
+}
+
+QString TKelCustomBtnPanel::Text() const {
+  const TKelCustomEdit *edit = InnerEdit();
+  return edit ? edit->Text() : Caption();
+}
+
+void TKelCustomBtnPanel::SetText(const QString &Value) {
+  if (TKelCustomEdit *edit = InnerEdit())
+    edit->SetText(Value);
+  else
+    SetCaption(Value);
+}
+
+void TKelCustomBtnPanel::Clear() {
+  if (TKelCustomEdit *edit = InnerEdit()) edit->Clear();
+}
+
+void TKelCustomBtnPanel::ClearSelection() {
+  TKelCustomEdit *edit = InnerEdit();
+  if (edit && !edit->ReadOnly() && edit->hasSelectedText()) edit->del();
+}
+
+void TKelCustomBtnPanel::CopyToClipboard() {
+  if (TKelCustomEdit *edit = InnerEdit()) edit->copy();
+}
+
+void TKelCustomBtnPanel::CutToClipboard() {
+  if (TKelCustomEdit *edit = InnerEdit()) edit->CutToClipboard();
+}
+
+void TKelCustomBtnPanel::PasteFromClipboard() {
+  if (TKelCustomEdit *edit = InnerEdit()) edit->PasteFromClipboard();
+}
+
+void TKelCustomBtnPanel::Undo() {
+  if (TKelCustomEdit *edit = InnerEdit()) edit->undo();
+}
+
+void TKelCustomBtnPanel::ClearUndo() {
+  TKelCustomEdit *edit = InnerEdit();
+  if (!edit) return;
+  // Setting a line edit's text starts a fresh undo history; the text is its own.
+  const int cursor = edit->cursorPosition();
+  const bool modified = edit->isModified();
+  edit->QLineEdit::setText(edit->QLineEdit::text());
+  edit->setCursorPosition(cursor);
+  edit->setModified(modified);
+}
+
+int TKelCustomBtnPanel::GetSelTextBuf(QChar *Buffer, int BufSize) const {
+  if (!Buffer || BufSize <= 0) return 0;
+  const QString text = SelText();
+  const int n = std::min(int(text.size()), BufSize - 1);
+  std::copy_n(text.constData(), n, Buffer);
+  Buffer[n] = QChar();
+  return n;
+}
+
+void TKelCustomBtnPanel::SelectAll() {
+  if (TKelCustomEdit *edit = InnerEdit()) edit->selectAll();
+}
+
+void TKelCustomBtnPanel::SetSelTextBuf(const QChar *Buffer) {
+  if (!Buffer) return;
+  qsizetype n = 0;
+  while (!Buffer[n].isNull()) ++n;
+  SetSelText(QString(Buffer, n));
+}
+
+void TKelCustomBtnPanel::RelayEditEvents(TKelCustomEdit *Edit) {
+  Edit->SetOnColorSetChange([this](QObject *Sender) { EditColorSetChange(Sender); });
+  Edit->SetOnNullChange([this](QObject *Sender) { EditNullChange(Sender); });
+  if (auto *typed = qobject_cast<TKelBaseEdit *>(Edit))
+    typed->SetOnSignChange([this](QObject *Sender) { EditSignChange(Sender); });
+}
+
+void TKelCustomBtnPanel::EditColorSetChange(QObject *) {
+  if (!IsLoading() && fOnColorSetChange) fOnColorSetChange(this);
+}
+
+void TKelCustomBtnPanel::EditSignChange(QObject *) {
+  if (!IsLoading() && fOnSignChange) fOnSignChange(this);
+}
+
+void TKelCustomBtnPanel::EditNullChange(QObject *) {
+  if (!IsLoading() && fOnNullChange) fOnNullChange(this);
+}
+
+void TKelCustomBtnPanel::keyPressEvent(QKeyEvent *event) {
+  CallGuarded(
+      [&] {
+        const TKeyStroke stroke = KeyStrokeOf(event);
+        uint16_t key = stroke.Key;
+        if (key != 0 && fOnCNKeyDown) fOnCNKeyDown(this, key, stroke.Shift);
+        if (stroke.Key != 0 && key == 0) return event->accept();
+        TKelCustomPanel::keyPressEvent(event);
+      },
+      this);
+}
+
+} // namespace kel

@@ -1,0 +1,176 @@
+#pragma once
+// The bases of the composite editors: one control built of several.
+//
+//   TKelCustomPanel     a panel that is one focusable unit from the outside. Focus
+//                       given to the panel goes on to its first inner control (to
+//                       its last when coming back with Shift+Tab); Tab walks through
+//                       the inner controls and leaves after the last; OnEnter and
+//                       OnExit fire once as the focus enters and leaves the whole.
+//   TKelCustomBtnPanel  adds the UI controller, which it hands on to its inner
+//                       editors, the inner editors' colour-set, sign and null events
+//                       relayed with the panel as sender, and the editor interface
+//                       (Text, selection, Modified, clipboard, undo) that reaches
+//                       the editor InnerEdit() names.
+//
+// A composite descendant creates its inner controls as children, in tab order,
+// hooks each inner editor's events with RelayEditEvents, and overrides InnerEdit()
+// (the one editor, or the part that has the focus). What it overrides beyond that
+// is its own: layout, value, and a Text made of several parts.
+
+#include "common/KelQalGlobals.h"
+#include "platform/KelComponents.h"
+#include "platform/ui/KelKeys.h"
+#include "uisettings/KelQalUIClient.h"
+
+#include <QString>
+#include <QWidget>
+
+namespace kel {
+
+class TKelCustomEdit;
+class TKelEditColorSet;
+class TKelUICtrl;
+
+class TKelCustomPanel : public QWidget, public TComponentState, public TKelUIClient {
+  Q_OBJECT
+public:
+  explicit TKelCustomPanel(QWidget *parent = nullptr);
+  ~TKelCustomPanel() override;
+
+  // Moving by the far edges keeps the size.
+  int Right() const { return x() + width(); }
+  void SetRight(int Value) { move(Value - width(), y()); }
+  int Bottom() const { return y() + height(); }
+  void SetBottom(int Value) { move(x(), Value - height()); }
+  QString Version() const { return KelQalVersion; }
+  void SetVersion(const QString &) {}
+  // Drawn in the middle of the panel where no inner control covers it; one blank
+  // at first.
+  const QString &Caption() const { return fCaption; }
+  void SetCaption(const QString &Value);
+  // Whether the focus is on the panel or one of its inner controls.
+  bool FocusWithin() const { return fFocusWithin; }
+
+  // The focus entered the panel from outside, and left it for good.
+  const TNotifyEvent &OnEnter() const { return fOnEnter; }
+  void SetOnEnter(TNotifyEvent Value) { fOnEnter = std::move(Value); }
+  const TNotifyEvent &OnExit() const { return fOnExit; }
+  void SetOnExit(TNotifyEvent Value) { fOnExit = std::move(Value); }
+
+  // The controller serves a plain panel nothing: its inner editors register
+  // themselves.
+  TKelUIClientKind UIClientKind() const override { return eckPanel; }
+  void UpdateColorSet() override {}
+  void Redraw() override {}
+  void Display() override {}
+
+protected:
+  // The panel's font changed (Qt keeps a font set on the panel from then on, and
+  // hands it to the inner controls): descendants re-fit here.
+  virtual void FontChanged() {}
+  virtual void DoEnter();
+  virtual void DoExit();
+  // The inner control focus goes to first (Last: coming back with Shift+Tab).
+  QWidget *FirstInnerControl() const;
+  QWidget *LastInnerControl() const;
+
+  void focusInEvent(QFocusEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  void FocusChanged(QWidget *Now);
+
+  QString fCaption = QStringLiteral(" ");
+  bool fFocusWithin = false;
+  QMetaObject::Connection fFocusWatch;
+  TNotifyEvent fOnEnter;
+  TNotifyEvent fOnExit;
+};
+
+class TKelCustomBtnPanel : public TKelCustomPanel {
+  Q_OBJECT
+public:
+  explicit TKelCustomBtnPanel(QWidget *parent = nullptr);
+  ~TKelCustomBtnPanel() override;
+
+  TKelUICtrl *UICtrl() const { return fUICtrl; }
+  // The panel registers with the controller and hands it, with UIUsage, to every
+  // editor and list inside it.
+  virtual void SetUICtrl(TKelUICtrl *Value);
+  TKelUIUsageTypes UIUsage() const { return fUIUsage; }
+  virtual void SetUIUsage(TKelUIUsageTypes Value);
+  // The inner editor's colour set (none without one); setting copies into it.
+  virtual TKelEditColorSet *ColorSet() const;
+  virtual void SetColorSet(const TKelEditColorSet *Value);
+
+  // The inner editor's, or 0 / empty / false without one; Text is then the caption.
+  virtual int SelStart() const;
+  virtual void SetSelStart(int Value);
+  virtual int SelLength() const;
+  virtual void SetSelLength(int Value);
+  virtual QString SelText() const;
+  virtual void SetSelText(const QString &Value);
+  virtual bool Modified() const;
+  virtual void SetModified(bool Value);
+  virtual QString Text() const;
+  virtual void SetText(const QString &Value);
+
+  // The controller's push of a flat change reaches button panels only.
+  TKelUIClientKind UIClientKind() const override { return eckBtnPanel; }
+  void Redraw() override {}
+  virtual void RedrawGlyph() {}
+  // The editor commands, on the inner editor; nothing without one.
+  virtual void Clear();
+  virtual void ClearSelection();
+  virtual void CopyToClipboard();
+  virtual void CutToClipboard();
+  virtual void PasteFromClipboard();
+  virtual void Undo();
+  virtual void ClearUndo();
+  // Copies at most BufSize - 1 characters of the selection and a terminating 0 into
+  // Buffer; returns how many characters were copied.
+  virtual int GetSelTextBuf(QChar *Buffer, int BufSize) const;
+  virtual void SelectAll();
+  // Replaces the selection with the 0-terminated text in Buffer.
+  virtual void SetSelTextBuf(const QChar *Buffer);
+
+  const TNotifyEvent &OnColorSetChange() const { return fOnColorSetChange; }
+  void SetOnColorSetChange(TNotifyEvent Value) { fOnColorSetChange = std::move(Value); }
+  const TNotifyEvent &OnSignChange() const { return fOnSignChange; }
+  void SetOnSignChange(TNotifyEvent Value) { fOnSignChange = std::move(Value); }
+  const TNotifyEvent &OnNullChange() const { return fOnNullChange; }
+  void SetOnNullChange(TNotifyEvent Value) { fOnNullChange = std::move(Value); }
+  // A key the panel itself receives, before its own handling; Key = 0 uses it up.
+  const TKeyEvent &OnCNKeyDown() const { return fOnCNKeyDown; }
+  void SetOnCNKeyDown(TKeyEvent Value) { fOnCNKeyDown = std::move(Value); }
+
+protected:
+  // The editor that text, selection, clipboard and undo calls reach: the one inner
+  // editor, or the part that has the focus. None here.
+  virtual TKelCustomEdit *InnerEdit() const { return nullptr; }
+  // Hooks an inner editor's OnColorSetChange, OnSignChange (typed editors) and
+  // OnNullChange to the three handlers below.
+  void RelayEditEvents(TKelCustomEdit *Edit);
+  // Fire the panel's own event of that name, with the panel as sender, unless the
+  // panel is being loaded from its form.
+  virtual void EditColorSetChange(QObject *Sender);
+  virtual void EditSignChange(QObject *Sender);
+  virtual void EditNullChange(QObject *Sender);
+
+  void keyPressEvent(QKeyEvent *event) override;
+
+  TKelUICtrl *fUICtrl = nullptr;
+  TKelUIUsageTypes fUIUsage{eutColorSet, eutBlank_Null, eutNavigation, eutFormat};
+
+private:
+  void HandOnUISettings();
+
+  TNotifyEvent fOnColorSetChange;
+  TKeyEvent fOnCNKeyDown;
+  TNotifyEvent fOnSignChange;
+  TNotifyEvent fOnNullChange;
+  QMetaObject::Connection fUICtrlFreed;
+};
+
+} // namespace kel
