@@ -151,23 +151,39 @@ void InitializeCurrencyGlobals() {
   GlobalNegativeFormat = NegativeFormatOfPattern(fs.NegCurrFormat);
 }
 
+int64_t FloatToMinorUnits(Extended X, int Decimals) {
+  if (!std::isfinite(X) || Decimals < 0 || Decimals > 18) InvalidValue();
+  // Whole part and fraction apart: both are exact, and only the fraction is
+  // multiplied in floating point. X * 10^Decimals in one product would lose the
+  // last unit near 2^63, where the product's precision is a whole unit, so the
+  // largest amounts of a type would not come back from their float.
+  const Extended whole = std::trunc(X);
+  if (!(whole >= -0x1p63L && whole < 0x1p63L)) InvalidValue();
+  int64_t scale = 1;
+  for (int i = 0; i < Decimals; ++i)
+    scale *= 10;
+  const int64_t fraction = int64_t(RoundHalfEven((X - whole) * scale));
+  int64_t units;
+  if (__builtin_mul_overflow(int64_t(whole), scale, &units) ||
+      __builtin_add_overflow(units, fraction, &units))
+    InvalidValue();
+  return units;
+}
+
 TKelCurrency FloatToKelCurrency(Extended X) {
   // The result itself is tested: a whole-unit test would let amounts beyond
   // 21474836.47 overflow the hundredths.
-  const Extended r = RoundHalfEven(X * 100);
-  if (!(r >= INT32_MIN && r <= INT32_MAX)) InvalidValue();
-  return TKelCurrency(r);
+  const int64_t units = FloatToMinorUnits(X, 2);
+  if (units < INT32_MIN || units > INT32_MAX) InvalidValue();
+  return TKelCurrency(units);
 }
 
 Extended KelCurrencyToFloat(TKelCurrency C) { return Extended(C) / 100; }
 
-TKelLongCurrency FloatToKelLongCurrency(Extended X) {
-  const Extended r = RoundHalfEven(X * 1000000);
-  if (!(r >= -0x1p63L && r < 0x1p63L)) InvalidValue();
-  return TKelLongCurrency(r);
-}
+TKelLongCurrency FloatToKelLongCurrency(Extended X) { return FloatToMinorUnits(X, 6); }
 
 Extended KelLongCurrencyToFloat(TKelLongCurrency L) { return Extended(L) / 1000000; }
+Currency FloatToCurrency(Extended X) { return FloatToMinorUnits(X, 4); }
 Extended CurrencyToFloat(Currency V) { return Extended(V) / 10000; }
 
 QString GroupCurrencyDigits(const QString &S) {

@@ -40,12 +40,17 @@ TNegativeFormatType NegativeFormatOfPattern(int Pattern);
 void InitializeCurrencyGlobals();
 
 // Rounded half to even. "Invalid Value" (EConvertError) for an amount whose
-// result does not fit the type.
+// result does not fit the type; every amount of a type comes back exactly from
+// its float (KelCurrencyToFloat and its kin).
 TKelCurrency FloatToKelCurrency(Extended X);
 Extended KelCurrencyToFloat(TKelCurrency C);
 TKelLongCurrency FloatToKelLongCurrency(Extended X);
 Extended KelLongCurrencyToFloat(TKelLongCurrency L);
+Currency FloatToCurrency(Extended X);
 Extended CurrencyToFloat(Currency V);
+// X in units of 10^-Decimals (0 to 18) as a signed 64-bit count, the conversion
+// beneath the three above.
+int64_t FloatToMinorUnits(Extended X, int Decimals);
 
 // Thousands separators in a run of digits while GlobalGroupCurrency is on.
 QString GroupCurrencyDigits(const QString &S);

@@ -85,6 +85,29 @@ TEST(MoneyTypes, round_half_to_even_and_refuse_what_does_not_fit) {
   EXPECT_EQ(CurrencyToFloat(12345), 1.2345L);
 }
 
+// The float of every amount converts back to that amount, up to the ends of each
+// type; a product of the whole float by the unit loses the last unit near 2^63.
+TEST(MoneyTypes, every_amount_comes_back_from_its_float_up_to_the_ends) {
+  for (int64_t step = 0; step < 20000; ++step) {
+    const int64_t top = INT64_MAX - step * 977, bottom = INT64_MIN + step * 977;
+    ASSERT_EQ(FloatToKelLongCurrency(KelLongCurrencyToFloat(top)), top);
+    ASSERT_EQ(FloatToKelLongCurrency(KelLongCurrencyToFloat(bottom)), bottom);
+    ASSERT_EQ(FloatToCurrency(CurrencyToFloat(top)), top);
+    ASSERT_EQ(FloatToCurrency(CurrencyToFloat(bottom)), bottom);
+    const TKelCurrency small = INT32_MAX - int32_t(step);
+    ASSERT_EQ(FloatToKelCurrency(KelCurrencyToFloat(small)), small);
+  }
+  // Exact halves of a ten-thousandth, to even.
+  EXPECT_EQ(FloatToCurrency(0.03125L), 312);
+  EXPECT_EQ(FloatToCurrency(-0.09375L), -938);
+  // One unit beyond the ends.
+  for (Extended bad : {9223372036854.775808L, -9223372036854.775809L})
+    EXPECT_EQ(test::RaisedMessage([&] { FloatToKelLongCurrency(bad); }),
+              QStringLiteral("Invalid Value"));
+  for (Extended bad : {922337203685477.5808L, -922337203685477.5809L, Extended(NAN)})
+    EXPECT_EQ(test::RaisedMessage([&] { FloatToCurrency(bad); }), QStringLiteral("Invalid Value"));
+}
+
 TEST_F(CurrencyTest, fixed_point_text_rounds_half_to_even) {
   const struct {
     int64_t amount;
