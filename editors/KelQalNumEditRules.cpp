@@ -85,10 +85,10 @@ bool DecimalPartFull(const QString &text, QChar decimal, int decimalPlaces) {
   return sep >= 0 && text.size() - sep - 1 >= decimalPlaces;
 }
 
-bool RegroupEdit(TEditText &edit, bool lakh) {
+bool RegroupEdit(TEditText &edit, bool lakh, bool keepBlanks) {
   if (StripThousands(edit.Text).isEmpty()) return false;
   const int oldLength = edit.Text.size();
-  edit.Text = RegroupNumberText(edit.Text, lakh);
+  edit.Text = RegroupNumberText(edit.Text, lakh, keepBlanks);
   const int caret = edit.SelStart + int(edit.Text.size()) - oldLength;
   // Deleting in front of a separator can shift the text by more than the caret had
   // in front of it; the caret then stays at the start.

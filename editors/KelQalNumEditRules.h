@@ -80,8 +80,8 @@ bool DecimalPartFull(const QString &text, QChar decimal, int decimalPlaces);
 
 // Puts the thousands separators of a number being typed back in place and keeps the
 // caret behind the same digit. Returns false (and changes nothing) for a text that
-// is empty without its separators.
-bool RegroupEdit(TEditText &edit, bool lakh);
+// is empty without its separators. Blanks at the ends go unless keepBlanks.
+bool RegroupEdit(TEditText &edit, bool lakh, bool keepBlanks = false);
 
 // Zero padding of a display text: a leading sign stays in front, the zeros go
 // between it and the digits, and the sign counts towards the width.

@@ -98,8 +98,8 @@ void GroupDigits(QString &S, bool Lakh) {
 QString IntToGroupedText(int32_t Value, bool Lakh) { return GroupedText(Value, Lakh); }
 QString Int64ToGroupedText(int64_t Value, bool Lakh) { return GroupedText(Value, Lakh); }
 
-QString RegroupNumberText(const QString &S, bool Lakh) {
-  QString r = StripThousandsTrim(S);
+QString RegroupNumberText(const QString &S, bool Lakh, bool KeepBlanks) {
+  QString r = KeepBlanks ? StripThousands(S) : StripThousandsTrim(S);
   if (r.isEmpty()) return r;
   const TFormatSettings &fs = FormatSettings();
   qsizetype d = r.indexOf(fs.DecimalSeparator);

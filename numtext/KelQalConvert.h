@@ -95,8 +95,9 @@ QString Int64ToZeroHexText(int64_t Value, uint8_t Width);
 void GroupDigits(QString &S, bool Lakh);
 QString IntToGroupedText(int32_t Value, bool Lakh);
 QString Int64ToGroupedText(int64_t Value, bool Lakh);
-// Puts the thousands separators of a partly typed number back in place.
-QString RegroupNumberText(const QString &S, bool Lakh);
+// Puts the thousands separators of a partly typed number back in place. With
+// KeepBlanks the blanks at the ends stay: a currency string may be on its way.
+QString RegroupNumberText(const QString &S, bool Lakh, bool KeepBlanks = false);
 QString LongWordToIPText(uint32_t Value);
 
 // ---- Float text -----------------------------------------------------------------

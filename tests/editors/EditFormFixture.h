@@ -10,6 +10,17 @@
 
 namespace kel::test {
 
+// Types text with real key events; a character beyond ASCII ("€") comes as the
+// key of a keyboard layout that has it, with its text.
+inline void TypeInto(QWidget *widget, const QString &text) {
+  for (QChar c : text) {
+    if (c.unicode() < 0x80)
+      QTest::keyClick(widget, char(c.unicode()));
+    else
+      QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
 template <typename Edit> class EditForm {
 public:
   EditForm() : Before(new QLineEdit), Editor(new Edit), After(new QLineEdit) {
@@ -26,7 +37,7 @@ public:
   void Enter() { Editor->setFocus(Qt::TabFocusReason); }
   // Leaves it for the next control.
   void Leave() { After->setFocus(Qt::TabFocusReason); }
-  void Type(const char *text) { QTest::keyClicks(Editor, QString::fromUtf8(text)); }
+  void Type(const char *text) { TypeInto(Editor, QString::fromUtf8(text)); }
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(Editor, key, mods);
   }

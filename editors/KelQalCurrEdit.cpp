@@ -1,0 +1,386 @@
+// The money editors: currency text in the editor's style, the amount beside its
+// money value, and typing with one decimal separator.
+
+#include "editors/KelQalCurrEdit.h"
+
+#include "editors/KelQalNumEditRules.h"
+#include "editors/KelQalNumEditSupport.h"
+#include "numtext/KelQalConvert.h"
+#include "numtext/KelQalMath.h"
+#include "platform/KelExceptions.h"
+#include "platform/KelFormatSettings.h"
+#include "platform/ui/KelMessages.h"
+
+#include <cmath>
+
+namespace kel {
+
+// What a currency editor puts into the process-wide settings for one call, and
+// puts back when the call ends, on every path. Display and bounds messages show
+// the editor's currency style; a conversion needs only its separators and, with
+// its own style, its currency string (so that the string is taken off the text).
+enum TKelCurrencyScopeUse { ecsDisplay, ecsConvert, ecsMessage };
+
+class TKelCurrencyScope {
+public:
+  TKelCurrencyScope(const TKelBaseCurrEdit &Edit, TKelCurrencyScopeUse Use)
+      : fSeparators(Edit.fCustomSeparators, Edit.fCustomThousands, Edit.fCustomDecimal) {
+    const bool custom = Edit.fFormatType == ecfCustom;
+    if (custom) FormatSettings().CurrencyString = Edit.fCurrencyStr;
+    if (Use == ecsConvert) return;
+    if (Use == ecsDisplay) {
+      GlobalBlankWhenZero = Edit.BlankWhenZero();
+      // The money routines group through this switch.
+      GlobalGroupCurrency = Edit.fThousandSeparators != essNone;
+    }
+    // ecfFloat shows no currency string, but a negative amount still takes the
+    // process's negative style.
+    GlobalShowCurrency = Edit.fFormatType != ecfFloat;
+    if (custom) {
+      GlobalCurrencyFormat = Edit.fCurrencyFormat;
+      GlobalNegativeFormat = Edit.fNegativeFormat;
+    }
+  }
+
+private:
+  TSeparatorScope fSeparators;
+  TValueGuard<QString> fCurrencyString{FormatSettings().CurrencyString};
+  TValueGuard<TCurrencyFormatType> fCurrencyFormat{GlobalCurrencyFormat};
+  TValueGuard<TNegativeFormatType> fNegativeFormat{GlobalNegativeFormat};
+  TValueGuard<bool> fShowCurrency{GlobalShowCurrency};
+  TValueGuard<bool> fBlankWhenZero{GlobalBlankWhenZero};
+  TValueGuard<bool> fGroupCurrency{GlobalGroupCurrency};
+};
+
+namespace {
+
+Extended PowerOfTen(int Exponent) {
+  Extended r = 1;
+  for (int i = 0; i < Exponent; ++i)
+    r *= 10;
+  return r;
+}
+
+} // namespace
+
+// ---- TKelBaseCurrEdit -------------------------------------------------------------
+
+TKelBaseCurrEdit::TKelBaseCurrEdit(QWidget *parent)
+    : TKelBaseEdit(parent), fCustomThousands(FormatSettings().ThousandSeparator),
+      fCustomDecimal(FormatSettings().DecimalSeparator) {
+  fDataType = btCurrency;
+  GetSystemCurrencyFormat(fCurrencyStr, fCurrencyFormat, fNegativeFormat);
+  fHoldText = ControlText();
+  ConvertOnEveryChange(this, [this] { ConvertTyped(); });
+  DoDisplay();
+}
+
+// ---- The amount -------------------------------------------------------------------
+
+int64_t TKelBaseCurrEdit::MoneyOf(Extended Float) const { return 0; }
+
+void TKelBaseCurrEdit::StoreAmount(Extended Float) {
+  const int64_t money = MoneyOf(Float);
+  fFloat = Float;
+  KeepMoney(money);
+}
+
+void TKelBaseCurrEdit::ShowStored() {
+  if (fNull)
+    SetNull(false);
+  else
+    DoDisplay();
+}
+
+void TKelBaseCurrEdit::AllOrNothing(const std::function<void()> &Fn,
+                                    const std::function<void()> &Undo) {
+  const Extended savedFloat = fFloat;
+  const int64_t savedMoney = Money();
+  const bool savedNull = fNull;
+  const QString savedText = ControlText();
+  const QString savedStrValue = fStrValue;
+  const int savedCaret = cursorPosition();
+  try {
+    Fn();
+  } catch (...) {
+    if (Undo) Undo();
+    // The text first: putting it back converts it, and the amount it was shown
+    // for may hold more digits than it shows.
+    SetControlText(savedText);
+    setCursorPosition(savedCaret);
+    fStrValue = savedStrValue;
+    fFloat = savedFloat;
+    KeepMoney(savedMoney);
+    fNull = savedNull;
+    SetSign(FloatSign(fFloat));
+    throw;
+  }
+}
+
+Extended TKelBaseCurrEdit::AsFloat() {
+  ConvertText();
+  return fFloat;
+}
+
+void TKelBaseCurrEdit::SetAsFloat(Extended Value) {
+  if (fFloat == Value && !fNull) return;
+  AllOrNothing([&] {
+    StoreAmount(Value);
+    ShowStored();
+  });
+}
+
+int64_t TKelBaseCurrEdit::AsInt64() {
+  ConvertText();
+  return FloatToMinorUnits(fFloat, fMaxDecimals);
+}
+
+void TKelBaseCurrEdit::SetAsInt64(int64_t Value) {
+  SetAsFloat(Extended(Value) / PowerOfTen(fMaxDecimals));
+}
+
+// ---- Properties -------------------------------------------------------------------
+
+void TKelBaseCurrEdit::SetFormatType(TKelCurrencyFormatType Value) {
+  if (!Change(fFormatType, Value)) return;
+  GetSystemCurrencyFormat(fCurrencyStr, fCurrencyFormat, fNegativeFormat);
+  DoDisplay();
+}
+
+// Outside ecfCustom the editor's own style is not on show, so a change would be
+// lost on the next FormatType; it is ignored (the designer's warning has no
+// counterpart at run time).
+void TKelBaseCurrEdit::SetCurrencyStr(const QString &Value) {
+  if (fFormatType == ecfCustom && Change(fCurrencyStr, TrimBlanks(Value))) DoDisplay();
+}
+
+void TKelBaseCurrEdit::SetCurrencyFormat(TCurrencyFormatType Value) {
+  if (fFormatType == ecfCustom && Change(fCurrencyFormat, Value)) DoDisplay();
+}
+
+void TKelBaseCurrEdit::SetNegativeFormat(TNegativeFormatType Value) {
+  if (fFormatType == ecfCustom && Change(fNegativeFormat, Value)) DoDisplay();
+}
+
+void TKelBaseCurrEdit::SetDecimalPlaces(uint8_t Value) {
+  if (Value > fMaxDecimals) {
+    ShowErrorBox(QStringLiteral("Cannot have more than ") + IntToText(fMaxDecimals) +
+                 QStringLiteral(" Decimal Places"));
+    return;
+  }
+  if (fDecimals == Value) return;
+  // Fewer decimals round the amount on show, which may then not fit the type.
+  const uint8_t previous = fDecimals;
+  AllOrNothing(
+      [&] {
+        fDecimals = Value;
+        DoDisplay();
+      },
+      [&] { fDecimals = previous; });
+}
+
+void TKelBaseCurrEdit::SetScale(Extended Value) {
+  const Extended magnitude = std::fabs(Value);
+  // Dividing by a zero or denormal scale would put an infinite amount on show.
+  if (FloatIsZero(magnitude) || !std::isfinite(magnitude) || magnitude == fScale) return;
+  const Extended previous = fScale;
+  AllOrNothing(
+      [&] {
+        fScale = magnitude;
+        DoDisplay();
+      },
+      [&] { fScale = previous; });
+}
+
+void TKelBaseCurrEdit::SetFullAccuracy(bool Value) {
+  if (!Change(fFullAccuracy, Value) || Value) return;
+  // The amount becomes the one on show, which may not fit the type when the
+  // display rounded it up at the end of the range.
+  AllOrNothing([this] { ConvertText(); }, [this] { fFullAccuracy = true; });
+}
+
+void TKelBaseCurrEdit::SetBoundLower(Extended Value) {
+  if (ffBoundLower == Value) return;
+  const int64_t lower = MoneyOf(Value), upper = MoneyOf(ffBoundUpper);
+  ffBoundLower = Value;
+  KeepMoneyBounds(lower, upper);
+}
+
+void TKelBaseCurrEdit::SetBoundUpper(Extended Value) {
+  if (ffBoundUpper == Value) return;
+  const int64_t lower = MoneyOf(ffBoundLower), upper = MoneyOf(Value);
+  ffBoundUpper = Value;
+  KeepMoneyBounds(lower, upper);
+}
+
+void TKelBaseCurrEdit::SetThousandSeparators(TKelSeparatorStyle Value) {
+  if (!Change(fThousandSeparators, Value)) return;
+  fShowThousandSeparators = Value != essNone;
+  DoDisplay();
+}
+
+void TKelBaseCurrEdit::SetShowThousandSeparators(bool Value) {
+  if (fShowThousandSeparators != Value) SetThousandSeparators(Value ? essExit : essNone);
+}
+
+void TKelBaseCurrEdit::SetCustomSeparators(bool Value) {
+  if (Change(fCustomSeparators, Value)) DoDisplay();
+}
+
+void TKelBaseCurrEdit::SetCustomThousands(QChar Value) {
+  if (Change(fCustomThousands, Value)) DoDisplay();
+}
+
+void TKelBaseCurrEdit::SetCustomDecimal(QChar Value) {
+  if (Change(fCustomDecimal, Value)) DoDisplay();
+}
+
+QChar TKelBaseCurrEdit::DecimalInForce() const {
+  return SeparatorsInForce(fCustomSeparators, fCustomThousands, fCustomDecimal).Decimal;
+}
+
+// ---- Text and amount --------------------------------------------------------------
+
+QString TKelBaseCurrEdit::AmountText(Extended Amount) const {
+  return fThousandSeparators != essNone ? FloatToGroupedCurrencyText(Amount, fDecimals)
+                                        : FloatToCurrencyText(Amount, fDecimals);
+}
+
+void TKelBaseCurrEdit::DoDisplay() {
+  if (fNull) return TKelBaseEdit::DoDisplay();
+  QString text;
+  {
+    const TKelCurrencyScope scope(*this, ecsDisplay);
+    text = AmountText(fFloat / fScale);
+  }
+  SetText(text);
+}
+
+void TKelBaseCurrEdit::ConvertText() {
+  if (fNull) {
+    StoreAmount(0);
+  } else {
+    const TKelCurrencyScope scope(*this, ecsConvert);
+    const QString text = StripCurrencyStr(ControlText());
+    const Extended shown = fFloat / fScale;
+    Extended value = shown;
+    if (fOnConvert)
+      fOnConvert(this, text, value);
+    else
+      value = TextToFloat(text);
+    // With full accuracy a text that still shows the stored amount keeps all of
+    // its digits; it is compared as the display writes it.
+    if (!fFullAccuracy || AmountText(value) != AmountText(shown)) {
+      const Extended stored = value * fScale;
+      if (stored != fFloat) {
+        try {
+          StoreAmount(stored);
+        } catch (const Exception &) {
+          // Leaving the field: the error is reported and the field keeps the focus.
+          if (fCheckforErrors && !OnConvertError()) RefocusLater();
+          throw;
+        }
+      }
+    }
+  }
+  SetSign(FloatSign(fFloat));
+}
+
+void TKelBaseCurrEdit::ConvertTyped() {
+  try {
+    ConvertText();
+  } catch (const Exception &) {
+    // The amount typed so far does not fit: the stored one stays until the text
+    // fits again, or the exit sequence reports it.
+  }
+}
+
+// ---- Keys -------------------------------------------------------------------------
+
+void TKelBaseCurrEdit::DoEnter() {
+  TKelBaseEdit::DoEnter();
+  fHoldText = ControlText();
+}
+
+void TKelBaseCurrEdit::KeyDown(uint16_t &Key, TShiftState Shift) {
+  fHoldText = ControlText();
+  TKelBaseEdit::KeyDown(Key, Shift);
+}
+
+void TKelBaseCurrEdit::KeyPress(QChar &Key) {
+  const TSeparatorScope scope(fCustomSeparators, fCustomThousands, fCustomDecimal);
+  if (OnKeyPress()) OnKeyPress()(this, Key);
+  if (Key.isNull()) return;
+  if (fNumPadPressed) {
+    Key = DecimalInForce();
+    fNumPadPressed = false;
+  }
+  // Letters and currency symbols may be typed; only a second decimal separator is
+  // refused, before anything of the text is deleted.
+  if (!fAllowAllChars && !fReadOnly && Key == DecimalInForce()) {
+    TEditText edit{ControlText(), hasSelectedText() ? selectionStart() : cursorPosition(),
+                   int(selectedText().size())};
+    if (!DecimalKeyAccepted(edit, Key, fNull)) {
+      Key = QChar();
+      MessageBeep();
+      return;
+    }
+    if (fNull)
+      LeaveNullCleared();
+    else if (hasSelectedText())
+      del();
+  }
+  HandleKeyPress(Key);
+}
+
+void TKelBaseCurrEdit::KeyUp(uint16_t &Key, TShiftState Shift) {
+  TKelBaseEdit::KeyUp(Key, Shift);
+  if (fThousandSeparators == essAuto && ControlText() != fHoldText) {
+    TValueGuard noDisplay(fNoDisplayUpdate, true);
+    RegroupText();
+  }
+}
+
+void TKelBaseCurrEdit::RegroupText() {
+  const TSeparatorScope scope(fCustomSeparators, fCustomThousands, fCustomDecimal);
+  TEditText edit{ControlText(), cursorPosition(), 0};
+  // Blanks stay: the one before a currency string may just have been typed.
+  if (!RegroupEdit(edit, false, true) || edit.Text == ControlText()) return;
+  SetText(edit.Text);
+  setCursorPosition(edit.SelStart);
+}
+
+// ---- The money editors ------------------------------------------------------------
+
+template <typename M> QString TKelMoneyEdit<M>::AmountText(Extended Amount) const {
+  MoneyType money;
+  try {
+    money = M::FromFloat(Amount);
+  } catch (const EConvertError &) {
+    // A scale below 1 can show an amount beyond the type.
+    return TKelBaseCurrEdit::AmountText(Amount);
+  }
+  return M::Text(money, fDecimals);
+}
+
+template <typename M> void TKelMoneyEdit<M>::ValidateBounds() {
+  if (!fBoundsValidation) return;
+  fBoundsValidationtype = BoundsCheck(fCurrency, fBoundLower, fBoundUpper);
+  if (fBoundsValidationtype == evtNone) return;
+  QString bound;
+  {
+    const TKelCurrencyScope scope(*this, ecsMessage);
+    bound = M::Text(fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper, fDecimals);
+  }
+  if (ReportOutOfBounds(this, fBoundsValidationtype, bound)) RefocusLater();
+}
+
+template class TKelMoneyEdit<TKelCurrencyMoney>;
+template class TKelMoneyEdit<TKelLongCurrencyMoney>;
+template class TKelMoneyEdit<TKelPlatformCurrencyMoney>;
+
+TKelCurrEdit::TKelCurrEdit(QWidget *parent) : TKelMoneyEdit(parent) {}
+TKelLongCurrEdit::TKelLongCurrEdit(QWidget *parent) : TKelMoneyEdit(parent) {}
+TKelCurrencyEdit::TKelCurrencyEdit(QWidget *parent) : TKelMoneyEdit(parent) {}
+
+} // namespace kel
