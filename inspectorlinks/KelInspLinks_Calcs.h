@@ -9,7 +9,10 @@
 //   TKelInspPercentEditLink                              TKelPercentEdit
 //   TKelInspSciFloatEditLink                             TKelSciFloatEdit
 //   TKelInspIPEditLink, TKelInspHexEditLink             TKelIPEdit, TKelHexEdit
+//   TKelInspCurrEditLink, TKelInspLongCurrEditLink,      TKelCurrEdit, TKelLongCurrEdit,
+//   TKelInspCurrencyEditLink                             TKelCurrencyEdit
 
+#include "editors/KelQalCurrEdit.h"
 #include "editors/KelQalNumEdit.h"
 #include "inspectorlinks/KelInspLinks.h"
 
@@ -177,6 +180,77 @@ class TKelInspHexEditLink : public TKelInspBoundsTextLinkOf<TKelHexEdit> {
 public:
   using TKelInspBoundsTextLinkOf::TKelInspBoundsTextLinkOf;
   void SetProperties(const QRect &R, TInspectorItem *Item) override;
+};
+
+// The settings of the three currency links. The bounds are whole amounts, which
+// the editor takes as its float bounds; ShowThousandSeparators stays with the link.
+template <typename Editor> class TKelInspCurrLinkOf : public TKelInspEditLinkOf<Editor> {
+public:
+  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
+
+  int32_t BoundLower() const { return fBoundLower; }
+  void SetBoundLower(int32_t Value) { fBoundLower = Value; }
+  int32_t BoundUpper() const { return fBoundUpper; }
+  void SetBoundUpper(int32_t Value) { fBoundUpper = Value; }
+  bool BoundsEnabled() const { return fBoundsEnabled; }
+  void SetBoundsEnabled(bool Value) { fBoundsEnabled = Value; }
+  bool CustomSeparators() const { return fCustomSeparators; }
+  void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
+  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
+  void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
+  // Shown only by an editor whose FormatType is ecfCustom.
+  const QString &CurrencyStr() const { return fCurrencyStr; }
+  void SetCurrencyStr(const QString &Value) { fCurrencyStr = Value; }
+  QChar CustomDecimal() const { return fCustomDecimal; }
+  void SetCustomDecimal(QChar Value) { fCustomDecimal = Value; }
+  QChar CustomThousands() const { return fCustomThousands; }
+  void SetCustomThousands(QChar Value) { fCustomThousands = Value; }
+  // More than the editor's money type holds is refused by the editor.
+  int DecimalPlaces() const { return fDecimalPlaces; }
+  void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
+
+  void SetProperties(const QRect &R, TInspectorItem *Item) override {
+    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
+    Editor *edit = this->Edit();
+    if (!edit) return;
+    edit->SetBoundLower(fBoundLower);
+    edit->SetBoundUpper(fBoundUpper);
+    edit->SetBoundsEnabled(fBoundsEnabled);
+    edit->SetCurrencyStr(fCurrencyStr);
+    edit->SetCustomDecimal(fCustomDecimal);
+    edit->SetCustomSeparators(fCustomSeparators);
+    edit->SetCustomThousands(fCustomThousands);
+    edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+  }
+
+protected:
+  int32_t fBoundLower = 0;
+  int32_t fBoundUpper = 0;
+  bool fBoundsEnabled = false;
+  bool fCustomSeparators = false;
+  bool fShowThousandSeparators = false;
+  QString fCurrencyStr;
+  QChar fCustomDecimal;
+  QChar fCustomThousands;
+  int fDecimalPlaces = 0;
+};
+
+class TKelInspCurrEditLink : public TKelInspCurrLinkOf<TKelCurrEdit> {
+  Q_OBJECT
+public:
+  using TKelInspCurrLinkOf::TKelInspCurrLinkOf;
+};
+
+class TKelInspLongCurrEditLink : public TKelInspCurrLinkOf<TKelLongCurrEdit> {
+  Q_OBJECT
+public:
+  using TKelInspCurrLinkOf::TKelInspCurrLinkOf;
+};
+
+class TKelInspCurrencyEditLink : public TKelInspCurrLinkOf<TKelCurrencyEdit> {
+  Q_OBJECT
+public:
+  using TKelInspCurrLinkOf::TKelInspCurrLinkOf;
 };
 
 } // namespace kel

@@ -66,6 +66,35 @@ TEST_F(NumLinks, an_out_of_range_address_is_reported_when_the_row_is_left) {
   EXPECT_EQ(row->TextValue(), QStringLiteral("11.0.0.1")); // the text stays as typed
 }
 
+TEST_F(NumLinks, a_currency_link_hands_its_bounds_and_decimals_to_the_editor) {
+  TRecordingMessageHandler boxes;
+  auto *link = AddLink<TKelInspCurrEditLink>();
+  link->SetBoundLower(-5);
+  link->SetBoundUpper(100);
+  link->SetBoundsEnabled(true);
+  link->SetDecimalPlaces(2);
+  TInspectorItem *row = AddRow("Curr Edit", "0", link);
+  TInspectorItem *other = AddRow("Other", "", AddLink<TKelInspIntEditLink>());
+  Click(row);
+  EXPECT_EQ(link->Edit()->BoundUpper(), 100);
+  link->Edit()->selectAll();
+  Type("150");
+  Click(other);
+  EXPECT_EQ(boxes.Texts(),
+            QStringList{QStringLiteral("Your entered Value is above the acceptable limit of 100.00")});
+  EXPECT_EQ(row->TextValue(), QStringLiteral("150.00"));
+
+  // More decimals than hundredths hold: the editor refuses them at the next edit.
+  fBar->StopEditing();
+  boxes.Clear();
+  link->SetBoundsEnabled(false);
+  link->SetDecimalPlaces(3);
+  Click(row);
+  EXPECT_EQ(boxes.Texts(),
+            QStringList{QStringLiteral("Cannot have more than 2 Decimal Places")});
+  EXPECT_EQ(link->Edit()->text(), QStringLiteral("150.00"));
+}
+
 // Each link makes an editor of its own class and copies its settings into it.
 TEST_F(NumLinks, every_link_copies_its_settings_into_its_own_editor) {
   struct Case {
@@ -124,6 +153,34 @@ TEST_F(NumLinks, every_link_copies_its_settings_into_its_own_editor) {
        "1.23E+3"},
       {"hex", [&] { return AddLink<TKelInspHexEditLink>(); }, "ff",
        [](QWidget *e) { return dynamic_cast<TKelHexEdit *>(e) != nullptr; }, "000000FF"},
+      // A currency link keeps ShowThousandSeparators to itself.
+      {"curr_with_custom_separators",
+       [&] {
+         auto *l = AddLink<TKelInspCurrEditLink>();
+         l->SetCustomSeparators(true);
+         l->SetCustomDecimal(u',');
+         l->SetCustomThousands(u'.');
+         l->SetDecimalPlaces(2);
+         l->SetShowThousandSeparators(true);
+         return l;
+       },
+       "1234,5", [](QWidget *e) { return dynamic_cast<TKelCurrEdit *>(e) != nullptr; }, "1234,50"},
+      {"long_curr",
+       [&] {
+         auto *l = AddLink<TKelInspLongCurrEditLink>();
+         l->SetDecimalPlaces(6);
+         return l;
+       },
+       "0.1234567", [](QWidget *e) { return dynamic_cast<TKelLongCurrEdit *>(e) != nullptr; },
+       "0.123457"},
+      {"currency",
+       [&] {
+         auto *l = AddLink<TKelInspCurrencyEditLink>();
+         l->SetDecimalPlaces(4);
+         return l;
+       },
+       "2.5", [](QWidget *e) { return dynamic_cast<TKelCurrencyEdit *>(e) != nullptr; },
+       "2.5000"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
