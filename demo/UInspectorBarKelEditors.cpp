@@ -46,11 +46,15 @@ void TForm1::CreateComponents() {
   kelHexEditLink = new TKelInspHexEditLink(this);
   kelSciFloatEditLink = new TKelInspSciFloatEditLink(this);
   kelPosFloatEditLink = new TKelInspPosFloatEditLink(this);
+  kelCurrEditLink = new TKelInspCurrEditLink(this);
+  kelLongCurrEditLink = new TKelInspLongCurrEditLink(this);
+  kelCurrencyEditLink = new TKelInspCurrencyEditLink(this);
   KelUICtrl1 = new TKelUICtrl(this);
   for (TComponentState *component : std::initializer_list<TComponentState *>{
            InspectorBar1, kelSuperEditLink, kelQalEditEditLink, kelFractEditLink, kelPosEditLink, kelIntEditLink, kelFloatEditLink,
            kelIPEditLink, kelPercentEditLink, kelHexEditLink, kelSciFloatEditLink,
-           kelPosFloatEditLink, KelUICtrl1})
+           kelPosFloatEditLink, kelCurrEditLink, kelLongCurrEditLink, kelCurrencyEditLink,
+           KelUICtrl1})
     component->BeginLoading();
 }
 
@@ -219,6 +223,23 @@ void TForm1::ReadLinkProperties() {
   kelPosFloatEditLink->SetDecimalPlaces(0);
   kelPosFloatEditLink->SetShowThousandSeparators(false);
   kelPosFloatEditLink->SetTrimTrailingZeroes(false);
+
+  ReadCurrLinkProperties(kelCurrEditLink);
+  ReadCurrLinkProperties(kelLongCurrEditLink);
+  ReadCurrLinkProperties(kelCurrencyEditLink);
+}
+
+template <typename Link> void TForm1::ReadCurrLinkProperties(Link *L) {
+  ReadLinkKeys(L, true, true, true, false, false);
+  L->SetNull(false);
+  L->SetBoundsEnabled(false);
+  L->SetBoundLower(0);
+  L->SetBoundUpper(0);
+  L->SetCustomSeparators(false);
+  L->SetCustomDecimal(QChar());
+  L->SetCustomThousands(QChar());
+  L->SetDecimalPlaces(2);
+  L->SetShowThousandSeparators(false);
 }
 
 void TForm1::ReadControllerProperties() {
@@ -250,6 +271,9 @@ TInspectorItem *TForm1::AddRow(TInspectorPanel *Panel, const QString &Caption,
 void TForm1::ReadRows() {
   // Only rows whose link exists are listed, in the order the panels show them.
   AddRow(MiscPanel, QStringLiteral("Edit"), kelQalEditEditLink, QString(), 29);
+  AddRow(MiscPanel, QStringLiteral("Curr Edit"), kelCurrEditLink, QStringLiteral("0"), 29);
+  AddRow(MiscPanel, QStringLiteral("Long Curr Edit"), kelLongCurrEditLink, QStringLiteral("0"), 29);
+  AddRow(MiscPanel, QStringLiteral("Currency Edit"), kelCurrencyEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("Int Edit"), kelIntEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("Pos Edit"), kelPosEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("Float Edit"), kelFloatEditLink, QStringLiteral("0"), 29);

@@ -43,6 +43,9 @@ public:
   TKelInspHexEditLink *kelHexEditLink = nullptr;
   TKelInspSciFloatEditLink *kelSciFloatEditLink = nullptr;
   TKelInspPosFloatEditLink *kelPosFloatEditLink = nullptr;
+  TKelInspCurrEditLink *kelCurrEditLink = nullptr;
+  TKelInspLongCurrEditLink *kelLongCurrEditLink = nullptr;
+  TKelInspCurrencyEditLink *kelCurrencyEditLink = nullptr;
   TKelUICtrl *KelUICtrl1 = nullptr;
 
   // The panels, for convenience; they belong to InspectorBar1.
@@ -72,6 +75,8 @@ private:
   // The settings every link of the window shares, and its keys.
   void ReadLinkKeys(TKelStartInspectorLink *Link, bool LeftRight, bool UpDown, bool HomeEnd,
                     bool PriorNext, bool Return);
+  // The stored settings the three currency links share.
+  template <typename Link> void ReadCurrLinkProperties(Link *L);
 };
 
 } // namespace kel

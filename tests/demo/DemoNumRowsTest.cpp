@@ -1,6 +1,8 @@
-// The number rows of the demo's "Miscellaneous" panel.
+// The number and money rows of the demo's "Miscellaneous" panel.
 
 #include "tests/demo/DemoRowsFixture.h"
+
+#include <functional>
 
 namespace kel {
 namespace {
@@ -14,6 +16,9 @@ TEST_F(DemoNumRows, the_number_rows_follow_the_plain_edit_row_in_their_order) {
     const char *Text;
   };
   const Expected rows[] = {
+      {"Curr Edit", fForm.kelCurrEditLink, "0"},
+      {"Long Curr Edit", fForm.kelLongCurrEditLink, "0"},
+      {"Currency Edit", fForm.kelCurrencyEditLink, "0"},
       {"Int Edit", fForm.kelIntEditLink, "0"},
       {"Pos Edit", fForm.kelPosEditLink, "0"},
       {"Float Edit", fForm.kelFloatEditLink, "0"},
@@ -43,6 +48,43 @@ TEST_F(DemoNumRows, the_number_rows_follow_the_plain_edit_row_in_their_order) {
   EXPECT_EQ(fForm.kelFloatEditLink->DecimalPlaces(), 4);
   EXPECT_TRUE(fForm.kelFloatEditLink->TrimTrailingZeroes());
   EXPECT_EQ(fForm.kelPercentEditLink->DecimalPlaces(), 2);
+  EXPECT_EQ(fForm.kelCurrEditLink->DecimalPlaces(), 2);
+  EXPECT_EQ(fForm.kelLongCurrEditLink->DecimalPlaces(), 2);
+  EXPECT_EQ(fForm.kelCurrencyEditLink->DecimalPlaces(), 2);
+}
+
+TEST_F(DemoNumRows, the_money_rows_edit_and_write_back_two_decimals) {
+  struct Case {
+    const char *Caption;
+    std::function<QLineEdit *()> Editor;
+    const char *Typed;
+    const char *Written;
+  };
+  const Case cases[] = {
+      {"Curr Edit", [this] { return fForm.kelCurrEditLink->Edit(); }, "-1234.5", "-1234.50"},
+      {"Long Curr Edit", [this] { return fForm.kelLongCurrEditLink->Edit(); }, "0.125",
+       "0.12"},
+      {"Currency Edit", [this] { return fForm.kelCurrencyEditLink->Edit(); }, "99999999999.999",
+       "100000000000.00"},
+  };
+  TValueGuard<TNegativeFormatType> negative(GlobalNegativeFormat, nftFront);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Caption);
+    TInspectorItem *row = Row(QString::fromLatin1(c.Caption));
+    Click(row);
+    QLineEdit *editor = c.Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("0.00"));
+    editor->selectAll();
+    Type(c.Typed);
+    Click(Row(QStringLiteral("Int Edit")));
+    EXPECT_EQ(row->TextValue(), QString::fromLatin1(c.Written));
+    // Edited again and left unchanged, the row keeps its text.
+    Click(row);
+    EXPECT_EQ(editor->text(), QString::fromLatin1(c.Written));
+    Click(Row(QStringLiteral("Int Edit")));
+    EXPECT_EQ(row->TextValue(), QString::fromLatin1(c.Written));
+  }
 }
 
 TEST_F(DemoNumRows, the_float_row_keeps_pi_to_four_decimals) {
