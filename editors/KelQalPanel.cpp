@@ -35,19 +35,25 @@ void TKelCustomPanel::SetCaption(const QString &Value) {
   update();
 }
 
+// The inner controls that take Tab, in the order of the focus chain.
+QList<QWidget *> TKelCustomPanel::InnerTabControls() const {
+  QList<QWidget *> controls;
+  for (QWidget *w = nextInFocusChain(); w && w != this && isAncestorOf(w);
+       w = w->nextInFocusChain())
+    if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+        !w->focusProxy())
+      controls << w;
+  return controls;
+}
+
 QWidget *TKelCustomPanel::FirstInnerControl() const {
-  for (QWidget *w = nextInFocusChain(); w && w != this && isAncestorOf(w); w = w->nextInFocusChain())
-    if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
-      return w;
-  return nullptr;
+  const QList<QWidget *> controls = InnerTabControls();
+  return controls.isEmpty() ? nullptr : controls.front();
 }
 
 QWidget *TKelCustomPanel::LastInnerControl() const {
-  QWidget *last = nullptr;
-  for (QWidget *w = nextInFocusChain(); w && w != this && isAncestorOf(w); w = w->nextInFocusChain())
-    if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy())
-      last = w;
-  return last;
+  const QList<QWidget *> controls = InnerTabControls();
+  return controls.isEmpty() ? nullptr : controls.back();
 }
 
 void TKelCustomPanel::focusInEvent(QFocusEvent *event) {
@@ -55,6 +61,15 @@ void TKelCustomPanel::focusInEvent(QFocusEvent *event) {
   QWidget *inner =
       event->reason() == Qt::BacktabFocusReason ? LastInnerControl() : FirstInnerControl();
   if (inner) inner->setFocus(event->reason());
+}
+
+bool TKelCustomPanel::focusNextPrevChild(bool next) {
+  const QList<QWidget *> controls = InnerTabControls();
+  const qsizetype at = controls.indexOf(QApplication::focusWidget());
+  const qsizetype to = at < 0 ? -1 : at + (next ? 1 : -1);
+  if (to < 0 || to >= controls.size()) return QWidget::focusNextPrevChild(next);
+  controls[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
 }
 
 // The panel is entered when the focus comes to it or into it from outside, and left

@@ -75,11 +75,16 @@ protected:
   QWidget *LastInnerControl() const;
 
   void focusInEvent(QFocusEvent *event) override;
+  // Tab and Shift+Tab walk through the inner controls themselves: a container
+  // that takes Tab for its own purposes (the inspector leaves with it) sees only
+  // the Tab that leaves the panel.
+  bool focusNextPrevChild(bool next) override;
   void changeEvent(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
 
 private:
   void FocusChanged(QWidget *Now);
+  QList<QWidget *> InnerTabControls() const;
 
   QString fCaption = QStringLiteral(" ");
   bool fFocusWithin = false;

@@ -113,6 +113,30 @@ TEST_F(PanelForm, Tab_enters_the_first_part_walks_the_parts_and_leaves_after_the
   EXPECT_TRUE(fPanel->Second->hasFocus());
 }
 
+// A container that sends Tab out of itself (as the inspector does) still lets Tab
+// walk the parts of a composite inside it.
+TEST_F(PanelForm, Tab_walks_the_parts_inside_a_container_that_takes_Tab_itself) {
+  struct Container : QWidget {
+    QWidget *Out = nullptr;
+    bool focusNextPrevChild(bool) override {
+      Out->setFocus(Qt::TabFocusReason);
+      return true;
+    }
+  };
+  auto *container = new Container;
+  container->Out = fAfter;
+  auto *inner = new TwoPartPanel(fLog, container);
+  static_cast<QVBoxLayout *>(fForm.layout())->addWidget(container);
+  container->show();
+  inner->First->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Tab);
+  EXPECT_TRUE(inner->Second->hasFocus());
+  Press(Qt::Key_Backtab);
+  EXPECT_TRUE(inner->First->hasFocus());
+  Press(Qt::Key_Backtab);
+  EXPECT_TRUE(fAfter->hasFocus());
+}
+
 TEST_F(PanelForm, focus_given_to_the_panel_goes_to_a_part) {
   fPanel->setFocus(Qt::OtherFocusReason);
   EXPECT_TRUE(fPanel->First->hasFocus());
