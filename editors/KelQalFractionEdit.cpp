@@ -1,4 +1,5 @@
-// TKelFractEdit: mixed fractions on one line.
+// TKelFractionEdit, numerator over denominator, and TKelFractEdit, mixed fractions
+// on one line.
 
 #include "editors/KelQalFractionEdit.h"
 
@@ -8,10 +9,109 @@
 #include "numtext/KelQalMath.h"
 #include "platform/KelExceptions.h"
 #include "platform/KelFormatSettings.h"
+#include "platform/ui/KelMessages.h"
 
+#include <QResizeEvent>
 #include <exception>
 
 namespace kel {
+
+// ---- TKelFractionEdit -------------------------------------------------------------
+
+TKelFractionEdit::TKelFractionEdit(QWidget *parent)
+    : TKelTwoPartPanel(parent), NumeratorEdit(new TKelIntEdit(this)),
+      DenominatorEdit(new TKelPosEdit(this)), SepLine(new TKelHLine(this)) {
+  SepLine->setGeometry(0, 22, 71, 2);
+  SepLine->SetLineColor(fColorLine);
+  NumeratorEdit->setGeometry(0, 0, 71, 21);
+  DenominatorEdit->setGeometry(0, 25, 71, 21);
+  DenominatorEdit->SetAsLongWord(1);
+  SetParts(NumeratorEdit, DenominatorEdit);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  resize(71, 46);
+  LayoutParts();
+}
+
+QSize TKelFractionEdit::sizeHint() const {
+  return QSize(71, 2 * NumeratorEdit->sizeHint().height() + SepLine->LineWidth() + 2);
+}
+
+// ---- The value
+
+void TKelFractionEdit::StoreParts(int32_t Numerator, uint32_t Denominator) {
+  SetNull(false);
+  NumeratorEdit->SetAsInteger(Numerator);
+  DenominatorEdit->SetAsLongWord(Denominator);
+}
+
+void TKelFractionEdit::SetNumerator(int32_t Value) {
+  if (Value != Numerator() || fNull) StoreParts(Value, Denominator());
+}
+
+void TKelFractionEdit::SetDenominator(uint32_t Value) {
+  if (Value != 0 && (Value != Denominator() || fNull)) StoreParts(Numerator(), Value);
+}
+
+TKelFraction TKelFractionEdit::AsFraction() { return MakeFraction(Numerator(), Denominator()); }
+
+void TKelFractionEdit::SetAsFraction(const TKelFraction &Value) {
+  const TKelFraction checked = MakeFraction(Value.Numerator, Value.Denominator);
+  if (checked.Numerator != Numerator() || checked.Denominator != Denominator() || fNull)
+    StoreParts(checked.Numerator, checked.Denominator);
+}
+
+Extended TKelFractionEdit::AsFloat() {
+  const TKelFraction f = AsFraction();
+  return Extended(f.Numerator) / f.Denominator;
+}
+
+// ---- Look and layout
+
+void TKelFractionEdit::SetLineWidth(int Value) {
+  const int difference = Value - SepLine->LineWidth();
+  if (difference == 0) return;
+  SepLine->SetLineWidth(Value);
+  resize(width(), height() + difference);
+  LayoutParts();
+}
+
+void TKelFractionEdit::SetColorLine(TColor Value) {
+  if (Change(fColorLine, Value)) ColorTheLine();
+}
+
+void TKelFractionEdit::ColorTheLine() {
+  if (isEnabled()) return SepLine->SetLineColor(fColorLine);
+  TColor disabled = clNone;
+  TakeColor(NumeratorEdit->UsedColorSet()->BorderDisabledColor(), clWindow, disabled);
+  SepLine->SetLineColor(disabled);
+}
+
+// Each editor takes half of what the line leaves.
+void TKelFractionEdit::LayoutParts() {
+  const int lineWidth = SepLine->LineWidth();
+  const int partHeight = (height() - (lineWidth + 2)) / 2;
+  NumeratorEdit->setGeometry(0, 0, width(), partHeight);
+  SepLine->setGeometry(0, partHeight + 1, width(), lineWidth);
+  DenominatorEdit->setGeometry(0, partHeight + lineWidth + 2, width(), partHeight);
+  updateGeometry();
+}
+
+// The parts have taken the panel's font; with AutoSize the panel takes their
+// height.
+void TKelFractionEdit::FontChanged() {
+  if (fAutoSize) resize(width(), 2 * NumeratorEdit->sizeHint().height() + SepLine->LineWidth() + 2);
+  LayoutParts();
+}
+
+void TKelFractionEdit::resizeEvent(QResizeEvent *event) {
+  TKelTwoPartPanel::resizeEvent(event);
+  LayoutParts();
+}
+
+void TKelFractionEdit::changeEvent(QEvent *event) {
+  TKelTwoPartPanel::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) CallGuarded([this] { ColorTheLine(); }, this);
+}
 
 // ---- TKelFractEdit ----------------------------------------------------------------
 

@@ -1,6 +1,9 @@
 #pragma once
 // The fraction editors.
 //
+//   TKelFractionEdit  a simple fraction as it is written by hand: a numerator
+//                     editor over a line over a denominator editor. The value lives
+//                     in the two editors; the panel reads it from them on demand.
 //   TKelFractEdit   one line for mixed fractions: takes "2 3/4" or "2.75" and shows
 //                   either the fraction or the decimal number. It keeps three forms
 //                   of its value that every conversion and every write brings back
@@ -10,12 +13,75 @@
 // Arithmetic and text are those of the fraction values (values/KelQalFractions.h).
 
 #include "editors/KelQalEdit.h"
+#include "editors/KelQalLine.h"
+#include "editors/KelQalNumEdit.h"
+#include "editors/KelQalPanel.h"
 #include "platform/KelTypes.h"
 #include "values/KelQalFractions.h"
 
 #include <cstdint>
 
 namespace kel {
+
+class TKelFractionEdit : public TKelTwoPartPanel {
+  Q_OBJECT
+public:
+  // 71 × 46: two editors 21 high around a line 2 wide; the value 0/1.
+  explicit TKelFractionEdit(QWidget *parent = nullptr);
+
+  int32_t Numerator() { return NumeratorEdit->AsInteger(); }
+  void SetNumerator(int32_t Value);
+  uint32_t Denominator() { return DenominatorEdit->AsLongWord(); }
+  // A zero denominator is ignored.
+  void SetDenominator(uint32_t Value);
+  // A zero denominator typed by the user raises "Denominator cannot be 0".
+  TKelFraction AsFraction();
+  // The whole value or nothing: a zero denominator raises and changes neither part.
+  void SetAsFraction(const TKelFraction &Value);
+  QString AsString() { return FractionToText(AsFraction()); }
+  void SetAsString(const QString &Value) { SetAsFraction(TextToFraction(Value)); }
+  Extended AsFloat();
+  // To nine decimals: 0.75 is 3/4.
+  void SetAsFloat(Extended Value) { SetAsFraction(FloatToFraction(Value, 9)); }
+
+  // Each replaces the value by value op Value; what raises keeps the value.
+  void Add(const TKelFraction &Value) { SetAsFraction(AddFractions(AsFraction(), Value)); }
+  void Subtract(const TKelFraction &Value) {
+    SetAsFraction(SubtractFractions(AsFraction(), Value));
+  }
+  void Multiply(const TKelFraction &Value) {
+    SetAsFraction(MultiplyFractions(AsFraction(), Value));
+  }
+  void Divide(const TKelFraction &Value) { SetAsFraction(DivideFractions(AsFraction(), Value)); }
+  void Invert() { SetAsFraction(InvertFraction(AsFraction())); }
+  void Reduce() { SetAsFraction(ReduceFraction(AsFraction())); }
+
+  // Changes the control's height by the difference.
+  int LineWidth() const { return SepLine->LineWidth(); }
+  void SetLineWidth(int Value);
+  TColor ColorLine() const { return fColorLine; }
+  void SetColorLine(TColor Value);
+
+  // In a layout: as high as the two editors want to be, as wide as it is given.
+  QSize sizeHint() const override;
+
+  TKelIntEdit *const NumeratorEdit;
+  TKelPosEdit *const DenominatorEdit;
+  TKelHLine *const SepLine;
+
+protected:
+  void FontChanged() override;
+  void resizeEvent(QResizeEvent *event) override;
+  void changeEvent(QEvent *event) override;
+
+  TColor fColorLine = clWindowText;
+
+private:
+  // Both parts at once, the null state left.
+  void StoreParts(int32_t Numerator, uint32_t Denominator);
+  void LayoutParts();
+  void ColorTheLine();
+};
 
 class TKelFractEdit : public TKelBaseEdit {
   Q_OBJECT

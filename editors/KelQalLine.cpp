@@ -19,8 +19,7 @@ void TKelHLine::SetLineColor(TColor Value) {
 }
 
 void TKelHLine::SetLineWidth(int Value) {
-  if (FWidth == Value) return;
-  FWidth = Value;
+  if (Value == LineWidth()) return;
   resize(width(), Value);
   update();
 }
@@ -33,26 +32,14 @@ void TKelHLine::SetBottom(int Value) {
   if (Value != Bottom()) move(x(), Value - height());
 }
 
-void TKelHLine::Loaded() {
-  TComponentState::Loaded();
-  FWidth = height();
-}
-
 void TKelHLine::paintEvent(QPaintEvent *) {
   QPainter painter(this);
   QPen pen(ColorToQColor(FColor, palette()));
-  pen.setWidth(FWidth);
+  pen.setWidth(LineWidth());
   pen.setCapStyle(Qt::FlatCap);
   painter.setPen(pen);
-  const int y = FWidth / 2;
+  const int y = LineWidth() / 2;
   painter.drawLine(0, y, width(), y);
-}
-
-// The line fills the control: a new height is the new width of the pen. The
-// resize repaints anyway, so nothing more is asked for here.
-void TKelHLine::resizeEvent(QResizeEvent *event) {
-  QWidget::resizeEvent(event);
-  FWidth = height();
 }
 
 void TKelHLine::mousePressEvent(QMouseEvent *event) {
@@ -75,8 +62,7 @@ void TKelHLine::mouseDoubleClickEvent(QMouseEvent *event) {
 // gets it.
 void TKelHLine::contextMenuEvent(QContextMenuEvent *event) {
   bool handled = false;
-  if (fOnContextPopup)
-    CallGuarded([&] { fOnContextPopup(this, event->pos(), handled); }, this);
+  if (fOnContextPopup) CallGuarded([&] { fOnContextPopup(this, event->pos(), handled); }, this);
   event->setAccepted(handled);
 }
 

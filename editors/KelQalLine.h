@@ -1,7 +1,8 @@
 #pragma once
 // TKelHLine: a horizontal line, the fraction bar of the stacked fraction editor and
-// usable on its own. The line always fills the control's height: resizing the
-// control sets LineWidth, and setting LineWidth sets the height.
+// usable on its own. The line always fills the control's height: the pen width is
+// the height, so resizing the control sets LineWidth (even while it is hidden and
+// Qt holds its resize events back), and setting LineWidth sets the height.
 
 #include "platform/KelComponents.h"
 #include "platform/ui/KelColors.h"
@@ -19,7 +20,7 @@ public:
 
   TColor LineColor() const { return FColor; }
   void SetLineColor(TColor Value);
-  int LineWidth() const { return FWidth; }
+  int LineWidth() const { return height(); }
   void SetLineWidth(int Value);
   // Moving by the far edges keeps the size.
   int Right() const { return x() + width(); }
@@ -32,11 +33,8 @@ public:
   const TContextPopupEvent &OnContextPopup() const { return fOnContextPopup; }
   void SetOnContextPopup(TContextPopupEvent Value) { fOnContextPopup = std::move(Value); }
 
-  void Loaded() override;
-
 protected:
   void paintEvent(QPaintEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
@@ -45,7 +43,6 @@ protected:
 
 private:
   TColor FColor = clWindowText;
-  int FWidth = 1;
   TContextPopupEvent fOnContextPopup;
 };
 

@@ -282,4 +282,161 @@ void TKelCustomBtnPanel::keyPressEvent(QKeyEvent *event) {
       this);
 }
 
+// ---- TKelTwoPartPanel -------------------------------------------------------------
+
+TKelTwoPartPanel::TKelTwoPartPanel(QWidget *parent) : TKelCustomBtnPanel(parent) {}
+
+void TKelTwoPartPanel::SetParts(TKelCustomEdit *First, TKelCustomEdit *Second) {
+  fFirst = First;
+  fSecond = Second;
+  int element = 0;
+  ForBoth([this, &element](TKelCustomEdit *e) {
+    e->SetAlignment(fAlignment);
+    e->SetOnChange([this, element](QObject *) {
+      if (fOnChange) fOnChange(this, element);
+    });
+    ++element;
+    e->SetOnNullChange([this](QObject *Sender) { EditNullChange(Sender); });
+    e->SetOnNull([this](QObject *) {
+      if (fOnNull) fOnNull(this);
+    });
+  });
+  RelayEditEvents(First);
+}
+
+// The parts outlive the panel's own fields for a moment: they must not call back.
+TKelTwoPartPanel::~TKelTwoPartPanel() {
+  if (!fFirst) return;
+  ForBoth([](TKelCustomEdit *e) {
+    e->SetOnChange({});
+    e->SetOnNull({});
+    e->SetOnNullChange({});
+    e->SetOnColorSetChange({});
+    if (auto *typed = qobject_cast<TKelBaseEdit *>(e)) typed->SetOnSignChange({});
+  });
+}
+
+TKelCustomEdit *TKelTwoPartPanel::InnerEdit() const {
+  return fSecond && fSecond->hasFocus() ? fSecond : fFirst;
+}
+
+bool TKelTwoPartPanel::Focused() const { return fFirst->hasFocus() || fSecond->hasFocus(); }
+
+void TKelTwoPartPanel::SetNull(bool Value) {
+  fSettingNull = true;
+  ForBoth([Value](TKelCustomEdit *e) { e->SetNull(Value); });
+  fSettingNull = false;
+  if (fNull != Value) {
+    fNull = Value;
+    TKelCustomBtnPanel::EditNullChange(this);
+  }
+}
+
+void TKelTwoPartPanel::SyncNullState() {
+  if (fSettingNull) return;
+  const bool null = fFirst->Null() || fSecond->Null();
+  if (fNull == null) return;
+  fNull = null;
+  TKelCustomBtnPanel::EditNullChange(this);
+}
+
+void TKelTwoPartPanel::EditColorSetChange(QObject *Sender) {
+  TKelCustomBtnPanel::EditColorSetChange(Sender);
+  fSecond->SetColorSet(fFirst->ColorSet());
+}
+
+void TKelTwoPartPanel::SetAlignment(TAlignment Value) {
+  if (fAlignment == Value) return;
+  fAlignment = Value;
+  ForBoth([Value](TKelCustomEdit *e) { e->SetAlignment(Value); });
+}
+
+void TKelTwoPartPanel::SetReadOnly(bool Value) {
+  if (fReadOnly == Value) return;
+  fReadOnly = Value;
+  ForBoth([Value](TKelCustomEdit *e) { e->SetReadOnly(Value); });
+}
+
+void TKelTwoPartPanel::SetTabStop(bool Value) {
+  if (fTabStop == Value) return;
+  fTabStop = Value;
+  ForBoth([Value](TKelCustomEdit *e) { e->SetTabStop(Value); });
+}
+
+void TKelTwoPartPanel::SetAutoSize(bool Value) {
+  if (fAutoSize == Value) return;
+  fAutoSize = Value;
+  ForBoth([Value](TKelCustomEdit *e) { e->SetAutoSize(Value); });
+  if (Value) FontChanged();
+}
+
+bool TKelTwoPartPanel::AllowKbdNull() const { return fFirst->AllowKbdNull(); }
+void TKelTwoPartPanel::SetAllowKbdNull(bool Value) {
+  ForBoth([Value](TKelCustomEdit *e) { e->SetAllowKbdNull(Value); });
+}
+
+bool TKelTwoPartPanel::AutoSelect() const { return fFirst->AutoSelect(); }
+void TKelTwoPartPanel::SetAutoSelect(bool Value) {
+  ForBoth([Value](TKelCustomEdit *e) { e->SetAutoSelect(Value); });
+}
+
+bool TKelTwoPartPanel::AutoSelectClick() const { return fFirst->AutoSelectClick(); }
+void TKelTwoPartPanel::SetAutoSelectClick(bool Value) {
+  ForBoth([Value](TKelCustomEdit *e) { e->SetAutoSelectClick(Value); });
+}
+
+bool TKelTwoPartPanel::BlankWhenNull() const { return fFirst->BlankWhenNull(); }
+void TKelTwoPartPanel::SetBlankWhenNull(bool Value) {
+  ForBoth([Value](TKelCustomEdit *e) { e->SetBlankWhenNull(Value); });
+}
+
+bool TKelTwoPartPanel::BlankWhenZero() const { return fFirst->BlankWhenZero(); }
+void TKelTwoPartPanel::SetBlankWhenZero(bool Value) {
+  ForBoth([Value](TKelCustomEdit *e) { e->SetBlankWhenZero(Value); });
+}
+
+bool TKelTwoPartPanel::BlankIsNull() const { return fFirst->BlankIsNull(); }
+void TKelTwoPartPanel::SetBlankIsNull(bool Value) {
+  ForBoth([Value](TKelCustomEdit *e) { e->SetBlankIsNull(Value); });
+}
+
+QString TKelTwoPartPanel::NullStr() const { return fFirst->NullStr(); }
+void TKelTwoPartPanel::SetNullStr(const QString &Value) {
+  ForBoth([&Value](TKelCustomEdit *e) { e->SetNullStr(Value); });
+}
+
+void TKelTwoPartPanel::SetColorSet(const TKelEditColorSet *Value) {
+  ForBoth([Value](TKelCustomEdit *e) { e->SetColorSet(Value); });
+}
+
+const TKelSpecialColorEvent &TKelTwoPartPanel::OnSpecialColor() const {
+  return fFirst->OnSpecialColor();
+}
+void TKelTwoPartPanel::SetOnSpecialColor(const TKelSpecialColorEvent &Value) {
+  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnSpecialColor(Value); });
+}
+
+const TKeyEvent &TKelTwoPartPanel::OnKeyDown() const { return fFirst->OnKeyDown(); }
+void TKelTwoPartPanel::SetOnKeyDown(const TKeyEvent &Value) {
+  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnKeyDown(Value); });
+}
+
+const TKeyPressEvent &TKelTwoPartPanel::OnKeyPress() const { return fFirst->OnKeyPress(); }
+void TKelTwoPartPanel::SetOnKeyPress(const TKeyPressEvent &Value) {
+  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnKeyPress(Value); });
+}
+
+const TKeyEvent &TKelTwoPartPanel::OnKeyUp() const { return fFirst->OnKeyUp(); }
+void TKelTwoPartPanel::SetOnKeyUp(const TKeyEvent &Value) {
+  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnKeyUp(Value); });
+}
+
+void TKelTwoPartPanel::Clear() {
+  ForBoth([](TKelCustomEdit *e) { e->Clear(); });
+}
+
+void TKelTwoPartPanel::Redraw() {
+  ForBoth([](TKelCustomEdit *e) { e->Redraw(); });
+}
+
 } // namespace kel

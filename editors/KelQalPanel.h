@@ -11,6 +11,10 @@
 //                       relayed with the panel as sender, and the editor interface
 //                       (Text, selection, Modified, clipboard, undo) that reaches
 //                       the editor InnerEdit() names.
+//   TKelTwoPartPanel    a value in two editors that look and behave as one (the
+//                       fraction and complex edits): settings read from the first
+//                       part and written to both, the first part's colour set
+//                       shared, null while either part is.
 //
 // A composite descendant creates its inner controls as children, in tab order,
 // hooks each inner editor's events with RelayEditEvents, and overrides InnerEdit()
@@ -19,6 +23,7 @@
 
 #include "common/KelQalGlobals.h"
 #include "platform/KelComponents.h"
+#include "platform/ui/KelAlignment.h"
 #include "platform/ui/KelKeys.h"
 #include "uisettings/KelQalUIClient.h"
 
@@ -176,6 +181,104 @@ private:
   TNotifyEvent fOnSignChange;
   TNotifyEvent fOnNullChange;
   QMetaObject::Connection fUICtrlFreed;
+};
+
+class TKelTwoPartPanel : public TKelCustomBtnPanel {
+  Q_OBJECT
+public:
+  ~TKelTwoPartPanel() override;
+
+  // Null while either part is; setting it sets both.
+  bool Null() const { return fNull; }
+  void SetNull(bool Value);
+
+  // Kept by the panel and copied into both parts.
+  TAlignment Alignment() const { return fAlignment; }
+  void SetAlignment(TAlignment Value);
+  bool ReadOnly() const { return fReadOnly; }
+  void SetReadOnly(bool Value);
+  bool TabStop() const { return fTabStop; }
+  void SetTabStop(bool Value);
+  // The height follows the parts' when the font changes; a height given to the
+  // panel is shared out to them.
+  bool AutoSize() const { return fAutoSize; }
+  void SetAutoSize(bool Value);
+  bool StoreValue() const { return fStoreValue; }
+  void SetStoreValue(bool Value) { fStoreValue = Value; }
+  bool ValueStored() const { return fStoreValue; }
+
+  // Read from the first part, written to both.
+  bool AllowKbdNull() const;
+  void SetAllowKbdNull(bool Value);
+  bool AutoSelect() const;
+  void SetAutoSelect(bool Value);
+  bool AutoSelectClick() const;
+  void SetAutoSelectClick(bool Value);
+  bool BlankWhenNull() const;
+  void SetBlankWhenNull(bool Value);
+  bool BlankWhenZero() const;
+  void SetBlankWhenZero(bool Value);
+  bool BlankIsNull() const;
+  void SetBlankIsNull(bool Value);
+  QString NullStr() const;
+  void SetNullStr(const QString &Value);
+  // Assigned into each part's own colour set.
+  void SetColorSet(const TKelEditColorSet *Value) override;
+  const TKelSpecialColorEvent &OnSpecialColor() const;
+  void SetOnSpecialColor(const TKelSpecialColorEvent &Value);
+  // An inspector link hooks its key handling here: it reaches both parts.
+  const TKeyEvent &OnKeyDown() const;
+  void SetOnKeyDown(const TKeyEvent &Value);
+  const TKeyPressEvent &OnKeyPress() const;
+  void SetOnKeyPress(const TKeyPressEvent &Value);
+  const TKeyEvent &OnKeyUp() const;
+  void SetOnKeyUp(const TKeyEvent &Value);
+
+  // A text change of a part: ElementNo 0 for the first, 1 for the second.
+  const TKelChangeEvent &OnChange() const { return fOnChange; }
+  void SetOnChange(TKelChangeEvent Value) { fOnChange = std::move(Value); }
+  // The user made a part null with the keyboard.
+  const TNotifyEvent &OnNull() const { return fOnNull; }
+  void SetOnNull(TNotifyEvent Value) { fOnNull = std::move(Value); }
+
+  // Empties both parts.
+  void Clear() override;
+  void Redraw() override;
+  bool Focused() const;
+  // Each part registers with the controller itself and gets its pushes.
+  TKelUIClientKind UIClientKind() const override { return eckPanel; }
+
+protected:
+  explicit TKelTwoPartPanel(QWidget *parent = nullptr);
+  // The descendant's constructor makes its two parts, in tab order, and hooks
+  // them here.
+  void SetParts(TKelCustomEdit *First, TKelCustomEdit *Second);
+  // Sets the panel's null state from its parts' and reports a change.
+  virtual void SyncNullState();
+  // The part with the focus, else the first.
+  TKelCustomEdit *InnerEdit() const override;
+  // The second part takes the first part's colour set.
+  void EditColorSetChange(QObject *Sender) override;
+  void EditNullChange(QObject *Sender) override { SyncNullState(); }
+  template <typename Set> void ForBoth(Set set) {
+    set(fFirst);
+    set(fSecond);
+  }
+
+  TAlignment fAlignment = taRightJustify;
+  bool fNull = false;
+  bool fReadOnly = false;
+  bool fTabStop = true;
+  bool fStoreValue = true;
+  bool fAutoSize = true;
+
+private:
+  TKelCustomEdit *fFirst = nullptr;
+  TKelCustomEdit *fSecond = nullptr;
+  TKelChangeEvent fOnChange;
+  TNotifyEvent fOnNull;
+  // SetNull sets the parts one by one; the state between them is no change.
+  bool fSettingNull = false;
 };
 
 } // namespace kel

@@ -137,8 +137,8 @@ TEST(TKelFractEdit, a_write_or_operation_that_raises_keeps_the_value) {
       {"invert_zero", "0", [](TKelFractEdit &e) { e.Invert(); }, "Denominator cannot be 0"},
       {"divide_by_zero", "3/4", [](TKelFractEdit &e) { e.Divide(Mixed(0, 0, 1)); },
        "Denominator cannot be 0"},
-      {"expression_over_zero", "3/4",
-       [](TKelFractEdit &e) { e.SetAsExpr(QStringLiteral("1/0")); }, "Denominator cannot be 0"},
+      {"expression_over_zero", "3/4", [](TKelFractEdit &e) { e.SetAsExpr(QStringLiteral("1/0")); },
+       "Denominator cannot be 0"},
       {"fraction_over_zero", "3/4",
        [](TKelFractEdit &e) {
          TKelMixedFraction bad;
@@ -147,8 +147,7 @@ TEST(TKelFractEdit, a_write_or_operation_that_raises_keeps_the_value) {
          e.SetAsFraction(bad);
        },
        "Denominator cannot be 0"},
-      {"float_not_a_number", "3/4", [](TKelFractEdit &e) { e.SetAsFloat(NAN); },
-       "Invalid Value"},
+      {"float_not_a_number", "3/4", [](TKelFractEdit &e) { e.SetAsFloat(NAN); }, "Invalid Value"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);

@@ -39,11 +39,9 @@ TEST(TKelHLine, height_and_line_width_follow_each_other) {
   EXPECT_EQ(PaintedRows(*line), QList<int>{0});
 }
 
-TEST(TKelHLine, a_stored_height_becomes_the_line_width_when_loaded) {
+TEST(TKelHLine, a_hidden_line_takes_its_height_as_line_width_at_once) {
   TKelHLine line;
-  line.BeginLoading();
   line.setGeometry(0, 0, 65, 5);
-  line.Loaded();
   EXPECT_EQ(line.LineWidth(), 5);
 }
 

@@ -1,0 +1,104 @@
+#pragma once
+// TKelComplexEdit: one complex value in two float editors between brackets, so
+// that it reads like a pair (x, y): the real and the imaginary part, or in polar
+// display the magnitude and the angle in radians.
+//
+// The value is the edit's own. A part editor's number becomes part of the value
+// when the user leaves that editor (or an edit of it ends); writing the value
+// shows it in both editors. Arithmetic and text are those of the complex values
+// (values/KelQalComplex.h).
+
+#include "editors/KelQalNumEdit.h"
+#include "editors/KelQalPanel.h"
+#include "values/KelQalComplex.h"
+
+#include <cstdint>
+
+class QLabel;
+
+namespace kel {
+
+class TKelComplexEdit : public TKelTwoPartPanel {
+  Q_OBJECT
+public:
+  // 121 × 21: "(", the real part, ",", the imaginary part, ")"; the value 0 + 0i.
+  explicit TKelComplexEdit(QWidget *parent = nullptr);
+  ~TKelComplexEdit() override;
+
+  // A write of the value it already has does nothing; any other write leaves the
+  // null state and shows the value.
+  TKelComplex AsComplex() const { return fComplex; }
+  void SetAsComplex(const TKelComplex &Value);
+  Extended RealPortion() const { return fComplex.Real; }
+  void SetRealPortion(Extended Value) { SetAsComplex({Value, fComplex.Imaginary}); }
+  Extended ImaginaryPortion() const { return fComplex.Imaginary; }
+  void SetImaginaryPortion(Extended Value) { SetAsComplex({fComplex.Real, Value}); }
+  // The magnitude; writing it keeps the angle (a negative magnitude counts as its
+  // size).
+  Extended AbsoluteValue() const;
+  void SetAbsoluteValue(Extended Value);
+  // The angle in radians; writing it keeps the magnitude.
+  Extended Amplitude() const;
+  void SetAmplitude(Extended Value);
+
+  void Zero();
+  void Unity();
+  void ImaginaryUnit();
+  // Each replaces the value by value op Value, leaves the null state and shows the
+  // result; dividing by 0 + 0i raises "Complex Division by Zero" and keeps the value.
+  void Add(const TKelComplex &Value);
+  void Subtract(const TKelComplex &Value);
+  void Multiply(const TKelComplex &Value);
+  void Divide(const TKelComplex &Value);
+  void Conjugate();
+
+  // The value as text with DecimalPlaces, whatever the display: "3.00 + i4.00",
+  // "(3.00, 4.00)", "(5.00, 0.93)".
+  QString XYStr() const;
+  QString PairStr() const;
+  QString PolarPairStr() const;
+
+  TKelComplexType ComplexDisplay() const { return fComplexDisplay; }
+  void SetComplexDisplay(TKelComplexType Value);
+  bool ShowBrackets() const { return fShowBrackets; }
+  void SetShowBrackets(bool Value);
+  // Kept by the edit and copied into both part editors.
+  uint8_t DecimalPlaces() const { return fDecimals; }
+  void SetDecimalPlaces(uint8_t Value);
+  // Read from the real part editor, written to both.
+  bool FullAccuracy() const { return RealEdit->FullAccuracy(); }
+  void SetFullAccuracy(bool Value);
+  bool FullAccuracyEdit() const { return RealEdit->FullAccuracyEdit(); }
+  void SetFullAccuracyEdit(bool Value);
+  bool TrimTrailingZeroes() const { return RealEdit->TrimTrailingZeroes(); }
+  void SetTrimTrailingZeroes(bool Value);
+
+  // In a layout: as high as the part editors want to be, as wide as it is given.
+  QSize sizeHint() const override;
+
+  QLabel *const LeftBracketLabel;
+  TKelFloatEdit *const RealEdit;
+  QLabel *const CommaLabel;
+  TKelFloatEdit *const ImaginaryEdit;
+  QLabel *const RightBracketLabel;
+
+protected:
+  void FontChanged() override;
+  void resizeEvent(QResizeEvent *event) override;
+
+  uint8_t fDecimals = 4;
+  TKelComplex fComplex;
+  TKelComplexType fComplexDisplay = ectXY;
+  bool fShowBrackets = true;
+
+private:
+  // What the user typed into a part editor becomes part of the value.
+  void PartEditExit(TKelFloatEdit *Part);
+  // The value into the part editors, as the display asks.
+  void ShowValue();
+  // A value worked out from the current one: stored, out of the null state, shown.
+  void TakeResult(const TKelComplex &Value);
+  void LayoutParts();
+};
+
+} // namespace kel
