@@ -49,11 +49,14 @@ void TForm1::CreateComponents() {
   kelCurrEditLink = new TKelInspCurrEditLink(this);
   kelLongCurrEditLink = new TKelInspLongCurrEditLink(this);
   kelCurrencyEditLink = new TKelInspCurrencyEditLink(this);
+  kelComplexEditLink = new TKelInspComplexEditLink(this);
+  kelFractionEditLink2 = new TKelInspFractionEditLink(this);
   KelUICtrl1 = new TKelUICtrl(this);
   for (TComponentState *component : std::initializer_list<TComponentState *>{
-           InspectorBar1, kelSuperEditLink, kelQalEditEditLink, kelFractEditLink, kelPosEditLink, kelIntEditLink, kelFloatEditLink,
-           kelIPEditLink, kelPercentEditLink, kelHexEditLink, kelSciFloatEditLink,
-           kelPosFloatEditLink, kelCurrEditLink, kelLongCurrEditLink, kelCurrencyEditLink,
+           InspectorBar1, kelSuperEditLink, kelQalEditEditLink, kelFractEditLink,
+           kelPosEditLink, kelIntEditLink, kelFloatEditLink, kelIPEditLink, kelPercentEditLink,
+           kelHexEditLink, kelSciFloatEditLink, kelPosFloatEditLink, kelCurrEditLink,
+           kelLongCurrEditLink, kelCurrencyEditLink, kelComplexEditLink, kelFractionEditLink2,
            KelUICtrl1})
     component->BeginLoading();
 }
@@ -227,6 +230,17 @@ void TForm1::ReadLinkProperties() {
   ReadCurrLinkProperties(kelCurrEditLink);
   ReadCurrLinkProperties(kelLongCurrEditLink);
   ReadCurrLinkProperties(kelCurrencyEditLink);
+
+  ReadLinkKeys(kelComplexEditLink, true, false, true, false, false);
+  kelComplexEditLink->SetNull(false);
+
+  ReadLinkKeys(kelFractionEditLink2, true, false, true, false, false);
+  kelFractionEditLink2->SetNull(false);
+  kelFractionEditLink2->SetWidth(0);
+  kelFractionEditLink2->SetHeight(40);
+  kelFractionEditLink2->SetDenominator(0);
+  kelFractionEditLink2->SetNumerator(0);
+  kelFractionEditLink2->SetLineWidth(1);
 }
 
 template <typename Link> void TForm1::ReadCurrLinkProperties(Link *L) {
@@ -280,6 +294,9 @@ void TForm1::ReadRows() {
   AddRow(MiscPanel, QStringLiteral("Pos Float Edit"), kelPosFloatEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("Sci Float Edit"), kelSciFloatEditLink, QStringLiteral("0.0E+0"),
          29);
+  AddRow(MiscPanel, QStringLiteral("Complex Edit"), kelComplexEditLink, QStringLiteral("0:0"), 29);
+  AddRow(MiscPanel, QStringLiteral("Fraction Edit"), kelFractionEditLink2, QStringLiteral("0/1"),
+         48);
   AddRow(MiscPanel, QStringLiteral("Fract Edit"), kelFractEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("Percent Edit"), kelPercentEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("IP Edit"), kelIPEditLink, QStringLiteral("0.0.0.0"), 29);

@@ -46,6 +46,8 @@ public:
   TKelInspCurrEditLink *kelCurrEditLink = nullptr;
   TKelInspLongCurrEditLink *kelLongCurrEditLink = nullptr;
   TKelInspCurrencyEditLink *kelCurrencyEditLink = nullptr;
+  TKelInspComplexEditLink *kelComplexEditLink = nullptr;
+  TKelInspFractionEditLink *kelFractionEditLink2 = nullptr;
   TKelUICtrl *KelUICtrl1 = nullptr;
 
   // The panels, for convenience; they belong to InspectorBar1.

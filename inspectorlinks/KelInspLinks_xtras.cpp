@@ -1,8 +1,89 @@
 #include "inspectorlinks/KelInspLinks_xtras.h"
 
 #include "inspectorlinks/KelInspLinks_Calcs.h"
+#include "numtext/KelQalConvert.h"
+#include "platform/KelFloatConv.h"
+#include "platform/KelIntConv.h"
 
 namespace kel {
+
+namespace {
+
+// The two parts of a row's text around the first Separator, blanks trimmed; with
+// no separator the first part is empty.
+std::pair<QString, QString> RowParts(const QString &Text, QChar Separator) {
+  const qsizetype at = Text.indexOf(Separator);
+  const QStringView first = at < 0 ? QStringView() : QStringView(Text).first(at);
+  return {TrimBlanks(first).toString(), TrimBlanks(QStringView(Text).sliced(at + 1)).toString()};
+}
+
+} // namespace
+
+// ---- TKelInspComplexEditLink
+
+void TKelInspComplexEditLink::EditorCreated(TKelComplexEdit *Edit) {
+  Edit->ColorSet()->SetFlat(true);
+}
+
+void TKelInspComplexEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelInspCompositeLink::SetProperties(R, Item);
+  PlaceEditor(R, Item, eipInsetButtonRoom);
+  if (!fEdit) return;
+  fEdit->SetDecimalPlaces(fDecimals);
+  fEdit->SetAsComplex({fRealPortion, fImaginaryPortion});
+  ApplyUISettings();
+}
+
+// Both parts are read before either is given to the editor.
+void TKelInspComplexEditLink::ReadRowText(const QString &Text) {
+  if (Text.isEmpty()) return fEdit->SetAsComplex({0, 0});
+  const auto [real, imaginary] = RowParts(Text, u':');
+  const Extended re = StrToFloat(real);
+  fEdit->SetAsComplex({re, StrToFloat(imaginary)});
+}
+
+QString TKelInspComplexEditLink::RowText() const {
+  return FloatToStr(double(fEdit->RealPortion())) + QStringLiteral(": ") +
+         FloatToStr(double(fEdit->ImaginaryPortion()));
+}
+
+void TKelInspComplexEditLink::SetOriginalValue() {
+  TKelInspCompositeLink::SetOriginalValue();
+  if (fEdit && fOrigValue.contains(u':')) ReadRowText(fOrigValue);
+}
+
+// ---- TKelInspFractionEditLink
+
+// The link's height goes last: the line width changes the editor's height by its
+// difference, and the editor is to be as high as the link says at every edit.
+void TKelInspFractionEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelInspCompositeLink::SetProperties(R, Item);
+  PlaceEditor(R, Item, eipInset);
+  if (!fEdit) return;
+  fEdit->SetDenominator(uint32_t(fDenominator));
+  fEdit->SetNumerator(fNumerator);
+  fEdit->SetLineWidth(fLineWidth);
+  ApplyUISettings();
+  fEdit->resize(fEdit->width(), fHeight);
+}
+
+// Both parts are read before either is given to the editor; a zero denominator
+// raises and leaves the editor's value.
+void TKelInspFractionEditLink::ReadRowText(const QString &Text) {
+  if (Text.isEmpty()) return fEdit->SetAsFraction({0, 1});
+  const auto [numerator, denominator] = RowParts(Text, u'/');
+  const int32_t n = StrToInt(numerator);
+  fEdit->SetAsFraction({n, StrToUInt(denominator)});
+}
+
+QString TKelInspFractionEditLink::RowText() const {
+  return QString::number(fEdit->Numerator()) + u'/' + QString::number(fEdit->Denominator());
+}
+
+void TKelInspFractionEditLink::SetOriginalValue() {
+  TKelInspCompositeLink::SetOriginalValue();
+  if (fEdit && fOrigValue.contains(u'/')) ReadRowText(fOrigValue);
+}
 
 // ---- TKelInspFractEditLink
 

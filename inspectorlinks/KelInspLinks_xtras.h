@@ -1,17 +1,169 @@
 #pragma once
 // The edit links of the value rows: fractions, complex numbers and the super edit.
 //
-//   TKelInspFractEditLink    TKelFractEdit: the row's text is the fraction's text
-//   TKelInspSuperEditLink    TKelSuperEdit: plain text, with the super edit's
-//                            settings kept by the link
+//   TKelInspComplexEditLink   TKelComplexEdit: the row holds "re: im"
+//   TKelInspFractionEditLink  TKelFractionEdit: the row holds "n/d"
+//   TKelInspFractEditLink     TKelFractEdit: the row's text is the fraction's text
+//   TKelInspSuperEditLink     TKelSuperEdit: plain text, with the super edit's
+//                             settings kept by the link
+//
+// The composite links write back what they read: the parts of the row's text are
+// read with their blanks trimmed, so "2: 3" reads as 2 and 3.
 
+#include "editors/KelQalComplexEdit.h"
 #include "editors/KelQalEdit2.h"
 #include "editors/KelQalFractionEdit.h"
 #include "inspectorlinks/KelInspLinks.h"
 
+#include <QApplication>
 #include <cstdint>
 
 namespace kel {
+
+// The pattern of the composite links: one composite editor, made on first use and
+// hidden between edits, whose value is read from and written to the row's text.
+template <typename E> class TKelInspCompositeLink : public TKelStartNInspectorLink {
+public:
+  using TKelStartNInspectorLink::TKelStartNInspectorLink;
+  ~TKelInspCompositeLink() override { delete fEdit.data(); }
+
+  QWidget *GetEditor() override { return fEdit; }
+  void CreateEditor(QWidget *AParent) override {
+    TKelStartNInspectorLink::CreateEditor(AParent);
+    if (!fEdit) {
+      fEdit = new E(AParent);
+      EditorCreated(fEdit);
+    }
+    fEdit->resize(InitialSize());
+    fEdit->setParent(AParent);
+    fEdit->hide();
+    fEdit->SetOnKeyDown([link = QPointer<TKelInspCompositeLink>(this)](
+                            QObject *Sender, uint16_t &Key, TShiftState Shift) {
+      if (link) link->EditKeyDown(Sender, Key, Shift);
+    });
+    ApplyUISettings();
+  }
+  void DestroyEditor() override {
+    TKelStartNInspectorLink::DestroyEditor();
+    FreeEditor(fEdit);
+    fEdit = nullptr;
+  }
+  void StartEdit(TInspectorItem *Item) override {
+    TKelStartNInspectorLink::StartEdit(Item);
+    if (!fEdit) return;
+    fOrigValue = Item->TextValue();
+    // A row text that does not read is reported, and the edit goes on with the
+    // editor's value as it was.
+    struct ShowEditor {
+      E *Edit;
+      ~ShowEditor() {
+        Edit->show();
+        Edit->setFocus(Qt::OtherFocusReason);
+      }
+    } show{fEdit};
+    ReadRowText(fOrigValue);
+  }
+  // The part editor that has the focus finishes its exit first, so the value takes
+  // what was typed into it.
+  void StopEdit(TInspectorItem *Item) override {
+    TKelStartNInspectorLink::StopEdit(Item);
+    if (!fEdit) return;
+    if (QWidget *part = QApplication::focusWidget(); part && fEdit->isAncestorOf(part))
+      FinishEditorExit(part);
+    Item->SetTextValue(RowText());
+    fEdit->hide();
+  }
+
+  E *Edit() const { return fEdit; }
+
+protected:
+  virtual QSize InitialSize() const = 0;
+  virtual void EditorCreated(E *Edit) {}
+  // The row's text into the editor's value (Escape too), and back.
+  virtual void ReadRowText(const QString &Text) = 0;
+  virtual QString RowText() const = 0;
+  // Places the editor in the value cell with the panel's font.
+  void PlaceEditor(const QRect &R, TInspectorItem *Item, TKelInspPlacement Placement) {
+    if (!fEdit) return;
+    fEdit->setGeometry(kel::PlaceEditor(R, Placement));
+    if (const TInspectorPanel *panel = Item->InspectorPanel())
+      fEdit->setFont(panel->Font().ToQFont());
+  }
+  void ApplyUISettings() {
+    if (!fEdit) return;
+    fEdit->SetUICtrl(fUICtrl);
+    fEdit->SetUIUsage(fUIUsage);
+  }
+
+  QString fOrigValue;
+  QPointer<E> fEdit;
+};
+
+class TKelInspComplexEditLink : public TKelInspCompositeLink<TKelComplexEdit> {
+  Q_OBJECT
+public:
+  using TKelInspCompositeLink::TKelInspCompositeLink;
+
+  // Given to the editor at every edit, before the row's text replaces them.
+  double RealPortion() const { return fRealPortion; }
+  void SetRealPortion(double Value) { fRealPortion = Value; }
+  double ImaginaryPortion() const { return fImaginaryPortion; }
+  void SetImaginaryPortion(double Value) { fImaginaryPortion = Value; }
+
+  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+  // The start text, when it holds a ":".
+  void SetOriginalValue() override;
+
+protected:
+  QSize InitialSize() const override { return QSize(10, 10); }
+  // Drawn flat, as a cell of the inspector.
+  void EditorCreated(TKelComplexEdit *Edit) override;
+  // Empty: 0 and 0; else the text before the first ":" and the text after it.
+  void ReadRowText(const QString &Text) override;
+  // "re: im", each number in its shortest text.
+  QString RowText() const override;
+
+  double fImaginaryPortion = 0;
+  double fRealPortion = 0;
+  uint8_t fDecimals = 4;
+};
+
+class TKelInspFractionEditLink : public TKelInspCompositeLink<TKelFractionEdit> {
+  Q_OBJECT
+public:
+  using TKelInspCompositeLink::TKelInspCompositeLink;
+
+  // Given to the editor at every edit, before the row's text replaces them.
+  int32_t Denominator() const { return fDenominator; }
+  void SetDenominator(int32_t Value) { fDenominator = Value; }
+  int32_t Numerator() const { return fNumerator; }
+  void SetNumerator(int32_t Value) { fNumerator = Value; }
+  // The editor's height in the row, and the width of its line.
+  int32_t Height() const { return fHeight; }
+  void SetHeight(int32_t Value) { fHeight = Value; }
+  int32_t LineWidth() const { return fLineWidth; }
+  void SetLineWidth(int32_t Value) { fLineWidth = Value; }
+  // Kept with the link; the editor takes the cell's width.
+  int32_t Width() const { return fWidth; }
+  void SetWidth(int32_t Value) { fWidth = Value; }
+
+  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+  // The start text, when it holds a "/".
+  void SetOriginalValue() override;
+
+protected:
+  QSize InitialSize() const override { return QSize(10, 32); }
+  // Empty: 0/1; else the text before the first "/" and the text after it.
+  void ReadRowText(const QString &Text) override;
+  // "n/d".
+  QString RowText() const override;
+
+  int32_t fDenominator = 0;
+  int32_t fNumerator = 0;
+  int32_t fHeight = 46;
+  int32_t fLineWidth = 1;
+  int32_t fWidth = 0;
+};
 
 class TKelInspFractEditLink : public TKelInspTextBoxLink<TKelFractEdit> {
   Q_OBJECT

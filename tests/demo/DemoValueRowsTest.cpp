@@ -14,10 +14,13 @@ TEST_F(DemoValueRows, the_value_rows_stand_in_their_places_with_their_links) {
     const char *After;
     TKelStartInspectorLink *Link;
     const char *Text;
+    int Height;
   };
   const Expected rows[] = {
-      {"Fract Edit", "Sci Float Edit", fForm.kelFractEditLink, "0"},
-      {"Super Edit", "Hex Edit", fForm.kelSuperEditLink, ""},
+      {"Complex Edit", "Sci Float Edit", fForm.kelComplexEditLink, "0:0", 29},
+      {"Fraction Edit", "Complex Edit", fForm.kelFractionEditLink2, "0/1", 48},
+      {"Fract Edit", "Fraction Edit", fForm.kelFractEditLink, "0", 29},
+      {"Super Edit", "Hex Edit", fForm.kelSuperEditLink, "", 29},
   };
   for (const Expected &r : rows) {
     SCOPED_TRACE(r.Caption);
@@ -26,7 +29,7 @@ TEST_F(DemoValueRows, the_value_rows_stand_in_their_places_with_their_links) {
     EXPECT_GT(row->Index(), Row(r.After)->Index());
     EXPECT_EQ(row->EditLink(), r.Link);
     EXPECT_EQ(row->TextValue(), QString::fromLatin1(r.Text));
-    EXPECT_EQ(row->Height(), 29);
+    EXPECT_EQ(row->Height(), r.Height);
     EXPECT_EQ(r.Link->UICtrl(), fForm.KelUICtrl1);
     EXPECT_TRUE(r.Link->WantKeyLeftRight());
     EXPECT_FALSE(r.Link->WantKeyUpDown());
@@ -38,6 +41,47 @@ TEST_F(DemoValueRows, the_value_rows_stand_in_their_places_with_their_links) {
   EXPECT_TRUE(fForm.kelSuperEditLink->Flat());
   EXPECT_EQ(fForm.kelSuperEditLink->ColorRW(), clWindow);
   EXPECT_EQ(fForm.kelFractEditLink->DecimalsFract(), 0);
+  EXPECT_EQ(fForm.kelFractionEditLink2->Height(), 40);
+  EXPECT_EQ(fForm.kelFractionEditLink2->LineWidth(), 1);
+}
+
+TEST_F(DemoValueRows, the_complex_row_writes_back_what_it_reads_and_takes_a_typed_part) {
+  TInspectorItem *row = Row("Complex Edit");
+  Click(row);
+  TKelComplexEdit *editor = fForm.kelComplexEditLink->Edit();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->RealEdit->text(), QStringLiteral("0.0000"));
+  EXPECT_EQ(editor->ImaginaryEdit->text(), QStringLiteral("0.0000"));
+  Click(Row("Sci Float Edit"));
+  EXPECT_EQ(row->TextValue(), QStringLiteral("0: 0"));
+
+  Click(row);
+  ASSERT_TRUE(editor->RealEdit->hasFocus());
+  Type("1.5");
+  Press(Qt::Key_Tab);
+  Type("-2");
+  Press(Qt::Key_Return); // on to the next row, with the part as typed
+  EXPECT_EQ(row->TextValue(), QStringLiteral("1.5: -2"));
+  EXPECT_EQ(fForm.InspectorBar1->EditedItem(), Row("Fraction Edit"));
+}
+
+TEST_F(DemoValueRows, the_fraction_row_edits_in_a_forty_pixel_editor) {
+  TInspectorItem *row = Row("Fraction Edit");
+  Click(row);
+  TKelFractionEdit *editor = fForm.kelFractionEditLink2->Edit();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->height(), 40);
+  EXPECT_EQ(editor->NumeratorEdit->text(), QStringLiteral("0"));
+  EXPECT_EQ(editor->DenominatorEdit->text(), QStringLiteral("1"));
+  ASSERT_TRUE(editor->NumeratorEdit->hasFocus());
+  Type("3");
+  Press(Qt::Key_Tab);
+  Type("4");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(row->TextValue(), QStringLiteral("3/4"));
+  Click(row);
+  EXPECT_EQ(editor->height(), 40);
+  EXPECT_EQ(editor->AsString(), QStringLiteral("3/4"));
 }
 
 TEST_F(DemoValueRows, the_fract_row_edits_and_writes_back_its_fraction) {

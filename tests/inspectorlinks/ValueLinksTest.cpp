@@ -1,7 +1,9 @@
-// The links of the value rows: the fraction text and the super edit.
+// The links of the value rows: complex numbers, fractions, the fraction text and
+// the super edit.
 
 #include "inspectorlinks/KelInspLinks_xtras.h"
 
+#include "platform/ui/KelMessages.h"
 #include "tests/inspectorlinks/LinkFixture.h"
 
 #include <gtest/gtest.h>
@@ -92,8 +94,8 @@ TEST_F(ValueLinks, the_super_row_edits_its_text_in_a_frameless_editor_leaving_bu
   TKelSuperEdit *editor = link->Edit();
   ASSERT_TRUE(editor);
   const QRect cell = fBar->ValueRect(row);
-  EXPECT_EQ(editor->geometry(), QRect(cell.x() + 2, cell.y() + 1, cell.width() - 24,
-                                      cell.height() - 2));
+  EXPECT_EQ(editor->geometry(),
+            QRect(cell.x() + 2, cell.y() + 1, cell.width() - 24, cell.height() - 2));
   EXPECT_FALSE(editor->hasFrame());
   EXPECT_TRUE(editor->TrimLeading());
   EXPECT_TRUE(editor->UIUsage().Empty());
@@ -101,6 +103,134 @@ TEST_F(ValueLinks, the_super_row_edits_its_text_in_a_frameless_editor_leaving_bu
   Press(Qt::Key_Return);
   // The link's TrimTrailing (off) replaces the editor's own default.
   EXPECT_EQ(row->TextValue(), QStringLiteral("anything at all "));
+}
+
+TEST_F(ValueLinks, a_complex_row_is_written_back_as_it_is_read) {
+  struct Case {
+    const char *Row;
+    const char *Shown;
+    const char *Written;
+  };
+  const Case cases[] = {
+      {"0:0", "0.0000|0.0000", "0: 0"},
+      {"2: 3", "2.0000|3.0000", "2: 3"},
+      {" -1.5 : 1.5E3", "-1.5000|1500.0000", "-1.5: 1500"},
+      {"", "0.0000|0.0000", "0: 0"},
+  };
+  auto *link = AddLink<TKelInspComplexEditLink>();
+  TInspectorItem *other = AddRow("Other", "x", AddLink<TKelInspSuperEditLink>());
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Row);
+    TInspectorItem *row = AddRow("Complex Edit", c.Row, link);
+    Click(row);
+    TKelComplexEdit *editor = link->Edit();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->RealEdit->hasFocus());
+    EXPECT_EQ(editor->RealEdit->text() + u'|' + editor->ImaginaryEdit->text(),
+              QString::fromLatin1(c.Shown));
+    Click(other);
+    EXPECT_EQ(row->TextValue(), QString::fromLatin1(c.Written));
+    Click(row); // and read back
+    Click(other);
+    EXPECT_EQ(row->TextValue(), QString::fromLatin1(c.Written));
+  }
+}
+
+// However the edit stops, the part that has the focus gives its number first.
+TEST_F(ValueLinks, a_complex_row_gets_the_part_being_typed) {
+  fCtrl->SetArrowsAsTab(false); // Down goes to the inspector
+  auto *link = AddLink<TKelInspComplexEditLink>();
+  link->SetWantKeyUpDown(false);
+  TInspectorItem *row = AddRow("Complex Edit", "1:2", link);
+  AddRow("Next", "x", AddLink<TKelInspSuperEditLink>());
+  Click(row);
+  Type("7");
+  Press(Qt::Key_Tab);
+  Type("-3");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(row->TextValue(), QStringLiteral("7: -3"));
+  Click(row);
+  Type("5");
+  Press(Qt::Key_Down);
+  EXPECT_EQ(row->TextValue(), QStringLiteral("5: -3"));
+}
+
+TEST_F(ValueLinks, a_complex_row_text_that_does_not_read_is_reported_and_the_edit_goes_on) {
+  TRecordingMessageHandler boxes;
+  auto *link = AddLink<TKelInspComplexEditLink>();
+  TInspectorItem *row = AddRow("Complex Edit", "1:x", link);
+  Click(row);
+  EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("'x' is not a valid floating point value")});
+  ASSERT_TRUE(link->Edit()->isVisible());
+  EXPECT_TRUE(link->Edit()->RealEdit->hasFocus());
+  EXPECT_EQ(link->Edit()->RealPortion(), 0); // neither part was taken
+}
+
+TEST_F(ValueLinks, escape_puts_back_the_start_value_of_a_composite_row) {
+  fCtrl->SetESCAsUndo(false);
+  auto *complex = AddLink<TKelInspComplexEditLink>();
+  Click(AddRow("Complex Edit", "1: 2", complex));
+  Type("9");
+  Press(Qt::Key_Tab);
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(complex->Edit()->AsComplex().Real, 1);
+  EXPECT_EQ(complex->Edit()->RealEdit->text(), QStringLiteral("1.0000"));
+
+  auto *fraction = AddLink<TKelInspFractionEditLink>();
+  Click(AddRow("Fraction Edit", "3/4", fraction, 48));
+  Type("5");
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(fraction->Edit()->AsString(), QStringLiteral("3/4"));
+  EXPECT_TRUE(fraction->Edit()->NumeratorEdit->hasFocus());
+}
+
+TEST_F(ValueLinks, a_fraction_row_edits_in_an_editor_of_the_links_height) {
+  auto *link = AddLink<TKelInspFractionEditLink>();
+  link->SetHeight(40);
+  TInspectorItem *row = AddRow("Fraction Edit", "0/1", link, 48);
+  TInspectorItem *other = AddRow("Other", "x", AddLink<TKelInspSuperEditLink>());
+  Click(row);
+  TKelFractionEdit *editor = link->Edit();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->height(), 40);
+  EXPECT_EQ(editor->LineWidth(), 1);
+  EXPECT_EQ(editor->NumeratorEdit->text() + u'|' + editor->DenominatorEdit->text(),
+            QStringLiteral("0|1"));
+  Click(other);
+  EXPECT_EQ(row->TextValue(), QStringLiteral("0/1"));
+
+  Click(row);
+  EXPECT_EQ(editor->height(), 40); // the second edit too
+  Type("3");
+  Press(Qt::Key_Tab);
+  Type("4");
+  Click(other);
+  EXPECT_EQ(row->TextValue(), QStringLiteral("3/4"));
+}
+
+TEST_F(ValueLinks, a_fraction_row_is_read_whole_or_not_at_all) {
+  TRecordingMessageHandler boxes;
+  auto *link = AddLink<TKelInspFractionEditLink>();
+  link->SetNumerator(1);
+  link->SetDenominator(7);
+  TInspectorItem *row = AddRow("Fraction Edit", "2 / 3", link, 48);
+  Click(row);
+  EXPECT_EQ(link->Edit()->AsString(), QStringLiteral("2/3"));
+  fBar->StopEditing();
+  EXPECT_EQ(row->TextValue(), QStringLiteral("2/3"));
+  // The editor keeps the link's value: no part of the row's text is taken.
+  const char *bad[] = {"5/0", "5/x", "x/5", "5"};
+  for (const char *text : bad) {
+    SCOPED_TRACE(text);
+    row->SetTextValue(QString::fromLatin1(text));
+    Click(row);
+    EXPECT_EQ(link->Edit()->AsString(), QStringLiteral("1/7"));
+    fBar->StopEditing();
+  }
+  EXPECT_EQ(boxes.Texts(), (QStringList{QStringLiteral("Denominator cannot be 0"),
+                                        QStringLiteral("'x' is not a valid integer value"),
+                                        QStringLiteral("'x' is not a valid integer value"),
+                                        QStringLiteral("'' is not a valid integer value")}));
 }
 
 } // namespace
