@@ -14,6 +14,7 @@
 #include "fuzz/calendar/CalendarFuzzSupport.h"
 #include "numtext/KelQalConvert.h"
 #include "platform/KelExceptions.h"
+#include "platform/KelIniFile.h"
 #include "uisettings/KelQalStoreCtrl.h"
 
 #include <QDir>
@@ -28,20 +29,18 @@ namespace {
 
 bool Same(TDateTime a, TDateTime b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-// A buffered INI store that lives as long as the process and writes its file
-// once, at the end, into a folder in memory where the system has one.
-TKelStoreCtrl &Store() {
+// A buffered INI store whose file lies in a folder in memory where the system has
+// one; each input has its own, so that nothing piles up from one to the next.
+QString StoreFile() {
   static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isDir()
                                   ? QStringLiteral("/dev/shm/kel-fuzz-XXXXXX")
                                   : QDir::tempPath() + QStringLiteral("/kel-fuzz-XXXXXX"));
-  static TKelStoreCtrl store;
-  static const bool opened = [] {
-    store.SetRegIniType(eriBufferedIniFile);
-    store.SetIniFile(folder.filePath(QStringLiteral("dates.ini")));
-    return true;
-  }();
-  (void)opened;
-  return store;
+  return folder.filePath(QStringLiteral("dates.ini"));
+}
+
+void UseStore(TKelStoreCtrl &store) {
+  store.SetRegIniType(eriBufferedIniFile);
+  store.SetIniFile(StoreFile());
 }
 
 // TextToDateFmt's outcome: the date, or the text of the error it raised.
@@ -132,7 +131,8 @@ void CheckRoundTrip(const QString &format, const TMoment &moment, const QString 
                         DayOfWeek(date),
                     what);
 
-  TKelStoreCtrl &store = Store();
+  TKelStoreCtrl store;
+  UseStore(store);
   store.WriteDate(QStringLiteral("Date"), format, date);
   KEL_FUZZ_EXPECT(store.ReadDate(QStringLiteral("Date"), format, -7) == date, what);
   store.WriteDate(QStringLiteral("Date"), date);
@@ -144,8 +144,13 @@ void CheckRoundTrip(const QString &format, const TMoment &moment, const QString 
 // The store's reads never raise, leave the error switches as they were, and give
 // what the quiet parsers give for the text it holds.
 void CheckStoreReads(const QString &format, const QString &text, const QString &what) {
-  TKelStoreCtrl &store = Store();
-  store.WriteString(QStringLiteral("Text"), text);
+  TKelStoreCtrl store;
+  UseStore(store);
+  try {
+    store.WriteString(QStringLiteral("Text"), text);
+  } catch (const EIniFileException &) {
+    return; // an INI file cannot hold a line break in a value, and says so
+  }
   const QString stored = store.ReadString(QStringLiteral("Text"), QString());
   TDateTime date = 0, dateFmt = 0, time = 0;
   try {

@@ -13,22 +13,23 @@
 #include "numtext/KelQalConvert.h"
 #include "platform/KelExceptions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace kel;
 
 namespace {
 
-// The amount rounded half to even to a multiple of step.
-int64_t RoundedTo(int64_t amount, int64_t step) {
-  if (step == 1) return amount;
+// The amount rounded half to even to whole steps, counted in steps (a count that
+// never overflows, where the rounded amount itself may).
+int64_t StepsOf(int64_t amount, int64_t step) {
   const bool negative = amount < 0;
   const uint64_t magnitude = negative ? 0 - uint64_t(amount) : uint64_t(amount);
-  uint64_t units = magnitude / uint64_t(step);
+  uint64_t steps = magnitude / uint64_t(step);
   const uint64_t rest = magnitude % uint64_t(step);
-  if (rest * 2 > uint64_t(step) || (rest * 2 == uint64_t(step) && units % 2 == 1)) ++units;
-  const int64_t rounded = int64_t(units * uint64_t(step));
-  return negative ? -rounded : rounded;
+  if (rest * 2 > uint64_t(step) || (rest * 2 == uint64_t(step) && steps % 2 == 1)) ++steps;
+  return negative ? -int64_t(steps) : int64_t(steps);
 }
 
 int64_t PowerOfTen(int n) {
@@ -51,16 +52,14 @@ void CheckRoundTrip(const QString &shown, int64_t amount, int units, int decimal
     KEL_FUZZ_EXPECT(false, where + QStringLiteral(" raised ") + e.Message());
   }
   const int digits = std::min(decimals, units);
-  const int64_t rounded = RoundedTo(amount, PowerOfTen(units - digits));
-  if (units <= 4) {
-    KEL_FUZZ_EXPECT(back == rounded * PowerOfTen(4 - units), where);
-  } else if (digits <= 4) {
-    KEL_FUZZ_EXPECT(back == rounded / PowerOfTen(units - 4), where);
+  if (digits <= 4) {
+    const int64_t steps = StepsOf(amount, PowerOfTen(units - digits));
+    KEL_FUZZ_EXPECT(back == steps * PowerOfTen(4 - digits), where);
   } else {
     // Beyond four decimals the parser rounds through a binary float, which may
     // take a half either way.
-    const int64_t scale = PowerOfTen(units - 4);
-    KEL_FUZZ_EXPECT(std::llabs(back * scale - rounded) <= scale / 2, where);
+    const long double exact = (long double)amount / PowerOfTen(units - 4);
+    KEL_FUZZ_EXPECT(std::fabs((long double)back - exact) <= 0.55L, where);
   }
 }
 
