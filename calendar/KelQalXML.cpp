@@ -53,8 +53,12 @@ void SaveLines(const QString &fileName, const QStringList &lines) {
   QString text;
   for (const QString &line : lines)
     text += line + u'\n';
+  // A document that begins with the character U+FEFF is written after a
+  // byte-order mark, or reading would take the character for one and drop it.
+  QByteArray bytes = text.toUtf8();
+  if (text.startsWith(QChar(0xFEFF))) bytes.prepend("\xEF\xBB\xBF");
   QString error;
-  if (!ReplaceWholeFile(LocalFilePath(fileName), text.toUtf8(), error))
+  if (!ReplaceWholeFile(LocalFilePath(fileName), bytes, error))
     throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, error));
 }
 

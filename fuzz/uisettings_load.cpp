@@ -1,6 +1,7 @@
 // Loads arbitrary INI text into a UI controller. Whatever the file holds, the load
 // must leave every setting in its range and the store as it found it, and what the
 // controller then holds must survive a save and a second load unchanged.
+#include "fuzz/FuzzSupport.h"
 #include "platform/KelExceptions.h"
 #include "platform/KelFiles.h"
 #include "uisettings/KelQalStoreCtrl.h"
@@ -18,15 +19,6 @@
 using namespace kel;
 
 namespace {
-
-// In memory where the system offers it: every save goes through a synced
-// temporary file, and syncing a disk would make the target crawl.
-QTemporaryDir &Folder() {
-  static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isDir()
-                               ? QStringLiteral("/dev/shm/kel-fuzz-XXXXXX")
-                               : QDir::tempPath() + QStringLiteral("/kel-fuzz-XXXXXX"));
-  return dir;
-}
 
 [[noreturn]] void Fail(const char *what) {
   std::fprintf(stderr, "uisettings_load: %s\n", what);
@@ -69,12 +61,12 @@ QByteArray SavedText(TKelUICtrl &c, const QString &file) {
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
   static QCoreApplication app(*argc, *argv);
-  if (!Folder().isValid()) Fail("no temporary folder");
+  if (!fuzz::ScratchFolder().isValid()) Fail("no temporary folder");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  const QString dir = Folder().path();
+  const QString dir = fuzz::ScratchFolder().path();
   const QString input = dir + QStringLiteral("/input.ini");
   QString error;
   if (!ReplaceWholeFile(input, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)),

@@ -6,24 +6,12 @@
 #include "calendar/KelQalXML.h"
 #include "fuzz/calendar/CalendarFuzzSupport.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 using namespace kel;
 
-namespace {
-
-QString ScratchFile() {
-  static const QString path = QDir::temp().filePath(
-      QStringLiteral("kel_country_xml_%1.xml").arg(QCoreApplication::applicationPid()));
-  return path;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  const QString path = ScratchFile();
+  static const QString path = fuzz::ScratchFolder().filePath(QStringLiteral("kelcountry.xml"));
   {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;

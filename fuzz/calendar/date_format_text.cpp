@@ -17,9 +17,6 @@
 #include "platform/KelIniFile.h"
 #include "uisettings/KelQalStoreCtrl.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
 
@@ -29,18 +26,11 @@ namespace {
 
 bool Same(TDateTime a, TDateTime b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-// A buffered INI store whose file lies in a folder in memory where the system has
-// one; each input has its own, so that nothing piles up from one to the next.
-QString StoreFile() {
-  static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isDir()
-                                  ? QStringLiteral("/dev/shm/kel-fuzz-XXXXXX")
-                                  : QDir::tempPath() + QStringLiteral("/kel-fuzz-XXXXXX"));
-  return folder.filePath(QStringLiteral("dates.ini"));
-}
-
+// A buffered INI store of the input's own, so that nothing piles up from one input
+// to the next.
 void UseStore(TKelStoreCtrl &store) {
   store.SetRegIniType(eriBufferedIniFile);
-  store.SetIniFile(StoreFile());
+  store.SetIniFile(fuzz::ScratchFolder().filePath(QStringLiteral("dates.ini")));
 }
 
 // TextToDateFmt's outcome: the date, or the text of the error it raised.

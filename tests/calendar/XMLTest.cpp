@@ -237,6 +237,16 @@ TEST_F(XMLFileTest, a_utf16_file_is_read_by_its_byte_order_mark) {
   EXPECT_EQ(broken.Lines(), QStringList{QString::fromLatin1("\xff\xfe<\0\x00\xd8N\0", 8)});
 }
 
+TEST_F(XMLFileTest, a_document_that_begins_with_a_zero_width_no_break_space_keeps_it) {
+  // A UTF-16 file whose text, after its byte-order mark, begins with U+FEFF.
+  const QString path = Write(QByteArray("\xff\xfe\xff\xfe<\0A\0>\0", 10));
+  const QStringList lines{QString(QChar(0xFEFF)) + QStringLiteral("<A>")};
+  TKelXML xml(path);
+  EXPECT_EQ(xml.Lines(), lines);
+  xml.SaveFile();
+  EXPECT_EQ(TKelXML(path).Lines(), lines);
+}
+
 TEST_F(XMLFileTest, an_error_while_reading_names_the_file_and_the_country) {
   TValueGuard<bool> loud(GlobalFloatErrors, true);
   const QString path = Write(Countries("<Country>\n<ISOA2>AA</ISOA2>\n</Country>\n"
