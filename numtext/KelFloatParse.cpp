@@ -1,13 +1,14 @@
-// Float parsing. The cleaning steps (percent, thousands, brackets, outer minus
-// signs, unfinished endings) run in one pass over a stack copy of the text, and the
-// runtime's strict conversion reads the rest without another copy.
+// Float parsing. The cleaning (percent signs, thousands separators, brackets) runs
+// in one pass that writes the characters kept into a Latin-1 buffer on the stack;
+// the trimming only looks at the ends of that buffer, and the strict conversion
+// reads it where it lies.
 
 #include "numtext/KelQalConvert.h"
 #include "platform/KelExceptions.h"
 #include "platform/KelFloatConv.h"
 #include "platform/KelFormatSettings.h"
 
-#include <memory>
+#include <type_traits>
 
 namespace kel {
 
@@ -15,131 +16,117 @@ namespace {
 
 enum TFloatScan { fsEmpty, fsInvalid, fsValid };
 
-bool IsBlank(char16_t c) { return c <= 32; }
+template <typename Char> unsigned CodeOf(Char c) {
+  return static_cast<std::make_unsigned_t<Char>>(c);
+}
 
-bool IsBracket(char16_t c) { return c == u'(' || c == u')'; }
+// Writes every character of S but '%', the thousands separator and brackets to Out,
+// each through Map; a bracket sets Negative. Returns the count written.
+template <typename Char, typename MapChar>
+[[gnu::always_inline]] inline qsizetype CleanInto(QStringView S, char16_t Thousands, Char *Out,
+                                                  bool &Negative, MapChar Map) {
+  const char16_t *src = S.utf16();
+  const qsizetype n = S.size();
+  Char *o = Out;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = src[i];
+    // Digits are most of any text and map to themselves (a digit that is the
+    // decimal separator included).
+    if (detail::IsDecimalDigit(c) && c != Thousands) {
+      *o++ = Char(c);
+      continue;
+    }
+    if (c == Thousands || c == u'%') continue;
+    if (c == u'(' || c == u')') {
+      Negative = true;
+      continue;
+    }
+    *o++ = Map(c);
+  }
+  return o - Out;
+}
 
-// The text between B and E once blanks, outer minus signs and an unfinished ending
-// ("12.", "1.5E", "3e+") are taken off; the minus signs set Negative. Brackets are
-// stepped over wherever an end meets one, as if they had been removed first, and
-// they set Negative too.
-// Each stage strips one run from each end, so no end is looked at again once it
-// holds a character the stage keeps. The unfinished ending leaves the front
-// alone: the trim before it already stopped there at a character that is neither
-// blank nor bracket.
-[[gnu::always_inline]] inline void TrimToNumber(const char16_t *Buf, qsizetype &B, qsizetype &E,
-                                                char16_t Dec, bool &Negative) {
+// The cleaned text between B and E once blanks, outer minus signs and an
+// unfinished ending ("12.", "1.5E", "3e+") are taken off; the minus signs set
+// Negative. Each stage strips one run from each end: at the back, blanks, minus
+// signs, then the characters of an unfinished ending with blanks among them; at the
+// front, blanks, minus signs, blanks.
+template <typename Char>
+[[gnu::always_inline]] inline void TrimToNumber(const Char *Buf, qsizetype &B, qsizetype &E,
+                                                Char Sep, bool &Negative) {
   qsizetype b = B, e = E;
-  bool negative = Negative;
-  // Blanks and brackets lie at or below ')': one comparison lets digits pass.
-  const auto blankOrBracket = [&](char16_t c) {
-    if (c > u')') return false;
-    if (IsBlank(c)) return true;
-    if (!IsBracket(c)) return false;
-    negative = true;
-    return true;
-  };
-  const auto minusOrBracket = [&](char16_t c) {
-    if (c != u'-' && !IsBracket(c)) return false;
-    negative = true;
-    return true;
-  };
-  const auto trim = [&] {
-    while (b < e && blankOrBracket(Buf[b]))
-      ++b;
-    while (e > b && blankOrBracket(Buf[e - 1]))
-      --e;
-  };
-  trim();
-  while (b < e && minusOrBracket(Buf[b]))
-    ++b;
-  while (e > b && minusOrBracket(Buf[e - 1]))
+  // Most text starts and ends with a digit, which no stage takes off.
+  if (e - b > 0 && detail::IsDecimalDigit(Buf[b]) && detail::IsDecimalDigit(Buf[e - 1]) &&
+      !detail::IsDecimalDigit(Sep))
+    return;
+  const auto blank = [](Char c) { return CodeOf(c) <= 32; };
+  while (e > b && blank(Buf[e - 1]))
     --e;
-  trim();
-  // The unfinished ending, with the blanks and brackets between its characters.
+  if (e > b && Buf[e - 1] == Char('-')) {
+    Negative = true;
+    while (e > b && Buf[e - 1] == Char('-'))
+      --e;
+  }
+  while (b < e && blank(Buf[b]))
+    ++b;
+  if (b < e && Buf[b] == Char('-')) {
+    Negative = true;
+    while (b < e && Buf[b] == Char('-'))
+      ++b;
+    while (b < e && blank(Buf[b]))
+      ++b;
+  }
+  // 'E' | 0x20 is 'e'. The front now holds neither a blank nor a minus sign, which
+  // this never passes.
   while (e > b) {
-    const char16_t last = Buf[e - 1];
-    if (!blankOrBracket(last) && last != u'+' && last != u'-' && last != u'E' && last != u'e' &&
-        last != Dec)
+    const Char last = Buf[e - 1];
+    if (!blank(last) && last != Char('+') && last != Char('-') && (last | 0x20) != Char('e') &&
+        last != Sep)
       break;
     --e;
   }
   B = b;
   E = e;
-  Negative = negative;
 }
 
-// Cleans S and converts it. On fsInvalid the cleaned text goes to Invalid when
-// the caller wants to report it.
-[[gnu::always_inline]] inline TFloatScan ScanFloatText(QStringView S, Extended &Value,
-                                                       QString *Invalid) {
+// The cleaned text of S, as the error message shows it.
+QString CleanedText(QStringView S) {
+  const TFormatSettings &fs = FormatSettings();
+  QString text(S.size(), Qt::Uninitialized);
+  auto *buf = reinterpret_cast<char16_t *>(text.data());
+  bool negative = false;
+  qsizetype b = 0;
+  qsizetype e = CleanInto(S, fs.ThousandSeparator.unicode(), buf, negative,
+                          [](char16_t c) { return c; });
+  TrimToNumber(static_cast<const char16_t *>(buf), b, e, fs.DecimalSeparator.unicode(), negative);
+  return text.sliced(b, e - b);
+}
+
+[[gnu::always_inline]] inline TFloatScan ScanFloatText(QStringView S, Extended &Value) {
   Value = 0;
   const TFormatSettings &fs = FormatSettings();
-  const char16_t thousands = fs.ThousandSeparator.unicode();
   const char16_t dec = fs.DecimalSeparator.unicode();
-  const char16_t *src = S.utf16();
-  const qsizetype n = S.size();
-  qsizetype b = 0, e = n;
+  const char sep = detail::SeparatorByte(dec);
+  detail::TFloatBuffer buffer(S.size());
+  char *const buf = buffer.Data();
   bool negative = false;
-
-  // Most text is read where it stands: brackets at its ends and thousands
-  // separators between the digits of the integer part are stepped over. Anything
-  // else that the cleaning would remove ('%', a bracket or separator elsewhere) is
-  // outside the strict grammar, so such a text fails here and takes the full path
-  // below. That holds while the separator is neither a blank, nor a character of
-  // the grammar, nor one of those the cleaning removes itself.
-  const bool separatorStandsApart = thousands > 32 && !detail::IsDecimalDigit(thousands) &&
-                                    thousands != dec && thousands != u'+' && thousands != u'-' &&
-                                    thousands != u'E' && thousands != u'e' && thousands != u'%' &&
-                                    !IsBracket(thousands);
-  if (separatorStandsApart) {
-    TrimToNumber(src, b, e, dec, negative);
-    if (b == e) return fsEmpty;
-    const Extended v = detail::StrToFloatIn(src + b, src + e, dec, &thousands);
-    if (v == v) {
-      Value = negative ? -v : v;
-      return fsValid;
-    }
-  }
-
-  // Percent signs and thousands separators go first, then brackets; removing the
-  // brackets marks the value negative.
-  char16_t small[64];
-  std::unique_ptr<char16_t[]> large;
-  char16_t *const buf = n <= 64 ? small : (large.reset(new char16_t[size_t(n)]), large.get());
-  negative = false;
-  e = 0;
-  for (qsizetype i = 0; i < n; ++i) {
-    const char16_t c = src[i];
-    // '%', '(' and ')' lie below '*': one comparison lets the digits through.
-    if (c < u'*' || c == thousands) {
-      if (c == u'%' || c == thousands) continue;
-      if (IsBracket(c)) {
-        negative = true;
-        continue;
-      }
-    }
-    buf[e++] = c;
-  }
-  b = 0;
-  TrimToNumber(buf, b, e, dec, negative);
+  qsizetype b = 0;
+  qsizetype e = CleanInto(S, fs.ThousandSeparator.unicode(), buf, negative,
+                          [dec, sep](char16_t c) { return detail::Latin1Of(c, dec, sep); });
+  TrimToNumber(static_cast<const char *>(buf), b, e, sep, negative);
   if (b == e) return fsEmpty;
-  const Extended v = detail::StrToFloatIn(buf + b, buf + e, dec);
-  if (v != v) {
-    if (Invalid) *Invalid = QString(reinterpret_cast<const QChar *>(buf + b), e - b);
-    return fsInvalid;
-  }
+  Extended v;
+  if (!detail::StrToFloatIn(buf + b, buf + e, sep, v)) return fsInvalid;
   Value = negative ? -v : v;
   return fsValid;
 }
 
-Extended TextToFloatOr(QStringView S, Extended Default) {
+[[gnu::always_inline]] inline Extended TextToFloatOr(QStringView S, Extended Default) {
   Extended v;
-  QString invalid;
-  switch (ScanFloatText(S, v, GlobalFloatErrors ? &invalid : nullptr)) {
+  switch (ScanFloatText(S, v)) {
   case fsValid: return v;
   case fsInvalid:
-    if (GlobalFloatErrors) RaiseInvalidFloat(invalid);
+    if (GlobalFloatErrors) RaiseInvalidFloat(CleanedText(S));
     return Default;
   case fsEmpty:
     if (GlobalFloatErrors) throw EMathError(QStringLiteral("Invalid Value"));
@@ -174,10 +161,9 @@ QString StripSignMarks(const QString &S, bool &Negative) {
 }
 
 bool ParseFloatText(QStringView S, Extended &Value) {
-  QString invalid;
-  switch (ScanFloatText(S, Value, &invalid)) {
+  switch (ScanFloatText(S, Value)) {
   case fsValid: return true;
-  case fsInvalid: RaiseInvalidFloat(invalid);
+  case fsInvalid: RaiseInvalidFloat(CleanedText(S));
   case fsEmpty: return false;
   }
   return false;

@@ -2,11 +2,13 @@
 #include "platform/KelExceptions.h"
 #include "platform/KelFormatSettings.h"
 
+#include <algorithm>
+#include <bit>
+#include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
-#include <string>
 
 namespace kel {
 
@@ -17,27 +19,340 @@ const Extended ExactPow10[MaxExactPow10 + 1] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L
                                                 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
                                                 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
-Extended StrToFloatSlow(const char16_t *First, const char16_t *Last, char16_t Sep,
-                        const char16_t *Group) {
-  // strtold under the C locale, whatever LC_NUMERIC the application has set. The
-  // text has passed the grammar already, so it is plain ASCII apart from Sep.
+namespace {
+
+// ---- Powers of ten to 128 bits
+// 10^q ≈ (High × 2^64 + Low) × 2^Exponent with the top bit of High set, cut off
+// (never rounded up), so the true power lies in [P, P + 1) units of the last bit.
+// For 0 <= q <= 55 it is exact: 10^q = 5^q × 2^q and 5^55 < 2^128. Powers within
+// +-400 come from one table; the rest of the extended range, 10^(400k + r), from
+// the product of two entries, whose cut-off leaves it less than 7 units short.
+
+constexpr int NearPow10 = 400, FarSteps = 14;
+constexpr int MaxExactTablePow10 = 55;
+
+struct TPow10 {
+  uint64_t High = 0, Low = 0;
+  int Exponent = 0;
+};
+
+using U128 = unsigned __int128;
+
+// A little-endian number of Words 64-bit words, of which the first Used may be
+// non-zero.
+template <int Words> struct TBig {
+  uint64_t W[Words] = {};
+  int Used = 0;
+
+  constexpr int BitLength() const {
+    for (int i = Used - 1; i >= 0; --i)
+      if (W[i]) return i * 64 + 64 - std::countl_zero(W[i]);
+    return 0;
+  }
+  constexpr bool Bit(int i) const { return i >= 0 && (W[i / 64] >> (i % 64)) & 1; }
+  constexpr void MulSmall(uint64_t m) {
+    U128 carry = 0;
+    for (int i = 0; i < Used; ++i) {
+      const U128 x = U128(W[i]) * m + carry;
+      W[i] = uint64_t(x);
+      carry = x >> 64;
+    }
+    if (carry) W[Used++] = uint64_t(carry);
+  }
+  constexpr void DivSmall(uint64_t d) {
+    U128 rest = 0;
+    for (int i = Used - 1; i >= 0; --i) {
+      const U128 x = (rest << 64) | W[i];
+      W[i] = uint64_t(x / d);
+      rest = x % d;
+    }
+    while (Used > 0 && W[Used - 1] == 0)
+      --Used;
+  }
+  // The top 128 bits, cut off; the number is that times 2^Exponent.
+  constexpr TPow10 Top128(int ExtraExponent) const {
+    const int bits = BitLength();
+    TPow10 t;
+    for (int i = 0; i < 128; ++i) {
+      const bool b = Bit(bits - 1 - i);
+      if (i < 64)
+        t.High = t.High << 1 | uint64_t(b);
+      else
+        t.Low = t.Low << 1 | uint64_t(b);
+    }
+    t.Exponent = bits - 128 + ExtraExponent;
+    return t;
+  }
+  constexpr void SetPowerOfTwo(int K) {
+    *this = TBig();
+    W[K / 64] = uint64_t(1) << (K % 64);
+    Used = K / 64 + 1;
+  }
+};
+
+// Entry[Steps + n] is 10^(n × Step) for n in [-Steps, Steps]. Dividing 2^K by a
+// small number again and again gives each floor(2^K / 10^m), since
+// floor(floor(x / a) / b) = floor(x / ab), and its leading bits are those of 10^-m.
+template <int Steps, int Step, int Digits, int Words> struct TPow10Table {
+  TPow10 Entry[2 * Steps + 1];
+
+  constexpr TPow10Table() {
+    static_assert(Step % Digits == 0);
+    constexpr uint64_t factor = [] {
+      uint64_t f = 1;
+      for (int i = 0; i < Digits; ++i)
+        f *= 10;
+      return f;
+    }();
+    TBig<Words> big;
+    big.SetPowerOfTwo(0);
+    for (int n = 0; n <= Steps; ++n) {
+      Entry[Steps + n] = big.Top128(0);
+      for (int i = 0; n < Steps && i < Step / Digits; ++i)
+        big.MulSmall(factor);
+    }
+    // 2^K over 10^(Steps × Step) still has more than 128 bits in both tables.
+    constexpr int K = Words * 64 - 2;
+    big.SetPowerOfTwo(K);
+    for (int n = 1; n <= Steps; ++n) {
+      for (int i = 0; i < Step / Digits; ++i)
+        big.DivSmall(factor);
+      Entry[Steps - n] = big.Top128(-K);
+    }
+  }
+};
+
+constexpr TPow10Table<NearPow10, 1, 1, 24> NearPowers;
+constexpr TPow10Table<FarSteps, NearPow10, 16, 295> FarPowers;
+
+// The cut-off product of two table entries: less than 2 eA + 2 eB + 3 units short
+// for factors eA and eB units short.
+TPow10 Multiply(const TPow10 &A, const TPow10 &B) {
+  const U128 a = U128(A.Low) * B.Low, b = U128(A.Low) * B.High, c = U128(A.High) * B.Low,
+             d = U128(A.High) * B.High;
+  const U128 mid = (a >> 64) + uint64_t(b) + uint64_t(c);
+  U128 top = d + (b >> 64) + (c >> 64) + (mid >> 64);
+  int exponent = A.Exponent + B.Exponent + 128;
+  if (!(top >> 127)) {
+    top = top << 1 | uint64_t(mid) >> 63;
+    --exponent;
+  }
+  return {uint64_t(top >> 64), uint64_t(top), exponent};
+}
+
+constexpr uint64_t Pow10U64[20] = {1ull,
+                                   10ull,
+                                   100ull,
+                                   1000ull,
+                                   10000ull,
+                                   100000ull,
+                                   1000000ull,
+                                   10000000ull,
+                                   100000000ull,
+                                   1000000000ull,
+                                   10000000000ull,
+                                   100000000000ull,
+                                   1000000000000ull,
+                                   10000000000000ull,
+                                   100000000000000ull,
+                                   1000000000000000ull,
+                                   10000000000000000ull,
+                                   100000000000000000ull,
+                                   1000000000000000000ull,
+                                   10000000000000000000ull};
+
+// Steps over digits from p, eight at a time where it can, and says whether any of
+// them is not zero.
+const char *SkipDigits(const char *p, const char *Last, bool &NonZero) {
+  uint64_t seen = 0;
+  while (Last - p >= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    // All eight bytes are '0'..'9' when each high nibble is 3 and adding 6 to each
+    // low nibble carries into none of them.
+    if (((w & 0xF0F0F0F0F0F0F0F0) | (((w + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) !=
+        0x3333333333333333)
+      break;
+    seen |= w ^ 0x3030303030303030;
+    p += 8;
+  }
+  for (; p < Last && IsDecimalDigit(*p); ++p)
+    seen |= uint64_t(*p - '0');
+  NonZero = NonZero || seen != 0;
+  return p;
+}
+
+int CountLeadingZeros(U128 x) {
+  const uint64_t high = uint64_t(x >> 64);
+  return high ? std::countl_zero(high) : 64 + std::countl_zero(uint64_t(x));
+}
+
+Extended Compose(bool Negative, uint64_t Mantissa, int BiasedExponent) {
+  unsigned char bytes[sizeof(Extended)] = {};
+  const uint16_t signAndExponent = uint16_t(BiasedExponent | (Negative ? 0x8000 : 0));
+  std::memcpy(bytes, &Mantissa, 8);
+  std::memcpy(bytes + 8, &signAndExponent, 2);
+  Extended v;
+  std::memcpy(&v, bytes, sizeof v);
+  return v;
+}
+
+// N × 2^-Lz × 10^Q rounded to the nearest extended value, where N = N1:N0 has its
+// top bit set; false when the 128-bit power leaves it too close to a halfway point
+// to tell, or the result is subnormal.
+[[gnu::always_inline]] inline bool RoundedProduct(uint64_t n1, uint64_t n0, int lz, int Q,
+                                                  bool Sticky, Extended &Value) {
+  static_assert(LDBL_MANT_DIG == 64 && sizeof(Extended) >= 10);
+  TPow10 far;
+  const TPow10 *t;
+  int shortBy = 1; // units the power may lie below the true one
+  if (Q >= -NearPow10 && Q <= NearPow10) {
+    t = &NearPowers.Entry[NearPow10 + Q];
+  } else {
+    const int step = Q / NearPow10;
+    if (step < -FarSteps || step > FarSteps) return false;
+    far = Multiply(FarPowers.Entry[FarSteps + step], NearPowers.Entry[NearPow10 + Q % NearPow10]);
+    t = &far;
+    shortBy = 7;
+  }
+  // The 256-bit product of the two 128-bit factors, as r3:r2:r1:r0; a number of at
+  // most 64 bits leaves n0 zero and half the work.
+  const U128 a = n0 ? U128(n0) * t->Low : 0, b = n0 ? U128(n0) * t->High : 0,
+             c = U128(n1) * t->Low, d = U128(n1) * t->High;
+  const U128 mid = (a >> 64) + uint64_t(b) + uint64_t(c);
+  const U128 top = d + (b >> 64) + (c >> 64) + (mid >> 64);
+  uint64_t r3 = uint64_t(top >> 64), r2 = uint64_t(top), r1 = uint64_t(mid), r0 = uint64_t(a);
+  int shift = 0;
+  if (!(r3 >> 63)) {
+    r3 = r3 << 1 | r2 >> 63;
+    r2 = r2 << 1 | r1 >> 63;
+    r1 = r1 << 1 | r0 >> 63;
+    r0 <<= 1;
+    shift = 1;
+  }
+  // r3 is the mantissa; r2:r1:r0 what lies below it, against the halfway point.
+  constexpr uint64_t half = uint64_t(1) << 63;
+  uint64_t mantissa = r3;
+  bool up;
+  if (!Sticky && Q >= 0 && Q <= MaxExactTablePow10) {
+    // Both factors exact: so is the product, and a tie goes to the even mantissa.
+    up = r2 != half ? r2 > half : (r1 | r0) != 0 || (mantissa & 1);
+  } else {
+    // The product lies below the true value, by less than 2 shortBy units of r2 for
+    // the cut-off power, one for the bits below r2 and 2^(lz+1) for digits left out.
+    const uint64_t err = 2 * shortBy + 2 + (Sticky ? uint64_t(2) << lz : 0);
+    if (r2 > half || (r2 == half && (r1 | r0) != 0))
+      up = true;
+    else if (r2 < half - err)
+      up = false;
+    else
+      return false;
+  }
+  int exponent = t->Exponent + 192 - lz - shift + 63 + 16383;
+  if (up && ++mantissa == 0) {
+    mantissa = half;
+    ++exponent;
+  }
+  if (exponent >= 0x7fff) {
+    Value = __builtin_nanl("");
+    return true;
+  }
+  if (exponent <= 0) return false;
+  Value = Compose(false, mantissa, exponent);
+  return true;
+}
+
+// strtold under the C locale, whatever LC_NUMERIC the application has set. The text
+// has passed the grammar already, so it is plain ASCII apart from Sep.
+Extended CLibraryConversion(char *First, char *Last, char Sep) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-  std::string latin1;
-  latin1.reserve(size_t(Last - First));
-  for (const char16_t *p = First; p < Last; ++p)
-    if (!Group || *p != *Group) latin1.push_back(*p == Sep ? '.' : char(*p));
-  const Extended v = strtold_l(latin1.c_str(), nullptr, cLocale);
+  if (Sep != '.')
+    for (char *p = First; p < Last; ++p)
+      if (*p == Sep) *p = '.';
+  *Last = 0;
+  const Extended v = strtold_l(First, nullptr, cLocale);
   return std::isinf(v) ? __builtin_nanl("") : v;
+}
+
+} // namespace
+
+Extended DecimalToFloat(char *First, char *Last, char Sep) {
+  // W = Hi × 10^LoDigits + Lo holds the first 38 significant digits; Sticky tells
+  // whether a digit left out beyond them was not zero.
+  uint64_t hi = 0, lo = 0;
+  int loDigits = 0, significant = 0, q = 0, exponent = 0;
+  bool sticky = false, negativeExponent = false;
+  const auto take = [&](unsigned digit) {
+    if (significant < 19) {
+      hi = hi * 10 + digit;
+    } else {
+      lo = lo * 10 + digit;
+      ++loDigits;
+    }
+    ++significant;
+  };
+  const char *p = First;
+  while (p < Last && *p == '0')
+    ++p;
+  for (; p < Last && IsDecimalDigit(*p); ++p) {
+    if (significant == 38) {
+      const char *end = SkipDigits(p, Last, sticky);
+      q += int(std::min<qsizetype>(end - p, 100000));
+      p = end;
+      break;
+    }
+    take(unsigned(*p - '0'));
+  }
+  if (p < Last && *p == Sep) {
+    ++p;
+    if (significant == 0)
+      for (; p < Last && *p == '0' && q > -100000; ++p)
+        --q;
+    for (; p < Last && IsDecimalDigit(*p); ++p) {
+      if (significant == 38) {
+        p = SkipDigits(p, Last, sticky);
+        break;
+      }
+      take(unsigned(*p - '0'));
+      --q;
+    }
+  }
+  if (p < Last && (*p == 'e' || *p == 'E')) {
+    ++p;
+    if (p < Last && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+    for (; p < Last && IsDecimalDigit(*p); ++p)
+      if (exponent < 100000) exponent = exponent * 10 + (*p - '0');
+  }
+  q += negativeExponent ? -exponent : exponent;
+  if (significant == 0) return 0;
+  const U128 w = U128(hi) * Pow10U64[loDigits] + lo;
+  if (!sticky && (w >> 64) == 0 && q >= -MaxExactPow10 && q <= MaxExactPow10)
+    return q >= 0 ? Extended(uint64_t(w)) * ExactPow10[q] : Extended(uint64_t(w)) / ExactPow10[-q];
+  const int lz = CountLeadingZeros(w);
+  const U128 n = w << lz;
+  Extended v;
+  if (RoundedProduct(uint64_t(n >> 64), uint64_t(n), lz, q, sticky, v)) return v;
+  return CLibraryConversion(First, Last, Sep);
+}
+
+Extended ScaledToFloat(uint64_t M, int Scale, char *First, char *Last, char Sep) {
+  const int lz = std::countl_zero(M);
+  Extended v;
+  if (RoundedProduct(M << lz, 0, lz + 64, Scale, false, v)) return v;
+  return CLibraryConversion(First, Last, Sep);
 }
 
 } // namespace detail
 
 bool TryStrToFloat(QStringView S, Extended &Value, QChar DecimalSeparator) {
-  const char16_t *first = S.utf16();
-  const Extended v = detail::StrToFloatIn(first, first + S.size(), DecimalSeparator.unicode());
-  if (v != v) return false;
-  Value = v;
-  return true;
+  const char16_t dec = DecimalSeparator.unicode();
+  const char sep = detail::SeparatorByte(dec);
+  detail::TFloatBuffer buffer(S.size());
+  char *const buf = buffer.Data();
+  const char16_t *src = S.utf16();
+  for (qsizetype i = 0; i < S.size(); ++i)
+    buf[i] = detail::Latin1Of(src[i], dec, sep);
+  return detail::StrToFloatIn(buf, buf + S.size(), sep, Value);
 }
 
 bool TryStrToFloat(QStringView S, Extended &Value) {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 
 namespace kel {
 
@@ -26,95 +28,120 @@ Extended StrToFloat(QStringView S);
 
 namespace detail {
 
+// The conversion reads Latin-1 bytes, which a parser writes into a buffer on its
+// stack as it reads the user's text. Text of this length or less needs no other
+// memory; longer text takes a buffer from the heap.
+inline constexpr qsizetype FloatBufferSize = 2048;
+
+// A buffer for a text of Size characters, with one byte to spare after them.
+class TFloatBuffer {
+public:
+  explicit TFloatBuffer(qsizetype Size)
+      : fData(Size < FloatBufferSize ? fSmall : (fLarge.reset(new char[size_t(Size) + 1]),
+                                                 fLarge.get())) {}
+  TFloatBuffer(const TFloatBuffer &) = delete;
+  TFloatBuffer &operator=(const TFloatBuffer &) = delete;
+  char *Data() const { return fData; }
+
+private:
+  char fSmall[FloatBufferSize];
+  std::unique_ptr<char[]> fLarge;
+  char *fData;
+};
+
+// What a character of the text becomes in that buffer. The decimal separator
+// becomes '.', unless it is a character that the cleaning or the grammar reads for
+// itself (then it stays as it is and the conversion is told so); a '.' that is not
+// the separator and anything beyond Latin-1 become a byte that the grammar refuses.
+inline constexpr char NotInGrammar = '\x7f';
+
+inline bool IsDecimalDigit(char16_t c) { return char16_t(c - u'0') < 10; }
+inline bool IsDecimalDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
+inline char SeparatorByte(char16_t Dec) {
+  if (Dec == u'.' || Dec == u',') return '.';
+  const bool readElsewhere = Dec <= 32 || IsDecimalDigit(Dec) || Dec == u'+' || Dec == u'-' ||
+                             Dec == u'e' || Dec == u'E' || Dec == u'%' || Dec == u'(' ||
+                             Dec == u')';
+  return readElsewhere ? char(Dec) : '.';
+}
+
+inline char Latin1Of(char16_t c, char16_t Dec, char Sep) {
+  if (c == Dec) return Sep;
+  return c == u'.' || c > 0xff ? NotInGrammar : char(c);
+}
+
 // Extended values that are whole powers of ten: exact up to 10^27, since
 // 10^27 = 2^27 × 5^27 and 5^27 < 2^64.
 inline constexpr int MaxExactPow10 = 27;
 extern const Extended ExactPow10[MaxExactPow10 + 1];
 
-// The part of the conversion that needs the C library: more than 19 significant
-// digits or a scale beyond the exact powers.
-// NaN when the text is out of range. Group characters are left out.
-Extended StrToFloatSlow(const char16_t *First, const char16_t *Last, char16_t Sep,
-                        const char16_t *Group);
+// Every text of the grammar that is not m × 10^scale with both factors exact: 38
+// significant digits and a 128-bit power of ten give the correctly rounded value
+// unless it lies too close to a halfway point, in which case the C library decides.
+// [First, Last) holds no sign and has passed the grammar; it must have one writable
+// byte after Last. NaN when the value is beyond the extended range.
+Extended DecimalToFloat(char *First, char *Last, char Sep);
+// The same for text of at most 19 significant digits, read as M × 10^Scale.
+Extended ScaledToFloat(uint64_t M, int Scale, char *First, char *Last, char Sep);
 
-inline bool IsDecimalDigit(char16_t c) { return char16_t(c - u'0') < 10; }
-
-// The conversion itself, kept inline so that parsers above can run it straight on
-// their own buffers; NaN, which no text of the grammar yields, means failure. Up to
-// 19 significant digits form a 64-bit integer m, and m × 10^scale with both
-// factors exact rounds once: the correctly rounded value.
-// A parser that strips digit group separators may pass one as Group: it is then
-// stepped over where it stands between two digits of the integer part.
-[[gnu::always_inline]] inline Extended StrToFloatIn(const char16_t *First, const char16_t *Last,
-                                                    char16_t Sep, const char16_t *Group = nullptr) {
-  constexpr Extended Failed = __builtin_nanl("");
-  const char16_t *p = First;
+// The conversion itself on a Latin-1 buffer, kept inline so that a parser above
+// runs it straight on the buffer it has just filled; false for text outside the
+// grammar or beyond the range. Up to 19 significant digits form a 64-bit integer m,
+// and m × 10^scale with both factors exact rounds once: the correctly rounded
+// value. Everything else goes to DecimalToFloat. The exact path never looks at the
+// value it computes, so nothing waits for the division.
+[[gnu::always_inline]] inline bool StrToFloatIn(char *First, char *Last, char Sep,
+                                                Extended &Value) {
+  char *p = First;
   bool negative = false;
-  if (p < Last && (*p == u'+' || *p == u'-')) negative = *p++ == u'-';
-  uint64_t m = 0;
-  int significant = 0, scale = 0;
-  bool dropped = false;
-  const char16_t *digitsStart = p;
-  const auto betweenDigits = [&](const char16_t *q) {
-    return Group && *q == *Group && q > digitsStart && q + 1 < Last && IsDecimalDigit(q[-1]) &&
-           IsDecimalDigit(q[1]);
-  };
-  while (p < Last && (*p == u'0' || betweenDigits(p)))
+  if (p < Last && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  char *const unsignedText = p;
+  while (p < Last && *p == '0')
     ++p;
-  for (; p < Last; ++p) {
-    if (!IsDecimalDigit(*p)) {
-      if (betweenDigits(p)) continue;
-      break;
-    }
-    if (significant < 19) {
-      m = m * 10 + (*p - u'0');
-      ++significant;
-    } else {
-      ++scale;
-      dropped = true;
-    }
-  }
-  qsizetype digits = p - digitsStart;
+  const char *const significantStart = p;
+  // m wraps round beyond 19 digits; the count sends such text elsewhere.
+  uint64_t m = 0;
+  for (; p < Last && IsDecimalDigit(*p); ++p)
+    m = m * 10 + unsigned(*p - '0');
+  qsizetype digits = p - unsignedText, significant = p - significantStart, fraction = 0;
   if (p < Last && *p == Sep) {
-    const char16_t *fraction = ++p;
-    if (significant == 0)
-      for (; p < Last && *p == u'0'; ++p)
-        --scale;
-    for (; p < Last && IsDecimalDigit(*p); ++p) {
-      if (significant < 19) {
-        m = m * 10 + (*p - u'0');
-        ++significant;
-        --scale;
-      } else {
-        dropped = true;
-      }
-    }
-    digits += p - fraction;
+    const char *fractionStart = ++p;
+    for (; p < Last && IsDecimalDigit(*p); ++p)
+      m = m * 10 + unsigned(*p - '0');
+    fraction = p - fractionStart;
+    digits += fraction;
+    significant += fraction; // zeros after "0." count too: such text takes the long way
   }
-  if (digits == 0) return Failed;
-  if (p < Last && (*p == u'e' || *p == u'E')) {
+  if (digits == 0) return false;
+  int exponent = 0;
+  if (p < Last && (*p == 'e' || *p == 'E')) {
     ++p;
     bool negativeExponent = false;
-    if (p < Last && (*p == u'+' || *p == u'-')) negativeExponent = *p++ == u'-';
-    if (p == Last || !IsDecimalDigit(*p)) return Failed;
-    int exponent = 0;
+    if (p < Last && (*p == '+' || *p == '-')) negativeExponent = *p++ == '-';
+    if (p == Last || !IsDecimalDigit(*p)) return false;
     for (; p < Last && IsDecimalDigit(*p); ++p)
-      if (exponent < 100000) exponent = exponent * 10 + (*p - u'0');
-    scale += negativeExponent ? -exponent : exponent;
+      if (exponent < 100000) exponent = exponent * 10 + (*p - '0');
+    if (negativeExponent) exponent = -exponent;
   }
-  if (p != Last) return Failed;
+  if (p != Last) return false;
   Extended v;
-  if (m == 0)
-    v = 0;
-  else if (dropped) // digits beyond the nineteenth may decide the rounding
-    return StrToFloatSlow(First, Last, Sep, Group);
-  else if (scale >= 0 && scale <= MaxExactPow10)
-    v = Extended(m) * ExactPow10[scale];
-  else if (scale < 0 && scale >= -MaxExactPow10)
-    v = Extended(m) / ExactPow10[-scale];
-  else
-    return StrToFloatSlow(First, Last, Sep, Group);
-  return negative ? -v : v;
+  if (significant > 19) {
+    v = DecimalToFloat(unsignedText, Last, Sep);
+    if (v != v) return false;
+  } else {
+    const int scale = exponent - int(fraction);
+    if (m == 0)
+      v = 0;
+    else if (scale >= 0 && scale <= MaxExactPow10)
+      v = Extended(m) * ExactPow10[scale];
+    else if (scale < 0 && scale >= -MaxExactPow10)
+      v = Extended(m) / ExactPow10[-scale];
+    else if (v = ScaledToFloat(m, scale, unsignedText, Last, Sep); v != v)
+      return false;
+  }
+  Value = negative ? -v : v;
+  return true;
 }
 
 } // namespace detail

@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fast_float/fast_float.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -149,29 +151,60 @@ KEL_BENCH_RATIO("Int64ToText / (c) to_chars(int64)", "BM_Int64ToText", "BM_ToCha
 
 // ---- Parsing
 
+// Each class of text users meet, with the clean number the library parsers read.
 struct ParseInput {
-  const char16_t *Typed; // what the candidate reads
-  const char *Clean;     // what the library baselines read
+  std::string Name;
+  QString Typed;     // what the candidate reads
+  std::string Clean; // what the library baselines read
 };
-const ParseInput FloatInputs[] = {
-    {u"1234567.891", "1234567.891"},
-    {u"(1,234.50)", "-1234.50"},
-    {u"98,765.43-", "-98765.43"},
-    {u"1.5E-", "-1.5"},
-};
+
+std::string Digits(int n) {
+  std::string d;
+  for (int i = 0; i < n; ++i)
+    d.push_back(char('1' + (i * 7 + i / 10) % 9));
+  return d;
+}
+
+QString Grouped(const std::string &d) {
+  QString g;
+  for (size_t k = 0; k < d.size(); ++k) {
+    if (k && (d.size() - k) % 3 == 0) g.append(u',');
+    g.append(QChar(d[k]));
+  }
+  return g;
+}
+
+const std::vector<ParseInput> &FloatInputs() {
+  static const std::vector<ParseInput> inputs = [] {
+    std::vector<ParseInput> v = {
+        {"clean", QStringLiteral("1234567.891"), "1234567.891"},
+        {"(1,234.50)", QStringLiteral("(1,234.50)"), "-1234.50"},
+        {"98,765.43-", QStringLiteral("98,765.43-"), "-98765.43"},
+        {"1.5E-", QStringLiteral("1.5E-"), "-1.5"},
+        {"21 significant digits", QStringLiteral("12345678901.234567891"), "12345678901.234567891"},
+        {"1.5e-30", QStringLiteral("1.5e-30"), "1.5e-30"},
+        {"12.5%", QStringLiteral("12.5%"), "12.5"},
+    };
+    for (int n : {30, 100, 1000})
+      v.push_back({"grouped " + std::to_string(n) + " digits", Grouped(Digits(n)), Digits(n)});
+    return v;
+  }();
+  return inputs;
+}
+const int FloatInputCount = int(FloatInputs().size());
 
 void BM_TextToFloat(benchmark::State &state) {
   UseEnglishSettings();
-  const QString text = QString::fromUtf16(FloatInputs[state.range(0)].Typed);
+  const QString text = FloatInputs()[size_t(state.range(0))].Typed;
   for (auto _ : state)
     benchmark::DoNotOptimize(kel::TextToFloat(text));
 }
-BENCHMARK(BM_TextToFloat)->DenseRange(0, 3);
+BENCHMARK(BM_TextToFloat)->DenseRange(0, FloatInputCount - 1);
 
 void BM_FastFloatDouble(benchmark::State &state) { // (d)
-  const QString text = QString::fromLatin1(FloatInputs[state.range(0)].Clean);
+  const QString text = QString::fromStdString(FloatInputs()[size_t(state.range(0))].Clean);
   for (auto _ : state) {
-    char buf[64];
+    char buf[2048];
     const qsizetype n = std::min<qsizetype>(text.size(), sizeof buf);
     for (qsizetype i = 0; i < n; ++i)
       buf[i] = char(text[i].unicode());
@@ -180,25 +213,26 @@ void BM_FastFloatDouble(benchmark::State &state) { // (d)
     benchmark::DoNotOptimize(v);
   }
 }
-BENCHMARK(BM_FastFloatDouble)->DenseRange(0, 3);
+BENCHMARK(BM_FastFloatDouble)->DenseRange(0, FloatInputCount - 1);
 
 void BM_StrtoldLatin1(benchmark::State &state) { // (e)
-  const QString text = QString::fromLatin1(FloatInputs[state.range(0)].Clean);
+  const QString text = QString::fromStdString(FloatInputs()[size_t(state.range(0))].Clean);
   for (auto _ : state)
     benchmark::DoNotOptimize(std::strtold(text.toLatin1().constData(), nullptr));
 }
-BENCHMARK(BM_StrtoldLatin1)->DenseRange(0, 3);
+BENCHMARK(BM_StrtoldLatin1)->DenseRange(0, FloatInputCount - 1);
 
-KEL_BENCH_RATIO("TextToFloat clean / (d) fast_float", "BM_TextToFloat/0", "BM_FastFloatDouble/0");
-KEL_BENCH_RATIO("TextToFloat (1,234.50) / (d) fast_float", "BM_TextToFloat/1",
-                "BM_FastFloatDouble/1");
-KEL_BENCH_RATIO("TextToFloat 98,765.43- / (d) fast_float", "BM_TextToFloat/2",
-                "BM_FastFloatDouble/2");
-KEL_BENCH_RATIO("TextToFloat 1.5E- / (d) fast_float", "BM_TextToFloat/3", "BM_FastFloatDouble/3");
-KEL_BENCH_RATIO("TextToFloat clean / (e) strtold", "BM_TextToFloat/0", "BM_StrtoldLatin1/0");
-KEL_BENCH_RATIO("TextToFloat (1,234.50) / (e) strtold", "BM_TextToFloat/1", "BM_StrtoldLatin1/1");
-KEL_BENCH_RATIO("TextToFloat 98,765.43- / (e) strtold", "BM_TextToFloat/2", "BM_StrtoldLatin1/2");
-KEL_BENCH_RATIO("TextToFloat 1.5E- / (e) strtold", "BM_TextToFloat/3", "BM_StrtoldLatin1/3");
+const bool FloatRatios = [] {
+  for (int i = 0; i < FloatInputCount; ++i) {
+    const std::string &name = FloatInputs()[size_t(i)].Name;
+    const std::string arg = "/" + std::to_string(i);
+    kel::bench::DeclareRatio("TextToFloat " + name + " / (d) fast_float", "BM_TextToFloat" + arg,
+                             "BM_FastFloatDouble" + arg);
+    kel::bench::DeclareRatio("TextToFloat " + name + " / (e) strtold", "BM_TextToFloat" + arg,
+                             "BM_StrtoldLatin1" + arg);
+  }
+  return true;
+}();
 
 const QString IntText = QStringLiteral("-1234567890123");
 

@@ -17,17 +17,32 @@ std::vector<Ratio> &Ratios() {
   return ratios;
 }
 
-// Passes everything to the console and keeps each run's CPU time per iteration:
-// on a shared machine wall time swings with the neighbours' load, CPU time far less.
+// Passes everything to the console and keeps each benchmark's CPU time per
+// iteration: the median over the repetitions where there are several, else the one
+// run. On a shared machine wall time swings with the neighbours' load, CPU time far
+// less, and the median of repetitions interleaved with the other benchmarks' shrugs
+// off a neighbour's burst.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run> &runs) override {
-    for (const Run &run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        fTimes[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    for (const Run &run : runs) {
+      if (run.error_occurred) continue;
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+        fMedians[name] = run.GetAdjustedCPUTime();
+      else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+        fSingles[name] = run.GetAdjustedCPUTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
-  std::map<std::string, double> fTimes;
+  const double *Time(const std::string &name) const {
+    if (const auto m = fMedians.find(name); m != fMedians.end()) return &m->second;
+    if (const auto s = fSingles.find(name); s != fSingles.end()) return &s->second;
+    return nullptr;
+  }
+
+private:
+  std::map<std::string, double> fMedians, fSingles;
 };
 
 } // namespace
@@ -40,18 +55,31 @@ bool DeclareRatio(std::string measure, std::string candidate, std::string baseli
 } // namespace kel::bench
 
 int main(int argc, char **argv) {
-  benchmark::Initialize(&argc, argv);
+  // Defaults that a flag on the command line overrides: five repetitions of each
+  // benchmark in random order, of which the console shows the summary.
+  std::vector<char *> args = {argv[0]};
+  char repetitions[] = "--benchmark_repetitions=5";
+  char interleave[] = "--benchmark_enable_random_interleaving=true";
+  char summary[] = "--benchmark_display_aggregates_only=true";
+  char minTime[] = "--benchmark_min_time=0.1";
+  for (char *a : {repetitions, interleave, summary, minTime})
+    args.push_back(a);
+  for (int i = 1; i < argc; ++i)
+    args.push_back(argv[i]);
+  int count = int(args.size());
+  args.push_back(nullptr);
+  benchmark::Initialize(&count, args.data());
   kel::bench::RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::fflush(stdout);
   for (const auto &r : kel::bench::Ratios()) {
-    const auto c = reporter.fTimes.find(r.candidate);
-    const auto b = reporter.fTimes.find(r.baseline);
-    if (c == reporter.fTimes.end() || b == reporter.fTimes.end() || b->second <= 0) {
+    const double *c = reporter.Time(r.candidate);
+    const double *b = reporter.Time(r.baseline);
+    if (!c || !b || *b <= 0) {
       std::printf("ratio %s: n/a (not run)\n", r.measure.c_str());
       continue;
     }
-    std::printf("ratio %s: %.2f\n", r.measure.c_str(), c->second / b->second);
+    std::printf("ratio %s: %.2f\n", r.measure.c_str(), *c / *b);
   }
   benchmark::Shutdown();
   return 0;

@@ -4,11 +4,15 @@
 
 #include "numtext/KelQalConvert.h"
 #include "platform/KelExceptions.h"
+#include "platform/KelFloatConv.h"
 #include "tests/numtext/NumTextTestSupport.h"
 #include "tests/support/reference/KelNumTextReference.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -87,6 +91,85 @@ TEST_P(ReferenceAgreement, parsing_matches_value_and_error) {
                             u"0.000000000000000000000000000000000001", u"1e-4960"})
     texts.push_back(kel::test::Local(QString::fromUtf16(t)));
   ExpectSameParse(texts);
+}
+
+// Decimal texts that sit on, or a hair off, the halfway point between two
+// neighbouring extended values, written with far more digits than the 38 the
+// conversion keeps, and exponents across the whole extended range.
+std::vector<QString> HalfwayTexts() {
+  std::vector<QString> texts;
+  std::mt19937_64 rng(7031);
+  const auto add = [&](Extended x) {
+    // Halves first: the sum of two values near the top would overflow.
+    const _Float128 mid = _Float128(x) / 2 + _Float128(std::nextafter(x, 1e4000L)) / 2;
+    char buf[1024];
+    strfromf128(buf, sizeof buf, "%.700e", mid);
+    std::string exact = buf;
+    const size_t e = exact.find('e');
+    std::string digits = exact.substr(0, e), exponent = exact.substr(e);
+    while (digits.back() == '0')
+      digits.pop_back();
+    if (digits.back() == '.') digits.pop_back();
+    texts.push_back(QString::fromStdString(digits + exponent)); // the tie itself
+    texts.push_back(QString::fromStdString(digits + "000000000000000000000000000001" + exponent));
+    for (size_t keep : {21, 25, 38, 39, 40, 45}) // cut short: just below the tie
+      if (keep + 2 < digits.size())
+        texts.push_back(QString::fromStdString(digits.substr(0, keep + 2) + exponent));
+  };
+  for (int i = 0; i < 400; ++i) {
+    unsigned char bytes[sizeof(Extended)] = {};
+    const uint64_t m = rng() | (uint64_t(1) << 63);
+    // Mostly where the 128-bit powers reach, some beyond them.
+    const int range = i % 4 ? 2600 : 32000;
+    const uint16_t se = uint16_t(16383 + int(rng() % range) - range / 2);
+    std::memcpy(bytes, &m, 8);
+    std::memcpy(bytes + 8, &se, 2);
+    Extended x;
+    std::memcpy(&x, bytes, sizeof x);
+    add(x);
+  }
+  for (Extended x : {1.0L, 0.1L, 1e19L, 18446744073709551615.0L, 1e-30L, 1.5e-30L, 1e27L, 1e28L,
+                     std::numeric_limits<Extended>::max(), std::numeric_limits<Extended>::min(),
+                     std::numeric_limits<Extended>::denorm_min() * 12345})
+    add(x);
+  // Long digit strings: grouped, with a fraction, and beyond the stack buffer.
+  std::string digits;
+  for (int i = 0; i < 3000; ++i)
+    digits.push_back(char('0' + rng() % 10));
+  for (size_t n : {20, 21, 30, 38, 39, 100, 1000, 3000}) {
+    const std::string d = "9" + digits.substr(0, n - 1);
+    texts.push_back(QString::fromStdString(d));
+    texts.push_back(QString::fromStdString(d.substr(0, n / 2) + "." + d.substr(n / 2)));
+    texts.push_back(QString::fromStdString("0." + d + "e-300"));
+    std::string grouped;
+    for (size_t k = 0; k < d.size(); ++k) {
+      if (k && (d.size() - k) % 3 == 0) grouped.push_back(',');
+      grouped.push_back(d[k]);
+    }
+    texts.push_back(QString::fromStdString("(" + grouped + ")"));
+  }
+  return texts;
+}
+
+TEST_P(ReferenceAgreement, long_and_halfway_texts_round_as_the_c_library_does) {
+  std::vector<QString> texts;
+  for (const QString &t : HalfwayTexts())
+    texts.push_back(kel::test::Local(t));
+  ExpectSameParse(texts);
+  // The strict conversion reads the same digits to the same value.
+  for (const QString &t : texts) {
+    if (t.startsWith(u'(')) continue;
+    Extended strict = 1, forgiving = 2;
+    bool valid = false;
+    try {
+      valid = ParseFloatText(t, forgiving);
+    } catch (const EConvertError &) {
+    }
+    ASSERT_EQ(TryStrToFloat(t, strict), valid) << t.toStdString();
+    if (valid) {
+      ASSERT_EQ(strict, forgiving) << t.toStdString();
+    }
+  }
 }
 
 // Separators that the fast path must not step over: a blank one, which the
