@@ -5,7 +5,10 @@
 
 #include "numtext/KelQalConvert.h"
 #include "platform/KelFormatSettings.h"
+#include "platform/ui/KelMessages.h"
 #include "uisettings/KelQalUICtrl.h"
+
+#include <utility>
 
 namespace kel {
 
@@ -134,8 +137,14 @@ void TKelCustomEdit::KeyDown(uint16_t &Key, TShiftState Shift) {
 }
 
 void TKelCustomEdit::KeyPress(QChar &Key) {
-  if (fOnKeyPress) fOnKeyPress(this, Key);
-  if (!Key.isNull()) HandleKeyPress(Key);
+  InFormatScope([&] {
+    if (fOnKeyPress) fOnKeyPress(this, Key);
+    // The key-down noted the keypad's decimal key; it types the separator in force.
+    if (std::exchange(fNumPadPressed, false) && !Key.isNull())
+      Key = FormatSettings().DecimalSeparator;
+    if (!Key.isNull()) FilterKey(Key);
+    if (!Key.isNull()) HandleKeyPress(Key);
+  });
 }
 
 void TKelCustomEdit::HandleKeyPress(QChar &Key) {
@@ -177,9 +186,8 @@ void TKelCustomEdit::HandleKeyPress(QChar &Key) {
 
 void TKelCustomEdit::KeyUp(uint16_t &Key, TShiftState Shift) {
   TKelCustomStartEdit::KeyUp(Key, Shift);
-  if (IsLoading() || !fAutoAdvance || Shift == ssAlt) return;
-  const int max = MaxLength();
-  if (max <= 0 || ControlText().size() != max || Key < 32) return;
+  ShapeTypedText();
+  if (IsLoading() || !fAutoAdvance || Shift == ssAlt || Key < 32) return;
   switch (Key) {
   case VK_UP:
   case VK_DOWN:
@@ -189,8 +197,14 @@ void TKelCustomEdit::KeyUp(uint16_t &Key, TShiftState Shift) {
   case VK_END: return;
   default: break;
   }
+  if (!EntryComplete()) return;
   SelectNextControl(this, true);
   Key = 0;
+}
+
+bool TKelCustomEdit::EntryComplete() const {
+  const int max = MaxLength();
+  return max > 0 && ControlText().size() == max;
 }
 
 // ---- TKelQalEdit ------------------------------------------------------------------
@@ -202,7 +216,7 @@ QString TKelQalEdit::LowerText() const { return LocaleLower(TrimmedText()); }
 QString TKelQalEdit::UpperText() const { return LocaleUpper(TrimmedText()); }
 QString TKelQalEdit::ProperText() const { return ProperCase(TrimmedText()); }
 
-void TKelQalEdit::DoExit() {
+TKelCustomStartEdit::TKelEntryState TKelQalEdit::DoEndEntry() {
   if (!fNull) {
     const QString text = ControlText();
     QStringView result = text;
@@ -217,7 +231,7 @@ void TKelQalEdit::DoExit() {
     }
     if (BlankIsNull() && adjusted.isEmpty()) MarkNull();
   }
-  TKelCustomEdit::DoExit();
+  return eesPassed;
 }
 
 // ---- TKelBaseEdit -----------------------------------------------------------------
@@ -249,7 +263,8 @@ void TKelBaseEdit::DoEnter() {
   fConvertOK = false;
 }
 
-void TKelBaseEdit::DoExit() {
+TKelCustomStartEdit::TKelEntryState TKelBaseEdit::DoEndEntry() {
+  fEntryFailed = false;
   bool furtherChecking = true;
   if (fOnExitStart) {
     // What the user typed, not the text last set from code.
@@ -264,25 +279,44 @@ void TKelBaseEdit::DoExit() {
       ConvertText();
     } catch (...) {
       fCheckforErrors = false;
-      if (!fOnConvertError) throw;
-      fOnConvertError(this, ControlText());
-      RefocusLater();
-      return;
+      if (fOnConvertError) {
+        fOnConvertError(this, ControlText());
+        RefocusLater();
+      } else {
+        // What the application shows for any error that reaches it.
+        CallGuarded([] { throw; }, this);
+      }
+      return eesStopped;
     }
     fCheckforErrors = false;
     DoDisplay();
     if ((fBoundsValidation || fYearValidation) && furtherChecking) ValidateBounds();
   }
   fConvertOK = true;
-  TKelCustomEdit::DoExit();
+  return fEntryFailed ? eesFailed : eesPassed;
 }
 
 void TKelBaseEdit::ValidateBounds() {
   if (!fBoundsValidation) return;
+  MarkEntryFailed();
   if (fOnBoundsError)
     fOnBoundsError(this, ControlText(), fBoundsValidationtype);
   else
     ShowErrorBox(QStringLiteral("Your entered Value is not acceptable!"));
+}
+
+void TKelBaseEdit::ReportBounds(TKelBoundsValidationtype Type, const QString &Bound) {
+  if (Type == evtNone) return;
+  MarkEntryFailed();
+  if (fOnBoundsError) {
+    fOnBoundsError(this, ControlText(), Type);
+    return;
+  }
+  ShowErrorBox((Type == evtBelowLower
+                    ? QStringLiteral("Your entered Value is below the acceptable limit of ")
+                    : QStringLiteral("Your entered Value is above the acceptable limit of ")) +
+               Bound);
+  RefocusLater();
 }
 
 } // namespace kel

@@ -9,241 +9,16 @@
 //   TKelBaseEdit         the base of the typed editors: the exit sequence that
 //                        converts, redisplays and checks bounds
 //
-// Keys follow one model (see the design guide): each Qt key event becomes
-// KeyDown(Key, Shift), then KeyPress(Ch) when the key types a character, then the
-// line edit's own editing; a handler that sets Key or Ch to 0 uses the key up.
+// One key path for all of them (KelQalKeyModel.h): KeyPress runs OnKeyPress, the
+// keypad's decimal key, the typed editor's FilterKey and the common handling, in
+// the editor's format scope; KeyUp runs OnKeyUp, the typed editor's
+// ShapeTypedText and the one AutoAdvance rule, which asks EntryComplete.
 
-#include "common/KelQalGlobals.h"
-#include "platform/KelComponents.h"
-#include "platform/ui/KelAlignment.h"
-#include "platform/ui/KelKeys.h"
-#include "platform/ui/KelPopupMenu.h"
-#include "uisettings/KelQalColorSets.h"
-#include "uisettings/KelQalUIClient.h"
+#include "editors/KelQalStartEdit.h"
 
 #include <QLineEdit>
-#include <QPointer>
-#include <memory>
 
 namespace kel {
-
-class TKelUICtrl;
-
-// Modal boxes with one OK button and the arrow cursor while they show.
-void ShowErrorBox(const QString &Text);
-void ShowWarningBox(const QString &Text);
-
-class TKelCustomStartEdit : public QLineEdit, public TComponentState, public TKelUIClient {
-  Q_OBJECT
-public:
-  explicit TKelCustomStartEdit(QWidget *parent = nullptr);
-  ~TKelCustomStartEdit() override;
-
-  // The height follows the font while on; switching it on ends MultiLine.
-  bool AutoSize() const { return fAutoSize; }
-  void SetAutoSize(bool Value);
-  bool MultiLine() const { return fMultiLine; }
-  virtual void SetMultiLine(bool Value);
-  // Moving by the far edges keeps the size.
-  int Right() const { return x() + width(); }
-  void SetRight(int Value) { move(Value - width(), y()); }
-  int Bottom() const { return y() + height(); }
-  void SetBottom(int Value) { move(x(), Value - height()); }
-
-  TKelUICtrl *UICtrl() const { return fUICtrl; }
-  void SetUICtrl(TKelUICtrl *Value);
-  TKelUIUsageTypes UIUsage() const { return fUIUsage; }
-  void SetUIUsage(TKelUIUsageTypes Value);
-  TKelEditColorSet *ColorSet() const { return fColorSet.get(); }
-  // Copies Value's settings into the editor's own set.
-  void SetColorSet(const TKelEditColorSet *Value);
-  // The colour set that decides: the controller's under eutColorSet, else the own.
-  TKelEditColorSet *UsedColorSet() const;
-
-  // The text a null editor shows: the controller's under eutBlank_Null.
-  QString NullStr() const;
-  void SetNullStr(const QString &Value);
-  bool StoreNullStr() const { return !fNullStr.isEmpty() && !fBlankWhenNull; }
-  virtual bool BlankWhenNull() const;
-  virtual void SetBlankWhenNull(bool Value);
-  virtual bool BlankWhenZero() const;
-  virtual void SetBlankWhenZero(bool Value);
-  QString Version() const { return KelQalVersion; }
-
-  bool ReadOnly() const { return fReadOnly; }
-  // Also takes a read-only editor out of the tab order (see NoTabStopOnReadOnly).
-  virtual void SetReadOnly(bool Value);
-  bool TabStop() const { return focusPolicy() & Qt::TabFocus; }
-  void SetTabStop(bool Value);
-  bool AutoSelect() const { return fAutoSelect; }
-  void SetAutoSelect(bool Value) { fAutoSelect = Value; }
-  // The first left click after entering selects all.
-  bool AutoSelectClick() const { return fAutoSelectClick; }
-  void SetAutoSelectClick(bool Value) { fAutoSelectClick = Value; }
-  // 0: no limit.
-  int MaxLength() const;
-  virtual void SetMaxLength(int Value);
-  // Not QChar(): the editor hides what is typed.
-  QChar PasswordChar() const { return fPasswordChar; }
-  void SetPasswordChar(QChar Value);
-  TPopupMenu *PopupMenu() const { return fPopupMenu; }
-  void SetPopupMenu(TPopupMenu *Value);
-  bool Modified() const { return isModified(); }
-  void SetModified(bool Value) { setModified(Value); }
-
-  // The colours in use, as the colour sets speak of them.
-  TColor Color() const { return fColor; }
-  void SetColor(TColor Value);
-  TColor FontColor() const { return fFontColor; }
-  void SetFontColor(TColor Value);
-  // Takes the parent's background afresh.
-  void SetParentColor();
-  // Drops the editor's own font for its parent's.
-  void SetParentFont();
-  // The sign of the current value (-1, 0, 1) that number colours go by.
-  int Sign() const { return fSign; }
-
-  const TNotifyEvent &OnColorSetChange() const { return fOnColorSetChange; }
-  void SetOnColorSetChange(TNotifyEvent Value) { fOnColorSetChange = std::move(Value); }
-  const TNotifyEvent &OnMouseEnter() const { return fOnMouseEnter; }
-  void SetOnMouseEnter(TNotifyEvent Value) { fOnMouseEnter = std::move(Value); }
-  const TNotifyEvent &OnMouseExit() const { return fOnMouseExit; }
-  void SetOnMouseExit(TNotifyEvent Value) { fOnMouseExit = std::move(Value); }
-  const TNotifyEvent &OnEnter() const { return fOnEnter; }
-  void SetOnEnter(TNotifyEvent Value) { fOnEnter = std::move(Value); }
-  const TNotifyEvent &OnExit() const { return fOnExit; }
-  void SetOnExit(TNotifyEvent Value) { fOnExit = std::move(Value); }
-  const TNotifyEvent &AfterContextMenu() const { return fAfterContextMenu; }
-  void SetAfterContextMenu(TNotifyEvent Value) { fAfterContextMenu = std::move(Value); }
-  const TKelSpecialColorEvent &OnSpecialColor() const { return fOnSpecialColor; }
-  void SetOnSpecialColor(TKelSpecialColorEvent Value) { fOnSpecialColor = std::move(Value); }
-  // The hooks of the key model; the inspector links listen on OnKeyDown.
-  const TKeyEvent &OnKeyDown() const { return fOnKeyDown; }
-  void SetOnKeyDown(TKeyEvent Value) { fOnKeyDown = std::move(Value); }
-  const TKeyEvent &OnKeyUp() const { return fOnKeyUp; }
-  void SetOnKeyUp(TKeyEvent Value) { fOnKeyUp = std::move(Value); }
-  // Any change of the text, typed or set.
-  const TNotifyEvent &OnChange() const { return fOnChange; }
-  void SetOnChange(TNotifyEvent Value) { fOnChange = std::move(Value); }
-
-  // The controller's pushes.
-  TKelUIClientKind UIClientKind() const override { return eckEditor; }
-  void UpdateColorSet() override { UpdateColors(true); }
-  void Redraw() override;
-  void Display() override { DoDisplay(); }
-
-  // Whether the special colours apply now.
-  bool DecideSpecial();
-  // Colour updates wait until EndUpdate.
-  void BeginUpdate() { fInUpdate = true; }
-  void EndUpdate();
-  void Loaded() override;
-
-  // Clipboard commands as the keys and the context menu give them.
-  virtual void PasteFromClipboard();
-  virtual void CutToClipboard();
-  // False while the text on show is no value (a null editor's null text).
-  virtual bool HoldsContent() const { return true; }
-
-protected:
-  virtual void ColorSetChange(QObject *Sender);
-  virtual void ColorSetFlatChange(QObject *Sender);
-  virtual void ColorSetParentColor(QObject *Sender);
-  virtual void ColorSetParentFont(QObject *Sender);
-  // The value as text; nothing here.
-  virtual void DoDisplay() {}
-  virtual void DoSignChange() {}
-  void SetSign(int Sign);
-
-  // The key model's three steps, and the notification key-down before them.
-  virtual void CNKeyDown(uint16_t &Key, TShiftState Shift) {}
-  virtual void KeyDown(uint16_t &Key, TShiftState Shift);
-  virtual void KeyPress(QChar &Key) {}
-  virtual void KeyUp(uint16_t &Key, TShiftState Shift);
-  // Focus entry and exit of the suite, not run for window switches and popups.
-  virtual void DoEnter();
-  virtual void DoExit();
-  // Gives the focus back once the current focus change has settled.
-  void RefocusLater();
-
-  // Recomputes colour, font colour and style for the current state.
-  void UpdateColors(bool Invalidate);
-  // Applies the window style afresh: what rebuilding the native control did.
-  virtual void RecreateWnd();
-  void ApplyReadOnlyTabStop();
-  // The context menu shown when the editor has no popup menu of its own.
-  std::unique_ptr<QMenu> CreateEditMenu();
-
-  TKelUICtrl *CtrlFor(TKelUIUsageType Usage) const;
-  bool EnterAsTabInForce() const;
-  bool ESCAsUndoInForce() const;
-  bool ArrowsAsTabInForce() const;
-  bool NoTabStopOnReadOnlyInForce() const;
-
-  // The line edit's own text, whatever the null state.
-  QString ControlText() const { return QLineEdit::text(); }
-  void SetControlText(const QString &Value) { QLineEdit::setText(Value); }
-
-  void keyPressEvent(QKeyEvent *event) override;
-  void keyReleaseEvent(QKeyEvent *event) override;
-  void focusInEvent(QFocusEvent *event) override;
-  void focusOutEvent(QFocusEvent *event) override;
-  void enterEvent(QEnterEvent *event) override;
-  void leaveEvent(QEvent *event) override;
-  void mouseReleaseEvent(QMouseEvent *event) override;
-  void contextMenuEvent(QContextMenuEvent *event) override;
-  void changeEvent(QEvent *event) override;
-  void paintEvent(QPaintEvent *event) override;
-
-  std::unique_ptr<TKelEditColorSet> fColorSet;
-  TKelUICtrl *fUICtrl = nullptr;
-  TKelUIUsageTypes fUIUsage{eutColorSet, eutBlank_Null, eutNavigation, eutFormat};
-  int fSign = 0;
-  bool fInUpdate = false;
-  bool fBlankWhenNull = false;
-  bool fBlankWhenZero = false;
-  QString fNullStr;
-  QString fEnterText;
-  bool fVista = false;
-  bool fMultiLine = false;
-  bool fReadOnly = false;
-  bool fFocused = false;
-  bool fFirstMouseUp = false;
-  bool fAutoSelectClick = false;
-  bool fMouseOver = false;
-  TKelBlankType fDataType = btAll;
-
-  // How many more characters the user may type or paste under MaxLength.
-  int RoomForTyping() const;
-  void PasteWithinLimit();
-
-private:
-  void HandleKeyEvent(QKeyEvent *event);
-  void TypeChar(QChar Ch);
-  void UICtrlChanged();
-  void SetMouseOver(bool Over, const TNotifyEvent &Event);
-  void ApplyColors(TColor Color, TColor FontColor, TFontStyles FontStyle);
-
-  TNotifyEvent fOnColorSetChange;
-  TNotifyEvent fOnMouseEnter;
-  TNotifyEvent fOnMouseExit;
-  TNotifyEvent fOnEnter;
-  TNotifyEvent fOnExit;
-  TNotifyEvent fAfterContextMenu;
-  TKelSpecialColorEvent fOnSpecialColor;
-  TKeyEvent fOnKeyDown;
-  TKeyEvent fOnKeyUp;
-  TNotifyEvent fOnChange;
-  QMetaObject::Connection fUICtrlFreed;
-  QPointer<TPopupMenu> fPopupMenu;
-  TColor fColor = clWindow;
-  TColor fFontColor = clWindowText;
-  QChar fPasswordChar;
-  int fMaxLengthLimit = 0;
-  bool fAutoSize = true;
-  bool fAutoSelect = true;
-  bool fApplyingColors = false;
-};
 
 class TKelCustomEdit : public TKelCustomStartEdit {
   Q_OBJECT
@@ -301,7 +76,24 @@ protected:
   virtual bool IsValidChar(QChar Key) { return Key.unicode() > 31; }
   // Whether a typed character skips IsValidChar.
   virtual bool AllowsAnyChar() const { return false; }
+  // The common key handling: Enter, Escape, Ctrl+N, Ctrl+A, the read-only rule and
+  // the character filter.
   virtual void HandleKeyPress(QChar &Key);
+  // The typed editor's own rules for a typed character, after OnKeyPress and before
+  // the common handling: it may use Key up (QChar()) or put another in its place
+  // (a number editor's sign, separator and decimals rules). Nothing here.
+  virtual void FilterKey(QChar &Key) {}
+  // After a key, before AutoAdvance asks whether the entry is complete: a typed
+  // editor may put the text the key left into shape (the number editors regroup
+  // it). Nothing here.
+  virtual void ShapeTypedText() {}
+  // Whether the field holds all it takes, so that AutoAdvance moves on: here, when
+  // it holds MaxLength characters.
+  virtual bool EntryComplete() const;
+  // Runs Fn with the editor's own format settings (a number editor's separators)
+  // in the process-wide ones, which come back afterwards. Key presses run in it, so
+  // that OnKeyPress and the key rules see what the field types with.
+  virtual void InFormatScope(const std::function<void()> &Fn) const { Fn(); }
   void CNKeyDown(uint16_t &Key, TShiftState Shift) override;
   void KeyDown(uint16_t &Key, TShiftState Shift) override;
   void KeyPress(QChar &Key) override;
@@ -350,7 +142,8 @@ public:
   QString ProperText() const;
 
 protected:
-  void DoExit() override;
+  // Trims and proper-cases the text as set; always passes.
+  TKelEntryState DoEndEntry() override;
 
   bool fProperAdjust = false;
   bool fTrimTrailing = true;
@@ -385,11 +178,20 @@ protected:
   void DoSignChange() override;
   bool AllowsAnyChar() const override { return fAllowAllChars; }
   void DoEnter() override;
-  // Converts, redisplays and checks bounds; a conversion error with a handler
-  // keeps the focus in the field.
-  void DoExit() override;
-  // Reports a bounds failure; descendants compare against their limits.
+  // OnExitStart, then convert, redisplay and check bounds. A conversion error goes
+  // to OnConvertError (which keeps the focus in the field) or to the application's
+  // error display, and stops the exit; a bounds failure is reported and the exit
+  // goes on. Either way the entry has failed.
+  TKelEntryState DoEndEntry() override;
+  // Reports a bounds failure; descendants compare against their limits and report
+  // through ReportBounds.
   virtual void ValidateBounds();
+  // Tells of a value outside its bounds: to OnBoundsError when one is assigned,
+  // otherwise in an error box naming Bound, after which the field gets the focus
+  // back. The entry has failed. Nothing for evtNone.
+  void ReportBounds(TKelBoundsValidationtype Type, const QString &Bound);
+  // A check of the end of entry failed and was reported; leaving goes on.
+  void MarkEntryFailed() { fEntryFailed = true; }
 
   int fMaxLength = 0;
   bool fBoundsValidation = false;
@@ -399,6 +201,7 @@ protected:
   bool fIgnoreConvertError = false;
   bool fYearValidation = false;
   bool fAllowAllChars = false;
+  bool fEntryFailed = false;
 
 private:
   TKelBoundsValidationEvent fOnBoundsError;

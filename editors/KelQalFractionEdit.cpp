@@ -217,25 +217,25 @@ void TKelFractEdit::Reduce() { SetAsFraction(ReduceMixedFraction(AsFraction()));
 // ---- Settings
 
 void TKelFractEdit::SetFractionDisplay(TKelFractionDisplay Value) {
-  if (Change(fFractionDisplay, Value)) DoDisplay();
+  if (SetIfChanged(fFractionDisplay, Value)) DoDisplay();
 }
 
 void TKelFractEdit::SetDecimalPlaces(uint8_t Value) {
-  if (Change(fDecimals, Value)) DoDisplay();
+  if (SetIfChanged(fDecimals, Value)) DoDisplay();
 }
 
 void TKelFractEdit::SetDecimalsFract(uint8_t Value) {
-  if (!Change(fDecimalsFract, Value)) return;
+  if (!SetIfChanged(fDecimalsFract, Value)) return;
   SyncFromFloat(fFloatValue);
   DoDisplay();
 }
 
 void TKelFractEdit::SetFullAccuracy(bool Value) {
-  if (Change(fFullAccuracy, Value) && !Value) ConvertText();
+  if (SetIfChanged(fFullAccuracy, Value) && !Value) ConvertText();
 }
 
 void TKelFractEdit::SetTrimTrailingZeroes(bool Value) {
-  if (Change(fTrimTrailingZeroes, Value)) DoDisplay();
+  if (SetIfChanged(fTrimTrailingZeroes, Value)) DoDisplay();
 }
 
 // ---- Typing, display and conversion
@@ -287,8 +287,7 @@ void TKelFractEdit::ValidateBounds() {
   if (!fBoundsValidation) return;
   fBoundsValidationtype = BoundsCheck(fFloatValue, fBoundLower, fBoundUpper);
   const Extended bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  if (ReportOutOfBounds(this, fBoundsValidationtype, FloatToFixedText(bound, fDecimals)))
-    RefocusLater();
+  ReportBounds(fBoundsValidationtype, FloatToFixedText(bound, fDecimals));
 }
 
 } // namespace kel

@@ -21,19 +21,6 @@ void ConvertOnEveryChange(TKelCustomEdit *edit, std::function<void()> convert) {
   });
 }
 
-bool ReportOutOfBounds(TKelBaseEdit *edit, TKelBoundsValidationtype type, const QString &bound) {
-  if (type == evtNone) return false;
-  if (edit->OnBoundsError()) {
-    edit->OnBoundsError()(edit, edit->QLineEdit::text(), type);
-    return false;
-  }
-  ShowErrorBox((type == evtBelowLower
-                    ? QStringLiteral("Your entered Value is below the acceptable limit of ")
-                    : QStringLiteral("Your entered Value is above the acceptable limit of ")) +
-               bound);
-  return true;
-}
-
 Extended UsableScale(Extended Value) {
   const Extended magnitude = Value < 0 ? -Value : Value;
   return FloatIsZero(magnitude) ? 1 : magnitude;
@@ -70,7 +57,7 @@ TKelBaseNumericEdit::TKelBaseNumericEdit(QWidget *parent)
 }
 
 void TKelBaseNumericEdit::SetShowPosSign(bool Value) {
-  if (Change(fShowPosSign, Value)) DoDisplay();
+  if (SetIfChanged(fShowPosSign, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetThousandSeparators(TKelSeparatorStyle Value) {
@@ -86,27 +73,27 @@ void TKelBaseNumericEdit::SetShowThousandSeparators(bool Value) {
 }
 
 void TKelBaseNumericEdit::SetZeroPad(bool Value) {
-  if (Change(fZeroPad, Value)) DoDisplay();
+  if (SetIfChanged(fZeroPad, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetLakhFormatting(bool Value) {
-  if (Change(fLakhFormatting, Value)) DoDisplay();
+  if (SetIfChanged(fLakhFormatting, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetCustomSeparators(bool Value) {
-  if (Change(fCustomSeparators, Value)) DoDisplay();
+  if (SetIfChanged(fCustomSeparators, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetCustomThousands(QChar Value) {
-  if (Change(fCustomThousands, Value)) DoDisplay();
+  if (SetIfChanged(fCustomThousands, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetCustomDecimal(QChar Value) {
-  if (Change(fCustomDecimal, Value)) DoDisplay();
+  if (SetIfChanged(fCustomDecimal, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetDecimalPlaces(uint8_t Value) {
-  if (Change(fDecimals, Value)) DoDisplay();
+  if (SetIfChanged(fDecimals, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetAutoAdvDecimals(bool Value) {
@@ -144,8 +131,7 @@ void TKelBaseNumericEdit::ValidateFloatBounds(Extended Lower, Extended Upper) {
   fBoundsValidationtype = BoundsCheck(fFloatValue, Lower, Upper);
   const TSeparatorScope scope = Separators();
   const Extended bound = fBoundsValidationtype == evtBelowLower ? Lower : Upper;
-  if (ReportOutOfBounds(this, fBoundsValidationtype, FloatToFixedText(bound, fDecimals)))
-    RefocusLater();
+  ReportBounds(fBoundsValidationtype, FloatToFixedText(bound, fDecimals));
 }
 
 TNumCharSet TKelBaseNumericEdit::CharSet() const {
@@ -197,66 +183,48 @@ void TKelBaseNumericEdit::SetValueSign(bool Negative) {
   DoDisplay();
 }
 
-void TKelBaseNumericEdit::KeyPress(QChar &Key) {
+void TKelBaseNumericEdit::InFormatScope(const std::function<void()> &Fn) const {
   const TSeparatorScope scope = Separators();
-  if (OnKeyPress()) OnKeyPress()(this, Key);
-  if (Key.isNull()) return;
-  if (fNumPadPressed) {
-    Key = DecimalInForce();
-    fNumPadPressed = false;
-  }
-  // A read-only field takes no sign and loses no selection: the common handling
-  // below swallows the key.
-  if (!fAllowAllChars && !fReadOnly && IsValidChar(Key)) {
-    const char16_t key = Key.unicode();
-    if ((key == u'+' || key == u'-') && fUseSignToggling) {
-      TEditText edit = CurrentEdit();
-      const TSignKeyAction action = SignKeyRule(Key, edit, fNull, fShowPosSign);
-      TakeKeyRoom();
-      if (action == skaSetPositive || action == skaSetNegative)
-        SetValueSign(action == skaSetNegative);
-      if (action != skaType) Key = QChar();
-      setModified(true);
-    } else if (HasDecimals() && Key == DecimalInForce()) {
-      // Decided before anything is deleted: a refused separator keeps the selection.
-      TEditText edit = CurrentEdit();
-      if (DecimalKeyAccepted(edit, Key, fNull))
-        TakeKeyRoom();
-      else
-        Key = QChar();
-    } else if (fForceDecimals && key >= u'0' && key <= u'9' && !fNull &&
-               ForceDecimalsRefuses(CurrentEdit(), DecimalInForce(), fDecimals)) {
-      Key = QChar();
-    }
-  }
-  if (!Key.isNull()) HandleKeyPress(Key);
+  Fn();
 }
 
-void TKelBaseNumericEdit::KeyUp(uint16_t &Key, TShiftState Shift) {
-  TKelBaseEdit::KeyUp(Key, Shift);
-  if (fThousandSeparators == essAuto && ControlText() != fHoldText) {
-    TValueGuard noDisplay(fNoDisplayUpdate, true);
-    RegroupText();
+void TKelBaseNumericEdit::FilterKey(QChar &Key) {
+  // A read-only field takes no sign and loses no selection: the common handling
+  // swallows the key.
+  if (fAllowAllChars || fReadOnly || !IsValidChar(Key)) return;
+  const char16_t key = Key.unicode();
+  if ((key == u'+' || key == u'-') && fUseSignToggling) {
+    TEditText edit = CurrentEdit();
+    const TSignKeyAction action = SignKeyRule(Key, edit, fNull, fShowPosSign);
+    TakeKeyRoom();
+    if (action == skaSetPositive || action == skaSetNegative)
+      SetValueSign(action == skaSetNegative);
+    if (action != skaType) Key = QChar();
+    setModified(true);
+  } else if (HasDecimals() && Key == DecimalInForce()) {
+    // Decided before anything is deleted: a refused separator keeps the selection.
+    TEditText edit = CurrentEdit();
+    if (DecimalKeyAccepted(edit, Key, fNull))
+      TakeKeyRoom();
+    else
+      Key = QChar();
+  } else if (fForceDecimals && key >= u'0' && key <= u'9' && !fNull &&
+             ForceDecimalsRefuses(CurrentEdit(), DecimalInForce(), fDecimals)) {
+    Key = QChar();
   }
-  if (IsLoading() || !fAutoAdvance || Shift == ssAlt || Key < 32) return;
-  switch (Key) {
-  case VK_LEFT:
-  case VK_UP:
-  case VK_RIGHT:
-  case VK_DOWN:
-  case VK_HOME:
-  case VK_END: return;
-  default: break;
-  }
-  const QString text = ControlText();
-  const int max = MaxLength();
-  // The field's own decimal separator: with the locale's, a field with custom
-  // separators would never find its decimal part full.
-  if ((max > 0 && text.size() == max) ||
-      (fAutoAdvDecimals && DecimalPartFull(text, DecimalInForce(), fDecimals))) {
-    SelectNextControl(this, true);
-    Key = 0;
-  }
+}
+
+void TKelBaseNumericEdit::ShapeTypedText() {
+  if (fThousandSeparators != essAuto || ControlText() == fHoldText) return;
+  TValueGuard noDisplay(fNoDisplayUpdate, true);
+  RegroupText();
+}
+
+// The field's own decimal separator: with the locale's, a field with custom
+// separators would never find its decimal part full.
+bool TKelBaseNumericEdit::EntryComplete() const {
+  return TKelBaseEdit::EntryComplete() ||
+         (fAutoAdvDecimals && DecimalPartFull(ControlText(), DecimalInForce(), fDecimals));
 }
 
 void TKelBaseNumericEdit::RegroupText() {

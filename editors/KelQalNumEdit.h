@@ -142,8 +142,15 @@ protected:
 
   void DoEnter() override;
   void KeyDown(uint16_t &Key, TShiftState Shift) override;
-  void KeyPress(QChar &Key) override;
-  void KeyUp(uint16_t &Key, TShiftState Shift) override;
+  // "+" and "-" set the sign, a second decimal separator is refused, and with
+  // ForceDecimals a digit beyond DecimalPlaces.
+  void FilterKey(QChar &Key) override;
+  // Regroups while typing (essAuto) when the key changed the text.
+  void ShapeTypedText() override;
+  // Also full when AutoAdvDecimals is on and the decimal part has DecimalPlaces
+  // characters.
+  bool EntryComplete() const override;
+  void InFormatScope(const std::function<void()> &Fn) const override;
   // Puts the thousands separators of the text being typed back in place.
   virtual void RegroupText();
 

@@ -20,19 +20,19 @@ void TKelPosFloatEdit::SetAsScaledFloat(Extended Value) {
 }
 
 void TKelPosFloatEdit::SetScale(Extended Value) {
-  if (Change(fScale, UsableScale(Value))) DoDisplay();
+  if (SetIfChanged(fScale, UsableScale(Value))) DoDisplay();
 }
 
 void TKelPosFloatEdit::SetComparisonType(TKelComparisonType Value) {
-  if (Change(fComparisonType, Value)) DoDisplay();
+  if (SetIfChanged(fComparisonType, Value)) DoDisplay();
 }
 
 void TKelPosFloatEdit::SetShowComparisonType(bool Value) {
-  if (Change(fShowComparisonType, Value)) DoDisplay();
+  if (SetIfChanged(fShowComparisonType, Value)) DoDisplay();
 }
 
 void TKelPosFloatEdit::SetNegAsBrackets(bool Value) {
-  if (Change(fNegAsBrackets, Value)) DoDisplay();
+  if (SetIfChanged(fNegAsBrackets, Value)) DoDisplay();
 }
 
 bool TKelPosFloatEdit::NegAsBracketsInForce() const {
@@ -131,7 +131,7 @@ void TKelPercentEdit::SetScaled(bool Value) {
 }
 
 void TKelPercentEdit::SetShowPercent(bool Value) {
-  if (Change(fShowPercent, Value)) DoDisplay();
+  if (SetIfChanged(fShowPercent, Value)) DoDisplay();
 }
 
 TNumCharSet TKelPercentEdit::CharSet() const {

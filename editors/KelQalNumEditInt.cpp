@@ -65,7 +65,7 @@ void TKelPosEdit::ValidateBounds() {
   if (!fBoundsValidation) return;
   fBoundsValidationtype = BoundsCheck(fIntValue, int64_t(fBoundLower), int64_t(fBoundUpper));
   const int32_t bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  if (ReportOutOfBounds(this, fBoundsValidationtype, IntToText(bound))) RefocusLater();
+  ReportBounds(fBoundsValidationtype, IntToText(bound));
 }
 
 TKelIntEdit::TKelIntEdit(QWidget *parent) : TKelPosEdit(parent) {}

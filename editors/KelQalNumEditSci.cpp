@@ -31,15 +31,15 @@ void TKelSciFloatEdit::SetAsScaledFloat(Extended Value) {
 }
 
 void TKelSciFloatEdit::SetScale(Extended Value) {
-  if (Change(fScale, UsableScale(Value))) DoDisplay();
+  if (SetIfChanged(fScale, UsableScale(Value))) DoDisplay();
 }
 
 void TKelSciFloatEdit::SetDecimalPlaces(uint8_t Value) {
-  if (Change(fDecimals, Value)) DoDisplay();
+  if (SetIfChanged(fDecimals, Value)) DoDisplay();
 }
 
 void TKelSciFloatEdit::SetSciRange(bool Value) {
-  if (Change(fSciRange, Value)) DoDisplay();
+  if (SetIfChanged(fSciRange, Value)) DoDisplay();
 }
 
 void TKelSciFloatEdit::SetSciMin(Extended Value) {
@@ -55,7 +55,7 @@ void TKelSciFloatEdit::SetSciMax(Extended Value) {
 }
 
 void TKelSciFloatEdit::SetShowThousandSeparators(bool Value) {
-  if (Change(fShowThousandSeparators, Value)) DoDisplay();
+  if (SetIfChanged(fShowThousandSeparators, Value)) DoDisplay();
 }
 
 QString TKelSciFloatEdit::DisplayValue(Extended X) const {
@@ -102,8 +102,7 @@ void TKelSciFloatEdit::ValidateBounds() {
   if (!fBoundsValidation) return;
   fBoundsValidationtype = BoundsCheck(fFloatValue, fBoundLower, fBoundUpper);
   const Extended bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  if (ReportOutOfBounds(this, fBoundsValidationtype, FloatToFixedText(bound, fDecimals)))
-    RefocusLater();
+  ReportBounds(fBoundsValidationtype, FloatToFixedText(bound, fDecimals));
 }
 
 // ---- TKelIPEdit -------------------------------------------------------------------
@@ -153,7 +152,7 @@ void TKelIPEdit::ValidateBounds() {
   if (!fBoundsValidation) return;
   fBoundsValidationtype = BoundsCheck(FLongWord, fBoundLower, fBoundUpper);
   const uint32_t bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  if (ReportOutOfBounds(this, fBoundsValidationtype, LongWordToIPText(bound))) RefocusLater();
+  ReportBounds(fBoundsValidationtype, LongWordToIPText(bound));
 }
 
 // ---- TKelHexEdit ------------------------------------------------------------------
@@ -181,7 +180,7 @@ void TKelHexEdit::SetBoundUpper(const QString &Value) {
 }
 
 void TKelHexEdit::SetZeroPad(bool Value) {
-  if (Change(fZeroPad, Value)) DoDisplay();
+  if (SetIfChanged(fZeroPad, Value)) DoDisplay();
 }
 
 bool TKelHexEdit::IsValidChar(QChar Key) { return IsHexChar(Key); }
@@ -207,7 +206,7 @@ void TKelHexEdit::ValidateBounds() {
   if (!fBoundsValidation) return;
   fBoundsValidationtype = BoundsCheck(FLongWord, fBoundLower, fBoundUpper);
   const uint32_t bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  if (ReportOutOfBounds(this, fBoundsValidationtype, Int64ToZeroHexText(bound, 8))) RefocusLater();
+  ReportBounds(fBoundsValidationtype, Int64ToZeroHexText(bound, 8));
 }
 
 } // namespace kel

@@ -13,14 +13,6 @@ namespace kel {
 // (except while the form is loading).
 void ConvertOnEveryChange(TKelCustomEdit *edit, std::function<void()> convert);
 
-// The property setters' rule: only a new value is stored, and then the caller
-// shows it. True when the value changed.
-template <typename T> bool Change(T &field, const T &value) {
-  if (field == value) return false;
-  field = value;
-  return true;
-}
-
 // The value setters' rule: a new value, or any value given to a null editor, is
 // stored, ends the null state and shows.
 template <typename T> void SetEditorValue(TKelCustomEdit *edit, T &field, T value) {
@@ -31,11 +23,6 @@ template <typename T> void SetEditorValue(TKelCustomEdit *edit, T &field, T valu
   else
     edit->Display();
 }
-
-// Tells of a value outside its bounds: to OnBoundsError when one is assigned,
-// otherwise in an error box naming the bound it broke. True when the box showed;
-// the caller then gives the focus back.
-bool ReportOutOfBounds(TKelBaseEdit *edit, TKelBoundsValidationtype type, const QString &bound);
 
 // A scale of zero would lose the value; a negative one would flip it.
 Extended UsableScale(Extended Value);

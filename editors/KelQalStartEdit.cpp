@@ -1,9 +1,10 @@
 // TKelCustomStartEdit: colours, flat drawing, the controller link, the key model
 // and focus entry and exit of every single-line editor.
 
-#include "editors/KelQalEdit.h"
+#include "editors/KelQalStartEdit.h"
 
 #include "editors/KelQalControlLook.h"
+#include "platform/KelFormatSettings.h"
 #include "platform/ui/KelMessages.h"
 #include "platform/ui/KelOSInfo.h"
 #include "uisettings/KelQalUICtrl.h"
@@ -47,6 +48,9 @@ TKelCustomStartEdit::TKelCustomStartEdit(QWidget *parent)
   fColorSet->SetOnParentColor([this](QObject *Sender) { ColorSetParentColor(Sender); });
   fColorSet->SetOnParentFont([this](QObject *Sender) { ColorSetParentFont(Sender); });
   connect(this, &QLineEdit::textChanged, this, [this] {
+    // What an end of entry decided holds for the text it left, its own redisplay
+    // included.
+    if (!fEndingEntry) fEntryState = eesOpen;
     if (fOnChange) CallGuarded([this] { fOnChange(this); }, this);
   });
   UpdateColors(false);
@@ -109,9 +113,7 @@ QString TKelCustomStartEdit::NullStr() const {
 }
 
 void TKelCustomStartEdit::SetNullStr(const QString &Value) {
-  if (fNullStr == Value) return;
-  fNullStr = Value;
-  DoDisplay();
+  if (SetIfChanged(fNullStr, Value)) DoDisplay();
 }
 
 bool TKelCustomStartEdit::BlankWhenNull() const {
@@ -120,8 +122,7 @@ bool TKelCustomStartEdit::BlankWhenNull() const {
 }
 
 void TKelCustomStartEdit::SetBlankWhenNull(bool Value) {
-  fBlankWhenNull = Value;
-  DoDisplay();
+  if (SetIfChanged(fBlankWhenNull, Value)) DoDisplay();
 }
 
 bool TKelCustomStartEdit::BlankWhenZero() const {
@@ -130,8 +131,7 @@ bool TKelCustomStartEdit::BlankWhenZero() const {
 }
 
 void TKelCustomStartEdit::SetBlankWhenZero(bool Value) {
-  fBlankWhenZero = Value;
-  DoDisplay();
+  if (SetIfChanged(fBlankWhenZero, Value)) DoDisplay();
 }
 
 void TKelCustomStartEdit::SetReadOnly(bool Value) {
@@ -314,21 +314,15 @@ void TKelCustomStartEdit::keyPressEvent(QKeyEvent *event) {
 }
 
 void TKelCustomStartEdit::HandleKeyEvent(QKeyEvent *event) {
-  const TKeyStroke stroke = KeyStrokeOf(event);
-  if (stroke.Key != 0) {
-    uint16_t key = stroke.Key;
-    CNKeyDown(key, stroke.Shift);
-    if (key != 0) KeyDown(key, stroke.Shift);
-    if (key == 0) return event->accept();
-  }
-  const QChar typed = KeyCharOf(event);
-  QChar ch = typed;
-  if (!ch.isNull()) {
-    KeyPress(ch);
-    if (ch.isNull()) return event->accept();
-    if (ch.unicode() >= 32 && RoomForTyping() == 0) return event->accept();
-    if (ch != typed) {
-      TypeChar(ch);
+  // Every key asks the end of the entry afresh: Enter pressed again after a failed
+  // check checks again.
+  fEntryState = eesOpen;
+  const TKeyPressOutcome key = RunKeyPress(*this, event);
+  if (key.Used) return event->accept();
+  if (!key.Char.isNull()) {
+    if (key.Char.unicode() >= 32 && RoomForTyping() == 0) return event->accept();
+    if (key.Changed) {
+      TypeChar(key.Char);
       return event->accept();
     }
   }
@@ -355,10 +349,7 @@ void TKelCustomStartEdit::TypeChar(QChar Ch) {
 void TKelCustomStartEdit::keyReleaseEvent(QKeyEvent *event) {
   CallGuarded(
       [&] {
-        const TKeyStroke stroke = KeyStrokeOf(event);
-        uint16_t key = stroke.Key;
-        if (key != 0) KeyUp(key, stroke.Shift);
-        if (stroke.Key != 0 && key == 0) return event->accept();
+        if (RunKeyRelease(*this, event)) return event->accept();
         QLineEdit::keyReleaseEvent(event);
       },
       this);
@@ -388,6 +379,7 @@ void TKelCustomStartEdit::focusOutEvent(QFocusEvent *event) {
 }
 
 void TKelCustomStartEdit::DoEnter() {
+  fEntryState = eesOpen;
   fEnterText = ControlText();
   fFocused = true;
   setModified(false);
@@ -396,7 +388,17 @@ void TKelCustomStartEdit::DoEnter() {
   if (fOnEnter) fOnEnter(this);
 }
 
+bool TKelCustomStartEdit::EndEntry() {
+  if (fEntryState == eesOpen) {
+    TValueGuard ending(fEndingEntry, true);
+    fEntryState = DoEndEntry();
+  }
+  return fEntryState == eesPassed;
+}
+
 void TKelCustomStartEdit::DoExit() {
+  EndEntry();
+  if (fEntryState == eesStopped) return;
   fFocused = false;
   fFirstMouseUp = false;
   UpdateColors(true);
@@ -404,8 +406,12 @@ void TKelCustomStartEdit::DoExit() {
   if (fOnExit) fOnExit(this);
 }
 
+// Not into a field that has been hidden meanwhile (an inspector edit that ended):
+// it would take the focus the next time it shows.
 void TKelCustomStartEdit::RefocusLater() {
-  QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+  QTimer::singleShot(0, this, [this] {
+    if (isVisible()) setFocus(Qt::OtherFocusReason);
+  });
 }
 
 void TKelCustomStartEdit::enterEvent(QEnterEvent *event) {

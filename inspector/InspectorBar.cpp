@@ -12,6 +12,7 @@
 #include <QPolygon>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -74,7 +75,7 @@ TInspectorBar::TInspectorBar(QWidget *AParent) : QWidget(AParent) {
   connect(fScrollBar, &QScrollBar::valueChanged, this, [this] {
     CallGuarded(
         [this] {
-          StopEditing();
+          CloseEdit();
           update();
         },
         this);
@@ -149,7 +150,7 @@ void TInspectorBar::PanelOpened(TInspectorPanel *panel) {
   for (TInspectorPanel *other : std::as_const(fPanels))
     if (other != panel && other->fState == mpsOpen) other->fState = mpsClose;
   if (!IsLoading()) {
-    StopEditing();
+    CloseEdit();
     fScrollBar->setValue(0);
   }
 }
@@ -158,7 +159,7 @@ void TInspectorBar::ItemRemoving(TInspectorItem *item) {
   if (fDestroying) return;
   if (fSelected == item) fSelected = nullptr;
   TInspectorEditLink *link = item->EditLink();
-  if (fEditing && (fEditItem == item || (link && fEditLink == link))) StopEditing();
+  if (fEditing && (fEditItem == item || (link && fEditLink == link))) CloseEdit();
   if (link) CallGuarded([link] { link->DestroyEditor(); }, this);
 }
 
@@ -166,7 +167,7 @@ void TInspectorBar::ContentChanged(TInspectorPanel *panel, bool layout) {
   if (fDestroying || IsLoading()) return;
   if (layout && (!panel || panel->State() == mpsOpen)) UpdateScrollBar();
   // An edit lives in its cell: when the cell moved or went, the edit stops.
-  if (fEditing && ValueRect(fEditItem) != fEditRect) StopEditing();
+  if (fEditing && ValueRect(fEditItem) != fEditRect) CloseEdit();
   update();
 }
 
@@ -281,7 +282,7 @@ void TInspectorBar::StartEditing(TInspectorItem *Item) {
   if (fEditing) {
     if (fEditItem == Item) return;
     QPointer<TInspectorItem> guard(Item);
-    StopEditing();
+    if (!StopEditing()) return;
     // OnEditStop may have removed the row or closed its panel.
     if (!guard || !guard->CanEdit() || guard->InspectorPanel()->State() != mpsOpen) return;
   }
@@ -322,7 +323,28 @@ void TInspectorBar::StartEditing(TInspectorItem *Item) {
   update();
 }
 
-void TInspectorBar::StopEditing() {
+bool TInspectorBar::StopEditing() {
+  if (!fEditing || fDestroying) return true;
+  const QPointer<TInspectorEditLink> link = fEditLink;
+  bool passed = true;
+  if (link && !CallGuarded([&] { passed = link->EndEntry(); }, this)) passed = false;
+  // A handler of the entry's report may have ended the edit itself.
+  if (!fEditing) return true;
+  if (passed) {
+    CloseEdit();
+    return true;
+  }
+  // The entry stays open on its row, and its editor gets the keyboard back once
+  // the event that tried to end it is over: the focus may be on its way elsewhere.
+  if (QWidget *editor = link ? link->GetEditor() : nullptr) {
+    QTimer::singleShot(0, editor, [editor, bar = QPointer<TInspectorBar>(this)] {
+      if (bar && bar->fEditing && editor->isVisible()) editor->setFocus(Qt::OtherFocusReason);
+    });
+  }
+  return false;
+}
+
+void TInspectorBar::CloseEdit() {
   if (!fEditing || fDestroying) return;
   const QPointer<TInspectorItem> item = fEditItem;
   const QPointer<TInspectorEditLink> link = fEditLink;
@@ -344,7 +366,7 @@ void TInspectorBar::StopEditing() {
 }
 
 void TInspectorBar::PopupExit(TInspectorEditLink *Link) {
-  if (fEditing && fPopup && fEditLink == Link) StopEditing();
+  if (fEditing && fPopup && fEditLink == Link) CloseEdit();
 }
 
 void TInspectorBar::EditorFocusChanged(QWidget *now) {
@@ -370,7 +392,7 @@ void TInspectorBar::MoveEdit(int step) {
     }
   }
   QPointer<TInspectorItem> guard(target);
-  StopEditing();
+  if (!StopEditing()) return;
   if (guard) StartEditing(guard);
 }
 
@@ -404,7 +426,7 @@ void TInspectorBar::EditKeyDown(TInspectorEditLink *Link, uint16_t &Key, TShiftS
 // ---- panels and keyboard selection
 
 void TInspectorBar::TogglePanel(TInspectorPanel *panel) {
-  StopEditing();
+  if (!StopEditing()) return;
   panel->SetState(panel->State() == mpsOpen ? mpsClose : mpsOpen);
 }
 
@@ -530,8 +552,7 @@ void TInspectorBar::mousePressEvent(QMouseEvent *event) {
         }
         TInspectorItem *item = ItemAt(pos);
         if (item && item == EditedItem()) return;
-        StopEditing();
-        if (!item) return;
+        if (!StopEditing() || !item) return;
         SetSelectedItem(item);
         StartEditing(item);
       },
@@ -542,6 +563,8 @@ void TInspectorBar::wheelEvent(QWheelEvent *event) {
   if (!fScrollBar->isVisible()) return QWidget::wheelEvent(event);
   CallGuarded(
       [&] {
+        // Scrolling ends the edit; a failed entry keeps it, and the rows in place.
+        if (!StopEditing()) return;
         const TInspectorPanel *panel = OpenPanel();
         const int rows = event->angleDelta().y() * QApplication::wheelScrollLines() / 120;
         fScrollBar->setValue(fScrollBar->value() - rows * (panel ? panel->ItemHeight() : 20));
@@ -554,7 +577,7 @@ void TInspectorBar::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
   CallGuarded(
       [this] {
-        StopEditing();
+        CloseEdit();
         fCaptionShade = QPixmap();
         UpdateScrollBar();
       },

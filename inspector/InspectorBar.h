@@ -6,10 +6,13 @@
 // painted, so a panel of ten thousand rows costs what a panel of ten does.
 //
 // Rows of type ptCustom are edited through their edit link, in the order of calls
-// described in InspectorEditLink.h. An edit stops when another row is clicked, the
-// inspector is clicked elsewhere, resized or scrolled, the focus leaves it for
-// another control of the window, the row is destroyed, or a navigation key that the
-// link does not want moves the edit to a neighbouring row.
+// described in InspectorEditLink.h. The user ends an edit by clicking another row,
+// elsewhere in the inspector or on a panel caption, by turning the mouse wheel, by
+// moving the focus to another control of the window, or with a navigation key that
+// the link does not want; such an end waits for the editor's entry to pass (a
+// failed one keeps the row in edit, with the typed text and the focus). An edit
+// also ends, whatever its entry holds, when its cell moves or goes: the inspector
+// is resized or scrolled, the row is destroyed or its panel closed.
 
 #include "inspector/InspectorEditLink.h"
 #include "inspector/InspectorPanel.h"
@@ -140,9 +143,11 @@ public:
   bool IsEditing() const { return fEditing; }
   TInspectorItem *EditedItem() const { return fEditing ? fEditItem.data() : nullptr; }
   // Starts editing a row of the open panel (stopping any other edit first); does
-  // nothing for a row that cannot be edited.
+  // nothing for a row that cannot be edited, or when the running edit does not end.
   void StartEditing(TInspectorItem *Item);
-  void StopEditing();
+  // Ends the running edit once its entry has passed; false when it failed and the
+  // edit goes on.
+  bool StopEditing();
   // The row the keyboard works on when no edit runs.
   TInspectorItem *SelectedItem() const { return fSelected; }
   void SetSelectedItem(TInspectorItem *Item);
@@ -198,6 +203,9 @@ private:
   int ScrollOffset() const;
   int OpenPanelIndex() const;
   void TogglePanel(TInspectorPanel *panel);
+  // Ends the running edit whatever its entry holds; a failed entry leaves the row
+  // as it was.
+  void CloseEdit();
   // The next (step > 0) or previous editable row of the edited row's panel.
   void MoveEdit(int step);
   void MoveSelection(TInspectorPanel *panel, int index);

@@ -3,7 +3,8 @@
 // edit a row with an editor control the link owns. The inspector keeps one order of
 // calls, which every link relies on:
 //   start:  CreateEditor(parent), SetProperties(R, Item), StartEdit(Item)
-//   stop:   StopEdit(Item)
+//   stop:   EndEntry() when the user ends the edit (a key, a click, the focus
+//           leaving); false keeps the edit open. Then StopEdit(Item).
 //   Escape: SetOriginalValue()
 //   a row of the link is destroyed, or a popup edit ends: DestroyEditor()
 
@@ -40,6 +41,12 @@ public:
   virtual void DestroyEditor() {}
   virtual void SetProperties(const QRect &R, TInspectorItem *Item);
   virtual void StartEdit(TInspectorItem *Item) {}
+  // The editor ends its entry now (convert, check, report); false when it failed,
+  // and the edit then goes on with the text as typed. The base has no editor.
+  virtual bool EndEntry() { return true; }
+  // Writes the editor's value into the row (only an entry that passed) and hides
+  // the editor. Also reached without EndEntry, when the edit must end whatever the
+  // entry holds (the row's cell moved or went).
   virtual void StopEdit(TInspectorItem *Item) {}
   virtual void SetOriginalValue() {}
 

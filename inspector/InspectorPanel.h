@@ -2,6 +2,7 @@
 // The inspector's panels and their caption/value rows. A panel owns its rows; the
 // bar owns its panels. Every change that shows on screen is passed up to the bar.
 
+#include "common/KelQalSetters.h"
 #include "inspector/InspectorEditLink.h"
 #include "platform/KelComponents.h"
 #include "platform/ui/KelColors.h"
@@ -17,14 +18,6 @@ namespace kel {
 
 class TInspectorBar;
 class TInspectorPanel;
-
-// The setters' one pattern: assign a changed value and say whether it changed, so
-// that the caller refreshes once.
-template <typename T> bool SetIfChanged(T &field, const T &value) {
-  if (field == value) return false;
-  field = value;
-  return true;
-}
 
 // ptText rows show their text and are not edited; ptCustom rows are edited by
 // their EditLink.

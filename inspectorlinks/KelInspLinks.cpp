@@ -43,7 +43,12 @@ void TKelStartInspectorLink::PrepareEditor(TKelCustomStartEdit *Editor, QWidget 
   ApplyUISettings(Editor);
 }
 
-void TKelStartInspectorLink::FinishEditorExit(QWidget *Editor) const {
+bool TKelStartInspectorLink::EndEntry() {
+  auto *entry = dynamic_cast<TKelEntry *>(GetEditor());
+  return !entry || entry->EndEntry();
+}
+
+void TKelStartInspectorLink::LeaveEditor(QWidget *Editor) const {
   if (!Editor || QApplication::focusWidget() != Editor) return;
   // The focus goes to the inspector (or whatever holds the editor and takes the
   // focus), so the keyboard stays there; the editor sees an ordinary focus-out.
@@ -80,8 +85,10 @@ void TKelStartNInspectorLink::LoadTextEditor(TKelCustomEdit *Editor, TInspectorI
 }
 
 void TKelStartNInspectorLink::StoreTextEditor(TKelCustomEdit *Editor, TInspectorItem *Item) const {
-  FinishEditorExit(Editor);
-  Item->SetTextValue(Editor->Text());
+  // Asked again after the inspector's EndEntry, it answers without a second run.
+  const bool passed = Editor->EndEntry();
+  LeaveEditor(Editor);
+  if (passed) Item->SetTextValue(Editor->Text());
   Editor->hide();
 }
 

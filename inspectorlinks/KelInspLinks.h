@@ -52,17 +52,20 @@ public:
   QString Version() const { return QStringLiteral("v4.2.1"); }
   void SetVersion(const QString &) {}
 
+  // The link's editor ends its entry (TKelEntry); an editor that has nothing to
+  // end passes.
+  bool EndEntry() override;
+
 protected:
   // Hands the link's controller and usage to an editor.
   void ApplyUISettings(TKelCustomStartEdit *Editor) const;
   // What every text-box link does when it creates its editor: size, parent, hidden,
   // key-down hooked to EditKeyDown, controller and usage.
   void PrepareEditor(TKelCustomStartEdit *Editor, QWidget *AParent, QSize InitialSize);
-  // Moves the focus off an editor that still has it, so that its exit sequence
-  // (convert, redisplay, check) runs before the row takes its text. Without this a
-  // row stopped by Enter, Up/Down or a resize would get the text as typed, and one
-  // stopped by a click elsewhere the checked text.
-  void FinishEditorExit(QWidget *Editor) const;
+  // Gives the keyboard back to the inspector before an editor that still has it
+  // hides (hiding it would send the focus out of the inspector); the editor is
+  // left as any field is: colours, OnExit.
+  void LeaveEditor(QWidget *Editor) const;
   // Frees an editor once control is back in the event loop: DestroyEditor may be
   // reached from inside the editor's own key handling (a popup edit ended by a key).
   static void FreeEditor(QWidget *Editor);

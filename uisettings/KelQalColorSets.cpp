@@ -60,7 +60,7 @@ void TakeColor(TColor Property, TColor Default, TColor &Out) {
 
 TKelColorSet::TKelColorSet(QObject *parent) : QObject(parent) {}
 
-void TKelColorSet::SetFlat(bool Value) { Change(fFlat, Value, true); }
+void TKelColorSet::SetFlat(bool Value) { ChangeSetting(fFlat, Value, true); }
 
 void TKelColorSet::SetSet_Defaults(bool Value) {
   if (Value)
@@ -69,7 +69,7 @@ void TKelColorSet::SetSet_Defaults(bool Value) {
     fColor_Defaults = false;
 }
 
-void TKelColorSet::SetBorderSize(int Value) { Change(fBorderSize, std::clamp(Value, 1, 2)); }
+void TKelColorSet::SetBorderSize(int Value) { ChangeSetting(fBorderSize, std::clamp(Value, 1, 2)); }
 
 void TKelColorSet::ClearEvents() {
   fOnChange = nullptr;
@@ -331,7 +331,7 @@ void TKelComboColorSet::SetColor_Defaults() {
 // ---- TKelCompleteColorSet ---------------------------------------------------------
 
 void TKelCompleteColorSet::SetBoxFrameSize(int Value) {
-  Change(fBoxFrameSize, std::clamp(Value, 1, 2));
+  ChangeSetting(fBoxFrameSize, std::clamp(Value, 1, 2));
 }
 
 void TKelCompleteColorSet::Assign(const QObject *Source) {

@@ -12,6 +12,7 @@
 // set that all registered controls share.
 
 #include "common/KelQalGlobals.h"
+#include "common/KelQalSetters.h"
 #include "platform/ui/KelColors.h"
 
 #include <QObject>
@@ -140,9 +141,9 @@ public:
   bool Flat() const { return fFlat; }
   virtual void SetFlat(bool Value);
   bool HotTracking() const { return fHotTracking; }
-  void SetHotTracking(bool Value) { Change(fHotTracking, Value); }
+  void SetHotTracking(bool Value) { ChangeSetting(fHotTracking, Value); }
   bool ShowFocus() const { return fShowFocus; }
-  void SetShowFocus(bool Value) { Change(fShowFocus, Value); }
+  void SetShowFocus(bool Value) { ChangeSetting(fShowFocus, Value); }
   // True while every setting is at its default. Setting it True resets the set;
   // setting it False only clears the mark.
   bool Set_Defaults() const { return fColor_Defaults; }
@@ -151,13 +152,13 @@ public:
   // 1 or 2; anything else is clamped into that range.
   void SetBorderSize(int Value);
   TColor BorderColor() const { return fBorderColor; }
-  void SetBorderColor(TColor Value) { Change(fBorderColor, Value); }
+  void SetBorderColor(TColor Value) { ChangeSetting(fBorderColor, Value); }
   TColor BorderFocusColor() const { return fBorderFocusColor; }
-  void SetBorderFocusColor(TColor Value) { Change(fBorderFocusColor, Value); }
+  void SetBorderFocusColor(TColor Value) { ChangeSetting(fBorderFocusColor, Value); }
   TColor BorderHotColor() const { return fBorderHotColor; }
-  void SetBorderHotColor(TColor Value) { Change(fBorderHotColor, Value); }
+  void SetBorderHotColor(TColor Value) { ChangeSetting(fBorderHotColor, Value); }
   TColor BorderDisabledColor() const { return fBorderDisabledColor; }
-  void SetBorderDisabledColor(TColor Value) { Change(fBorderDisabledColor, Value); }
+  void SetBorderDisabledColor(TColor Value) { ChangeSetting(fBorderDisabledColor, Value); }
 
   const TNotifyEvent &OnChange() const { return fOnChange; }
   void SetOnChange(TNotifyEvent Value) { fOnChange = std::move(Value); }
@@ -193,11 +194,10 @@ public:
                            bool Focused, bool Hot, TColor Color) const;
 
 protected:
-  // The one setter pattern of every colour set: compare, store, clear the
-  // defaults mark, signal once.
-  template <typename T> void Change(T &Field, T Value, bool FlatChange = false) {
-    if (Field == Value) return;
-    Field = Value;
+  // What every setter of a colour set does: a changed value clears the defaults
+  // mark and signals once (a flat change for the switches of the flat look).
+  template <typename T> void ChangeSetting(T &Field, T Value, bool FlatChange = false) {
+    if (!SetIfChanged(Field, Value)) return;
     fColor_Defaults = false;
     FlatChange ? NotifyFlatChange() : NotifyChange();
   }
@@ -224,25 +224,25 @@ public:
   using TKelColorSet::TKelColorSet;
 
   TKelSpecialColorType SpecialColorType() const { return fSpecialColorType; }
-  void SetSpecialColorType(TKelSpecialColorType Value) { Change(fSpecialColorType, Value); }
+  void SetSpecialColorType(TKelSpecialColorType Value) { ChangeSetting(fSpecialColorType, Value); }
   TColor RWColor() const { return fRWColor; }
-  void SetRWColor(TColor Value) { Change(fRWColor, Value); }
+  void SetRWColor(TColor Value) { ChangeSetting(fRWColor, Value); }
   TColor ROColor() const { return fROColor; }
-  void SetROColor(TColor Value) { Change(fROColor, Value); }
+  void SetROColor(TColor Value) { ChangeSetting(fROColor, Value); }
   TColor FocusColor() const { return fFocusColor; }
-  void SetFocusColor(TColor Value) { Change(fFocusColor, Value); }
+  void SetFocusColor(TColor Value) { ChangeSetting(fFocusColor, Value); }
   TColor HotColor() const { return fHotColor; }
-  void SetHotColor(TColor Value) { Change(fHotColor, Value); }
+  void SetHotColor(TColor Value) { ChangeSetting(fHotColor, Value); }
   TColor DisabledColor() const { return fDisabledColor; }
-  void SetDisabledColor(TColor Value) { Change(fDisabledColor, Value); }
+  void SetDisabledColor(TColor Value) { ChangeSetting(fDisabledColor, Value); }
   TColor RWSpecialColor() const { return fRWSpecialColor; }
-  void SetRWSpecialColor(TColor Value) { Change(fRWSpecialColor, Value); }
+  void SetRWSpecialColor(TColor Value) { ChangeSetting(fRWSpecialColor, Value); }
   TColor ROSpecialColor() const { return fROSpecialColor; }
-  void SetROSpecialColor(TColor Value) { Change(fROSpecialColor, Value); }
+  void SetROSpecialColor(TColor Value) { ChangeSetting(fROSpecialColor, Value); }
   TColor FocusSpecialColor() const { return fFocusSpecialColor; }
-  void SetFocusSpecialColor(TColor Value) { Change(fFocusSpecialColor, Value); }
+  void SetFocusSpecialColor(TColor Value) { ChangeSetting(fFocusSpecialColor, Value); }
   TColor HotSpecialColor() const { return fHotSpecialColor; }
-  void SetHotSpecialColor(TColor Value) { Change(fHotSpecialColor, Value); }
+  void SetHotSpecialColor(TColor Value) { ChangeSetting(fHotSpecialColor, Value); }
 
   void Assign(const QObject *Source) override;
   void SetColor_Defaults() override;
@@ -258,37 +258,37 @@ public:
   using TKelBaseStartEditColorSet::TKelBaseStartEditColorSet;
 
   TColor RWFontColor() const { return fRWFontColor; }
-  void SetRWFontColor(TColor Value) { Change(fRWFontColor, Value); }
+  void SetRWFontColor(TColor Value) { ChangeSetting(fRWFontColor, Value); }
   TColor ROFontColor() const { return fROFontColor; }
-  void SetROFontColor(TColor Value) { Change(fROFontColor, Value); }
+  void SetROFontColor(TColor Value) { ChangeSetting(fROFontColor, Value); }
   TColor FocusFontColor() const { return fFocusFontColor; }
-  void SetFocusFontColor(TColor Value) { Change(fFocusFontColor, Value); }
+  void SetFocusFontColor(TColor Value) { ChangeSetting(fFocusFontColor, Value); }
   TColor HotFontColor() const { return fHotFontColor; }
-  void SetHotFontColor(TColor Value) { Change(fHotFontColor, Value); }
+  void SetHotFontColor(TColor Value) { ChangeSetting(fHotFontColor, Value); }
   TColor RWSpecialFontColor() const { return fRWSpecialFontColor; }
-  void SetRWSpecialFontColor(TColor Value) { Change(fRWSpecialFontColor, Value); }
+  void SetRWSpecialFontColor(TColor Value) { ChangeSetting(fRWSpecialFontColor, Value); }
   TColor ROSpecialFontColor() const { return fROSpecialFontColor; }
-  void SetROSpecialFontColor(TColor Value) { Change(fROSpecialFontColor, Value); }
+  void SetROSpecialFontColor(TColor Value) { ChangeSetting(fROSpecialFontColor, Value); }
   TColor FocusSpecialFontColor() const { return fFocusSpecialFontColor; }
-  void SetFocusSpecialFontColor(TColor Value) { Change(fFocusSpecialFontColor, Value); }
+  void SetFocusSpecialFontColor(TColor Value) { ChangeSetting(fFocusSpecialFontColor, Value); }
   TColor HotSpecialFontColor() const { return fHotSpecialFontColor; }
-  void SetHotSpecialFontColor(TColor Value) { Change(fHotSpecialFontColor, Value); }
+  void SetHotSpecialFontColor(TColor Value) { ChangeSetting(fHotSpecialFontColor, Value); }
   TFontStyles RWFontStyle() const { return fRWFontStyle; }
-  void SetRWFontStyle(TFontStyles Value) { Change(fRWFontStyle, Value); }
+  void SetRWFontStyle(TFontStyles Value) { ChangeSetting(fRWFontStyle, Value); }
   TFontStyles ROFontStyle() const { return fROFontStyle; }
-  void SetROFontStyle(TFontStyles Value) { Change(fROFontStyle, Value); }
+  void SetROFontStyle(TFontStyles Value) { ChangeSetting(fROFontStyle, Value); }
   TFontStyles FocusFontStyle() const { return fFocusFontStyle; }
-  void SetFocusFontStyle(TFontStyles Value) { Change(fFocusFontStyle, Value); }
+  void SetFocusFontStyle(TFontStyles Value) { ChangeSetting(fFocusFontStyle, Value); }
   TFontStyles HotFontStyle() const { return fHotFontStyle; }
-  void SetHotFontStyle(TFontStyles Value) { Change(fHotFontStyle, Value); }
+  void SetHotFontStyle(TFontStyles Value) { ChangeSetting(fHotFontStyle, Value); }
   TFontStyles RWSpecialFontStyle() const { return fRWSpecialFontStyle; }
-  void SetRWSpecialFontStyle(TFontStyles Value) { Change(fRWSpecialFontStyle, Value); }
+  void SetRWSpecialFontStyle(TFontStyles Value) { ChangeSetting(fRWSpecialFontStyle, Value); }
   TFontStyles ROSpecialFontStyle() const { return fROSpecialFontStyle; }
-  void SetROSpecialFontStyle(TFontStyles Value) { Change(fROSpecialFontStyle, Value); }
+  void SetROSpecialFontStyle(TFontStyles Value) { ChangeSetting(fROSpecialFontStyle, Value); }
   TFontStyles FocusSpecialFontStyle() const { return fFocusSpecialFontStyle; }
-  void SetFocusSpecialFontStyle(TFontStyles Value) { Change(fFocusSpecialFontStyle, Value); }
+  void SetFocusSpecialFontStyle(TFontStyles Value) { ChangeSetting(fFocusSpecialFontStyle, Value); }
   TFontStyles HotSpecialFontStyle() const { return fHotSpecialFontStyle; }
-  void SetHotSpecialFontStyle(TFontStyles Value) { Change(fHotSpecialFontStyle, Value); }
+  void SetHotSpecialFontStyle(TFontStyles Value) { ChangeSetting(fHotSpecialFontStyle, Value); }
 
   void Assign(const QObject *Source) override;
   void SetColor_Defaults() override;
@@ -308,19 +308,19 @@ public:
   // set flat: a line edit is one way of being flat.
   void SetFlat(bool Value) override;
   bool FlatBtns() const { return fFlatBtns; }
-  virtual void SetFlatBtns(bool Value) { Change(fFlatBtns, Value, true); }
+  virtual void SetFlatBtns(bool Value) { ChangeSetting(fFlatBtns, Value, true); }
   bool LineEdit() const { return fLineEdit; }
   void SetLineEdit(bool Value);
   bool NumDiff() const { return fNumDiff; }
-  void SetNumDiff(bool Value) { Change(fNumDiff, Value); }
+  void SetNumDiff(bool Value) { ChangeSetting(fNumDiff, Value); }
   TColor NumPosFontColor() const { return fNumPosFontColor; }
-  void SetNumPosFontColor(TColor Value) { Change(fNumPosFontColor, Value); }
+  void SetNumPosFontColor(TColor Value) { ChangeSetting(fNumPosFontColor, Value); }
   TColor NumNegFontColor() const { return fNumNegFontColor; }
-  void SetNumNegFontColor(TColor Value) { Change(fNumNegFontColor, Value); }
+  void SetNumNegFontColor(TColor Value) { ChangeSetting(fNumNegFontColor, Value); }
   TFontStyles NumPosFontStyle() const { return fNumPosFontStyle; }
-  void SetNumPosFontStyle(TFontStyles Value) { Change(fNumPosFontStyle, Value); }
+  void SetNumPosFontStyle(TFontStyles Value) { ChangeSetting(fNumPosFontStyle, Value); }
   TFontStyles NumNegFontStyle() const { return fNumNegFontStyle; }
-  void SetNumNegFontStyle(TFontStyles Value) { Change(fNumNegFontStyle, Value); }
+  void SetNumNegFontStyle(TFontStyles Value) { ChangeSetting(fNumNegFontStyle, Value); }
 
   void Assign(const QObject *Source) override;
   void SetColor_Defaults() override;
@@ -343,15 +343,15 @@ public:
   using TKelBaseEditColorSet::TKelBaseEditColorSet;
 
   TColor ListFontColor() const { return fListFontColor; }
-  void SetListFontColor(TColor Value) { Change(fListFontColor, Value); }
+  void SetListFontColor(TColor Value) { ChangeSetting(fListFontColor, Value); }
   TColor ListHighlightFontColor() const { return fListHighlightFontColor; }
-  void SetListHighlightFontColor(TColor Value) { Change(fListHighlightFontColor, Value); }
+  void SetListHighlightFontColor(TColor Value) { ChangeSetting(fListHighlightFontColor, Value); }
   TColor ListColor() const { return fListColor; }
-  void SetListColor(TColor Value) { Change(fListColor, Value); }
+  void SetListColor(TColor Value) { ChangeSetting(fListColor, Value); }
   TColor ListHighlightColor() const { return fListHighLightColor; }
-  void SetListHighlightColor(TColor Value) { Change(fListHighLightColor, Value); }
+  void SetListHighlightColor(TColor Value) { ChangeSetting(fListHighLightColor, Value); }
   bool XPThemesCombos() const { return fXPThemesCombos; }
-  virtual void SetXPThemesCombos(bool Value) { Change(fXPThemesCombos, Value, true); }
+  virtual void SetXPThemesCombos(bool Value) { ChangeSetting(fXPThemesCombos, Value, true); }
 
   // Also takes the list colours of a complete colour set.
   void Assign(const QObject *Source) override;
@@ -368,97 +368,97 @@ public:
   using TKelEditColorSet::TKelEditColorSet;
 
   TColor ListColor() const { return fListColor; }
-  void SetListColor(TColor Value) { Change(fListColor, Value); }
+  void SetListColor(TColor Value) { ChangeSetting(fListColor, Value); }
   TColor ListFontColor() const { return fListFontColor; }
-  void SetListFontColor(TColor Value) { Change(fListFontColor, Value); }
+  void SetListFontColor(TColor Value) { ChangeSetting(fListFontColor, Value); }
   TColor ListHighlightColor() const { return fListHighLightColor; }
-  void SetListHighlightColor(TColor Value) { Change(fListHighLightColor, Value); }
+  void SetListHighlightColor(TColor Value) { ChangeSetting(fListHighLightColor, Value); }
   TColor ListHighlightFontColor() const { return fListHighlightFontColor; }
-  void SetListHighlightFontColor(TColor Value) { Change(fListHighlightFontColor, Value); }
+  void SetListHighlightFontColor(TColor Value) { ChangeSetting(fListHighlightFontColor, Value); }
   bool XPThemesCombos() const { return fXPThemesCombos; }
-  virtual void SetXPThemesCombos(bool Value) { Change(fXPThemesCombos, Value, true); }
+  virtual void SetXPThemesCombos(bool Value) { ChangeSetting(fXPThemesCombos, Value, true); }
 
   int BoxFrameSize() const { return fBoxFrameSize; }
   // 1 or 2; anything else is clamped into that range.
   void SetBoxFrameSize(int Value);
   TColor BoxFrameColor() const { return fBoxFrameColor; }
-  void SetBoxFrameColor(TColor Value) { Change(fBoxFrameColor, Value); }
+  void SetBoxFrameColor(TColor Value) { ChangeSetting(fBoxFrameColor, Value); }
   TColor BoxFrameFocusColor() const { return fBoxFrameFocusColor; }
-  void SetBoxFrameFocusColor(TColor Value) { Change(fBoxFrameFocusColor, Value); }
+  void SetBoxFrameFocusColor(TColor Value) { ChangeSetting(fBoxFrameFocusColor, Value); }
   TColor BoxFrameHotColor() const { return fBoxFrameHotColor; }
-  void SetBoxFrameHotColor(TColor Value) { Change(fBoxFrameHotColor, Value); }
+  void SetBoxFrameHotColor(TColor Value) { ChangeSetting(fBoxFrameHotColor, Value); }
   TColor BoxFrameDisabledColor() const { return fBoxFrameDisabledColor; }
-  void SetBoxFrameDisabledColor(TColor Value) { Change(fBoxFrameDisabledColor, Value); }
+  void SetBoxFrameDisabledColor(TColor Value) { ChangeSetting(fBoxFrameDisabledColor, Value); }
   TColor BoxNullColor() const { return fBoxNullColor; }
-  void SetBoxNullColor(TColor Value) { Change(fBoxNullColor, Value); }
+  void SetBoxNullColor(TColor Value) { ChangeSetting(fBoxNullColor, Value); }
 
   TColor ItemRWColor() const { return fItemRWColor; }
-  void SetItemRWColor(TColor Value) { Change(fItemRWColor, Value); }
+  void SetItemRWColor(TColor Value) { ChangeSetting(fItemRWColor, Value); }
   TColor ItemROColor() const { return fItemROColor; }
-  void SetItemROColor(TColor Value) { Change(fItemROColor, Value); }
+  void SetItemROColor(TColor Value) { ChangeSetting(fItemROColor, Value); }
   TColor ItemFocusColor() const { return fItemFocusColor; }
-  void SetItemFocusColor(TColor Value) { Change(fItemFocusColor, Value); }
+  void SetItemFocusColor(TColor Value) { ChangeSetting(fItemFocusColor, Value); }
   TColor ItemHotColor() const { return fItemHotColor; }
-  void SetItemHotColor(TColor Value) { Change(fItemHotColor, Value); }
+  void SetItemHotColor(TColor Value) { ChangeSetting(fItemHotColor, Value); }
   TColor ItemDisabledColor() const { return fItemDisabledColor; }
-  void SetItemDisabledColor(TColor Value) { Change(fItemDisabledColor, Value); }
+  void SetItemDisabledColor(TColor Value) { ChangeSetting(fItemDisabledColor, Value); }
   TColor MarkRWColor() const { return fMarkRWColor; }
-  void SetMarkRWColor(TColor Value) { Change(fMarkRWColor, Value); }
+  void SetMarkRWColor(TColor Value) { ChangeSetting(fMarkRWColor, Value); }
   TColor MarkROColor() const { return fMarkROColor; }
-  void SetMarkROColor(TColor Value) { Change(fMarkROColor, Value); }
+  void SetMarkROColor(TColor Value) { ChangeSetting(fMarkROColor, Value); }
   TColor MarkFocusColor() const { return fMarkFocusColor; }
-  void SetMarkFocusColor(TColor Value) { Change(fMarkFocusColor, Value); }
+  void SetMarkFocusColor(TColor Value) { ChangeSetting(fMarkFocusColor, Value); }
   TColor MarkHotColor() const { return fMarkHotColor; }
-  void SetMarkHotColor(TColor Value) { Change(fMarkHotColor, Value); }
+  void SetMarkHotColor(TColor Value) { ChangeSetting(fMarkHotColor, Value); }
   TColor MarkDisabledColor() const { return fMarkDisabledColor; }
-  void SetMarkDisabledColor(TColor Value) { Change(fMarkDisabledColor, Value); }
+  void SetMarkDisabledColor(TColor Value) { ChangeSetting(fMarkDisabledColor, Value); }
   TFontStyles ItemRWFontStyle() const { return fItemRWFontStyle; }
-  void SetItemRWFontStyle(TFontStyles Value) { Change(fItemRWFontStyle, Value); }
+  void SetItemRWFontStyle(TFontStyles Value) { ChangeSetting(fItemRWFontStyle, Value); }
   TFontStyles ItemROFontStyle() const { return fItemROFontStyle; }
-  void SetItemROFontStyle(TFontStyles Value) { Change(fItemROFontStyle, Value); }
+  void SetItemROFontStyle(TFontStyles Value) { ChangeSetting(fItemROFontStyle, Value); }
   TFontStyles ItemFocusFontStyle() const { return fItemFocusFontStyle; }
-  void SetItemFocusFontStyle(TFontStyles Value) { Change(fItemFocusFontStyle, Value); }
+  void SetItemFocusFontStyle(TFontStyles Value) { ChangeSetting(fItemFocusFontStyle, Value); }
   TFontStyles ItemHotFontStyle() const { return fItemHotFontStyle; }
-  void SetItemHotFontStyle(TFontStyles Value) { Change(fItemHotFontStyle, Value); }
+  void SetItemHotFontStyle(TFontStyles Value) { ChangeSetting(fItemHotFontStyle, Value); }
   TKelLabelStyle ItemStyle() const { return fItemStyle; }
-  void SetItemStyle(TKelLabelStyle Value) { Change(fItemStyle, Value); }
+  void SetItemStyle(TKelLabelStyle Value) { ChangeSetting(fItemStyle, Value); }
 
   TColor HeadingColor() const { return fHeadingColor; }
-  void SetHeadingColor(TColor Value) { Change(fHeadingColor, Value); }
+  void SetHeadingColor(TColor Value) { ChangeSetting(fHeadingColor, Value); }
   TColor HeadingFocusColor() const { return fHeadingFocusColor; }
-  void SetHeadingFocusColor(TColor Value) { Change(fHeadingFocusColor, Value); }
+  void SetHeadingFocusColor(TColor Value) { ChangeSetting(fHeadingFocusColor, Value); }
   TColor HeadingHotColor() const { return fHeadingHotColor; }
-  void SetHeadingHotColor(TColor Value) { Change(fHeadingHotColor, Value); }
+  void SetHeadingHotColor(TColor Value) { ChangeSetting(fHeadingHotColor, Value); }
   TColor HeadingDisabledColor() const { return fHeadingDisabledColor; }
-  void SetHeadingDisabledColor(TColor Value) { Change(fHeadingDisabledColor, Value); }
+  void SetHeadingDisabledColor(TColor Value) { ChangeSetting(fHeadingDisabledColor, Value); }
   TColor HeadingBkColor() const { return fHeadingBkColor; }
-  void SetHeadingBkColor(TColor Value) { Change(fHeadingBkColor, Value); }
+  void SetHeadingBkColor(TColor Value) { ChangeSetting(fHeadingBkColor, Value); }
   TColor HeadingFocusBkColor() const { return fHeadingFocusBkColor; }
-  void SetHeadingFocusBkColor(TColor Value) { Change(fHeadingFocusBkColor, Value); }
+  void SetHeadingFocusBkColor(TColor Value) { ChangeSetting(fHeadingFocusBkColor, Value); }
   TColor HeadingHotBkColor() const { return fHeadingHotBkColor; }
-  void SetHeadingHotBkColor(TColor Value) { Change(fHeadingHotBkColor, Value); }
+  void SetHeadingHotBkColor(TColor Value) { ChangeSetting(fHeadingHotBkColor, Value); }
   TColor HeadingDisabledBkColor() const { return fHeadingDisabledBkColor; }
-  void SetHeadingDisabledBkColor(TColor Value) { Change(fHeadingDisabledBkColor, Value); }
+  void SetHeadingDisabledBkColor(TColor Value) { ChangeSetting(fHeadingDisabledBkColor, Value); }
   TFontStyles HeadingFontStyle() const { return fHeadingFontStyle; }
-  void SetHeadingFontStyle(TFontStyles Value) { Change(fHeadingFontStyle, Value); }
+  void SetHeadingFontStyle(TFontStyles Value) { ChangeSetting(fHeadingFontStyle, Value); }
   TFontStyles HeadingFocusFontStyle() const { return fHeadingFocusFontStyle; }
-  void SetHeadingFocusFontStyle(TFontStyles Value) { Change(fHeadingFocusFontStyle, Value); }
+  void SetHeadingFocusFontStyle(TFontStyles Value) { ChangeSetting(fHeadingFocusFontStyle, Value); }
   TFontStyles HeadingHotFontStyle() const { return fHeadingHotFontStyle; }
-  void SetHeadingHotFontStyle(TFontStyles Value) { Change(fHeadingHotFontStyle, Value); }
+  void SetHeadingHotFontStyle(TFontStyles Value) { ChangeSetting(fHeadingHotFontStyle, Value); }
   TKelLabelStyle HeadingStyle() const { return fHeadingStyle; }
-  void SetHeadingStyle(TKelLabelStyle Value) { Change(fHeadingStyle, Value); }
+  void SetHeadingStyle(TKelLabelStyle Value) { ChangeSetting(fHeadingStyle, Value); }
 
   TKelGroupFrameStyle GroupFrameStyle() const { return fFrameStyle; }
-  virtual void SetGroupFrameStyle(TKelGroupFrameStyle Value) { Change(fFrameStyle, Value); }
+  virtual void SetGroupFrameStyle(TKelGroupFrameStyle Value) { ChangeSetting(fFrameStyle, Value); }
   int GroupFrameWidth() const { return fFrameWidth; }
-  virtual void SetGroupFrameWidth(int Value) { Change(fFrameWidth, Value); }
+  virtual void SetGroupFrameWidth(int Value) { ChangeSetting(fFrameWidth, Value); }
 
   TColor LineColor() const { return fLineColor; }
-  void SetLineColor(TColor Value) { Change(fLineColor, Value); }
+  void SetLineColor(TColor Value) { ChangeSetting(fLineColor, Value); }
   TColor LineHotColor() const { return fLineHotColor; }
-  void SetLineHotColor(TColor Value) { Change(fLineHotColor, Value); }
+  void SetLineHotColor(TColor Value) { ChangeSetting(fLineHotColor, Value); }
   TColor LineDisabledColor() const { return fLineDisabledColor; }
-  void SetLineDisabledColor(TColor Value) { Change(fLineDisabledColor, Value); }
+  void SetLineDisabledColor(TColor Value) { ChangeSetting(fLineDisabledColor, Value); }
 
   void Assign(const QObject *Source) override;
   void SetColor_Defaults() override;

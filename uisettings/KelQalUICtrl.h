@@ -8,6 +8,7 @@
 // from the controller only the groups named in their UIUsage.
 
 #include "common/KelQalGlobals.h"
+#include "common/KelQalSetters.h"
 #include "platform/KelComponents.h"
 #include "uisettings/KelQalColorSets.h"
 #include "uisettings/KelQalUIClient.h"
@@ -122,10 +123,9 @@ private:
   friend struct TKelUICtrlStoreAccess; // settings store: the persisted key table
   enum TBroadcast { ebUpdateColorSet, ebRedraw, ebDisplay };
   void Broadcast(TBroadcast What);
+  // The setters of what a control shows redisplay every registered one.
   template <typename T> void ChangeDisplayed(T &Field, const T &Value) {
-    if (Field == Value) return;
-    Field = Value;
-    NotifyDisplay();
+    if (SetIfChanged(Field, Value)) NotifyDisplay();
   }
 
   std::unique_ptr<TKelCompleteColorSet> fColorSet;

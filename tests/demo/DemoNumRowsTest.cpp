@@ -2,7 +2,10 @@
 
 #include "tests/demo/DemoRowsFixture.h"
 
+#include "platform/ui/KelMessages.h"
+
 #include <functional>
+#include <vector>
 
 namespace kel {
 namespace {
@@ -114,6 +117,47 @@ TEST_F(DemoNumRows, the_percent_row_shows_its_sign_and_the_hex_row_its_eight_dig
   Click(Row(QStringLiteral("IP Edit")));
   EXPECT_EQ(Row(QStringLiteral("Hex Edit"))->TextValue(), QStringLiteral("0000001F"));
   EXPECT_EQ(Row(QStringLiteral("Percent Edit"))->TextValue(), QStringLiteral("0.00%"));
+}
+
+// A component above 255 fails the IP row's entry: Enter or a click elsewhere shows
+// the message once and leaves the row in edit with the typed text; the row keeps
+// its old text, which Escape puts back into the editor.
+TEST_F(DemoNumRows, an_address_component_above_255_keeps_the_ip_row_in_edit) {
+  TInspectorItem *row = Row(QStringLiteral("IP Edit"));
+  TInspectorItem *next = Row(QStringLiteral("Hex Edit"));
+  const std::vector<std::pair<const char *, std::function<void()>>> ends = {
+      {"Enter", [] { Press(Qt::Key_Return); }},
+      {"a click on another row", [&] { Click(next); }},
+  };
+  for (const auto &[name, end] : ends) {
+    SCOPED_TRACE(name);
+    TRecordingMessageHandler boxes;
+    Click(row);
+    TKelIPEdit *editor = fForm.kelIPEditLink->Edit();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    Type("300.1.1.1");
+    end();
+    EXPECT_EQ(boxes.Texts(),
+              QStringList{QStringLiteral("IP Address Components must be between 0 and 255")});
+    EXPECT_EQ(fForm.InspectorBar1->EditedItem(), row);
+    EXPECT_EQ(editor->text(), QStringLiteral("300.1.1.1"));
+    EXPECT_EQ(row->TextValue(), QStringLiteral("0.0.0.0"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 1000));
+
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(editor->text(), QStringLiteral("0.0.0.0"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(fForm.InspectorBar1->EditedItem(), next);
+    EXPECT_EQ(row->TextValue(), QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(boxes.Texts().size(), 1);
+    // Visited again and left, the row shows no error.
+    Click(row);
+    EXPECT_EQ(editor->text(), QStringLiteral("0.0.0.0"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(fForm.InspectorBar1->EditedItem(), next);
+    EXPECT_EQ(boxes.Texts().size(), 1);
+  }
 }
 
 } // namespace

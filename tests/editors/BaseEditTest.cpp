@@ -121,6 +121,35 @@ TEST_F(BaseEdit, a_conversion_error_without_a_handler_reaches_the_error_display)
   EXPECT_TRUE(f.After->hasFocus());
 }
 
+// Ending the entry on demand runs what leaving the field would, once: asked again
+// it answers without a second report, a key asks afresh, and leaving afterwards
+// only leaves.
+TEST_F(BaseEdit, EndEntry_runs_the_exit_checks_once_and_leaving_then_only_leaves) {
+  e.SetOnExitStart(
+      [this](QObject *, QString &text, bool &) { fLog << QStringLiteral("OnExitStart ") + text; });
+  e.SetOnBoundsError([this](QObject *, const QString &value, TKelBoundsValidationtype) {
+    fLog << QStringLiteral("OnBoundsError ") + value;
+  });
+  f.Enter();
+  f.Type("7");
+  EXPECT_TRUE(e.EndEntry());
+  EXPECT_TRUE(e.ConvertOK());
+  EXPECT_TRUE(e.hasFocus());
+  EXPECT_EQ(fLog, QStringList{QStringLiteral("OnExitStart 7")});
+
+  e.SetBoundsEnabled(true);
+  f.Type("8");
+  EXPECT_FALSE(e.EndEntry());
+  EXPECT_FALSE(e.EndEntry());
+  f.Key(Qt::Key_End);
+  EXPECT_FALSE(e.EndEntry());
+  f.Leave();
+  EXPECT_EQ(fLog, (QStringList{QStringLiteral("OnExitStart 7"), QStringLiteral("OnExitStart 78"),
+                               QStringLiteral("OnBoundsError 78"), QStringLiteral("OnExitStart 78"),
+                               QStringLiteral("OnBoundsError 78"), QStringLiteral("OnExit")}));
+  EXPECT_EQ(e.Text(), QStringLiteral("78")); // the text stays as typed
+}
+
 TEST_F(BaseEdit, a_null_editor_displays_its_null_text_through_the_text_setter) {
   e.SetNullStr(QStringLiteral("<empty>"));
   e.SetText(QStringLiteral("5"));

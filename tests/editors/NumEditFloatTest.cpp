@@ -177,6 +177,20 @@ TEST(TKelPosFloatEdit, scale_divides_the_stored_value_for_display) {
   EXPECT_EQ(f.E.Scale(), 10);
 }
 
+// A blank rule set to what it already is changes nothing: the text being typed is
+// not redisplayed under the caret.
+TEST(TKelFloatEdit, an_unchanged_blank_rule_leaves_the_typed_text_alone) {
+  NumForm<TKelFloatEdit> f;
+  f.Enter();
+  f.E.selectAll();
+  f.Type("3.14159");
+  f.E.SetBlankWhenZero(false);
+  f.E.SetBlankWhenNull(false);
+  EXPECT_EQ(f.E.text(), QStringLiteral("3.14159"));
+  f.E.SetBlankWhenZero(true);
+  EXPECT_EQ(f.E.text(), QStringLiteral("3.1416"));
+}
+
 TEST(TKelFloatEdit, full_accuracy_keeps_every_digit_while_the_text_shows_the_value_rounded) {
   NumForm<TKelFloatEdit> f;
   const Extended third = 1.0L / 3;

@@ -188,6 +188,51 @@ TEST_F(InspectorEdit, the_edit_stops_when_its_surroundings_change) {
   }
 }
 
+// While the editor's entry fails, whatever the user does to end the edit leaves it
+// running on its row with the keyboard; only a change that takes the row's cell
+// away ends it.
+TEST_F(InspectorEdit, a_failed_entry_keeps_the_edit_whatever_the_user_does_to_end_it) {
+  for (int i = 0; i < 30; ++i)
+    fFirst->AddItem()->SetCaption(QStringLiteral("more %1").arg(i));
+  ASSERT_TRUE(fBar->ScrollBar()->isVisible());
+  fBar->SetAutoAdvance(true);
+  fLink->SetWantKeyUpDown(false);
+  const std::vector<std::pair<const char *, std::function<void()>>> ends = {
+      {"Enter", [] { Press(Qt::Key_Return); }},
+      {"Down", [] { Press(Qt::Key_Down); }},
+      {"a click on another row", [&] { Click(Row("C")); }},
+      {"a click on a panel caption", [&] { ClickCaption(fSecond); }},
+      {"the focus going to another control", [&] { fOutside->setFocus(Qt::TabFocusReason); }},
+      {"the mouse wheel",
+       [&] {
+         QWheelEvent wheel(QPointF(50, 100), fBar->mapToGlobal(QPointF(50, 100)), QPoint(),
+                           QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+         QApplication::sendEvent(fBar, &wheel);
+       }},
+  };
+  Click(Row("B"));
+  QTest::keyClicks(fLink->Editor(), QStringLiteral(" typed"));
+  fLink->SetRefuseEnd(true);
+  for (const auto &[name, end] : ends) {
+    SCOPED_TRACE(name);
+    TakeLog();
+    end();
+    EXPECT_EQ(TakeLog(), Calls({"EndEntry refused"}));
+    EXPECT_EQ(fBar->EditedItem(), Row("B"));
+    EXPECT_EQ(fFirst->State(), mpsOpen);
+    EXPECT_EQ(fBar->ScrollBar()->value(), 0);
+    EXPECT_EQ(fLink->Editor()->text(), QStringLiteral("value B typed"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fLink->Editor()->hasFocus(); }, 1000));
+  }
+  EXPECT_FALSE(fBar->StopEditing());
+  EXPECT_EQ(Row("B")->TextValue(), QStringLiteral("value B"));
+
+  TakeLog();
+  fBar->resize(280, 300);
+  EXPECT_EQ(TakeLog(), Calls({"StopEdit B"}));
+  EXPECT_FALSE(fBar->IsEditing());
+}
+
 TEST_F(InspectorEdit, scrolling_stops_the_edit) {
   for (int i = 0; i < 30; ++i) {
     TInspectorItem *item = fFirst->AddItem();

@@ -66,6 +66,12 @@ public:
     fEditor->show();
     fEditor->setFocus();
   }
+  // A refusing link stands for an editor whose entry fails its checks.
+  bool EndEntry() override {
+    if (!fRefuseEnd) return true;
+    Record(QStringLiteral("EndEntry refused"));
+    return false;
+  }
   void StopEdit(TInspectorItem *Item) override {
     Record(QStringLiteral("StopEdit ") + Item->Caption());
     Item->SetTextValue(fEditor->text());
@@ -80,6 +86,7 @@ public:
   QRect LastRect() const { return fLastRect; }
   const QList<QPointer<QWidget>> &Parents() const { return fParents; }
   void SetThrowOnStart(bool on) { fThrowOnStart = on; }
+  void SetRefuseEnd(bool on) { fRefuseEnd = on; }
 
 private:
   void Record(const QString &call) { fLog->append(call); }
@@ -90,6 +97,7 @@ private:
   QRect fLastRect;
   QList<QPointer<QWidget>> fParents;
   bool fThrowOnStart = false;
+  bool fRefuseEnd = false;
 };
 
 inline void TRecordingEditor::keyPressEvent(QKeyEvent *event) {

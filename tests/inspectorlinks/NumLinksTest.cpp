@@ -48,22 +48,46 @@ TEST_F(NumLinks, a_percent_row_always_shows_its_percent_sign) {
   EXPECT_EQ(link->Edit()->text(), QStringLiteral("12.50%"));
 }
 
-TEST_F(NumLinks, an_out_of_range_address_is_reported_when_the_row_is_left) {
+// An entry that fails its bounds keeps the row in edit, however the user tries to
+// leave it: the message shows once, the row keeps its text, the editor the typed
+// text and the focus; Escape puts the row's text back and the edit goes on.
+TEST_F(NumLinks, an_out_of_range_address_keeps_its_row_in_edit_until_it_passes) {
   TRecordingMessageHandler boxes;
+  fBar->SetAutoAdvance(true);
   auto *link = AddLink<TKelInspIPEditLink>();
   link->SetBoundLower(QStringLiteral("10.0.0.0"));
   link->SetBoundUpper(QStringLiteral("10.255.255.255"));
   link->SetBoundsEnabled(true);
   TInspectorItem *row = AddRow("IP Edit", "10.0.0.1", link);
   TInspectorItem *other = AddRow("Other", "", AddLink<TKelInspIntEditLink>());
-  Click(row);
-  link->Edit()->selectAll();
-  Type("11.0.0.1");
-  Click(other);
-  EXPECT_EQ(boxes.Texts(),
-            QStringList{QStringLiteral(
-                "Your entered Value is above the acceptable limit of 10.255.255.255")});
-  EXPECT_EQ(row->TextValue(), QStringLiteral("11.0.0.1")); // the text stays as typed
+  const std::vector<std::pair<const char *, std::function<void()>>> ends = {
+      {"Enter", [] { Press(Qt::Key_Return); }},
+      {"a click on another row", [&] { Click(other); }},
+  };
+  for (const auto &[name, end] : ends) {
+    SCOPED_TRACE(name);
+    Click(row);
+    link->Edit()->selectAll();
+    Type("11.0.0.1");
+    end();
+    EXPECT_EQ(boxes.Texts(),
+              QStringList{QStringLiteral(
+                  "Your entered Value is above the acceptable limit of 10.255.255.255")});
+    EXPECT_EQ(fBar->EditedItem(), row);
+    EXPECT_EQ(row->TextValue(), QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(link->Edit()->text(), QStringLiteral("11.0.0.1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return link->Edit()->hasFocus(); }, 1000));
+
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(link->Edit()->text(), QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(fBar->EditedItem(), row);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(fBar->EditedItem(), other);
+    EXPECT_EQ(row->TextValue(), QStringLiteral("10.0.0.1"));
+    EXPECT_EQ(boxes.Texts().size(), 1);
+    fBar->StopEditing();
+    boxes.Clear();
+  }
 }
 
 TEST_F(NumLinks, a_currency_link_hands_its_bounds_and_decimals_to_the_editor) {

@@ -1,0 +1,44 @@
+#pragma once
+// The key model of every widget base of the suite (line edit, combo box, panel).
+// Each base implements the three steps and calls RunKeyPress / RunKeyRelease from
+// its keyPressEvent / keyReleaseEvent, then does its own widget's editing with what
+// is left:
+//
+//   QKeyEvent ─► CNKeyDown, KeyDown(Key, Shift)   Key = 0: used up, stop
+//             ─► KeyPress(Ch)                      when the key types a character;
+//                                                  Ch = QChar(): used up, stop;
+//                                                  another Ch: type that instead
+//             ─► the widget's own handling         (QLineEdit, QComboBox, ...)
+//   release   ─► KeyUp(Key, Shift)                 Key = 0: used up
+
+#include "platform/ui/KelKeys.h"
+
+#include <QChar>
+#include <cstdint>
+
+class QKeyEvent;
+
+namespace kel {
+
+class TKelKeySteps {
+public:
+  virtual ~TKelKeySteps() = default;
+  // The control-notification key-down, before everything else.
+  virtual void CNKeyDown(uint16_t &Key, TShiftState Shift) {}
+  virtual void KeyDown(uint16_t &Key, TShiftState Shift) = 0;
+  virtual void KeyPress(QChar &Key) = 0;
+  virtual void KeyUp(uint16_t &Key, TShiftState Shift) = 0;
+};
+
+// What is left of a key press once the steps have seen it.
+struct TKeyPressOutcome {
+  bool Used = false;    // a step used the key up: the widget does nothing more with it
+  QChar Char;           // the character the key types after KeyPress, QChar() for none
+  bool Changed = false; // KeyPress put another character in place of the key's own
+};
+
+TKeyPressOutcome RunKeyPress(TKelKeySteps &Steps, const QKeyEvent *Event);
+// True when KeyUp used the key up.
+bool RunKeyRelease(TKelKeySteps &Steps, const QKeyEvent *Event);
+
+} // namespace kel

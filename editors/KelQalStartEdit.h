@@ -1,0 +1,264 @@
+#pragma once
+// TKelCustomStartEdit: what every single-line editor of the suite has, typed or
+// not: colours by visual state, flat drawing, the UI controller link, the key
+// model (KelQalKeyModel.h), focus entry and exit, and the end of entry
+// (KelQalEntry.h) that leaving the field runs.
+
+#include "common/KelQalGlobals.h"
+#include "common/KelQalSetters.h"
+#include "editors/KelQalEntry.h"
+#include "editors/KelQalKeyModel.h"
+#include "platform/KelComponents.h"
+#include "platform/ui/KelAlignment.h"
+#include "platform/ui/KelKeys.h"
+#include "platform/ui/KelPopupMenu.h"
+#include "uisettings/KelQalColorSets.h"
+#include "uisettings/KelQalUIClient.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+namespace kel {
+
+class TKelUICtrl;
+
+// Modal boxes with one OK button and the arrow cursor while they show.
+void ShowErrorBox(const QString &Text);
+void ShowWarningBox(const QString &Text);
+
+class TKelCustomStartEdit : public QLineEdit,
+                            public TComponentState,
+                            public TKelUIClient,
+                            public TKelKeySteps,
+                            public TKelEntry {
+  Q_OBJECT
+public:
+  explicit TKelCustomStartEdit(QWidget *parent = nullptr);
+  ~TKelCustomStartEdit() override;
+
+  // The height follows the font while on; switching it on ends MultiLine.
+  bool AutoSize() const { return fAutoSize; }
+  void SetAutoSize(bool Value);
+  bool MultiLine() const { return fMultiLine; }
+  virtual void SetMultiLine(bool Value);
+  // Moving by the far edges keeps the size.
+  int Right() const { return x() + width(); }
+  void SetRight(int Value) { move(Value - width(), y()); }
+  int Bottom() const { return y() + height(); }
+  void SetBottom(int Value) { move(x(), Value - height()); }
+
+  TKelUICtrl *UICtrl() const { return fUICtrl; }
+  void SetUICtrl(TKelUICtrl *Value);
+  TKelUIUsageTypes UIUsage() const { return fUIUsage; }
+  void SetUIUsage(TKelUIUsageTypes Value);
+  TKelEditColorSet *ColorSet() const { return fColorSet.get(); }
+  // Copies Value's settings into the editor's own set.
+  void SetColorSet(const TKelEditColorSet *Value);
+  // The colour set that decides: the controller's under eutColorSet, else the own.
+  TKelEditColorSet *UsedColorSet() const;
+
+  // The text a null editor shows: the controller's under eutBlank_Null.
+  QString NullStr() const;
+  void SetNullStr(const QString &Value);
+  bool StoreNullStr() const { return !fNullStr.isEmpty() && !fBlankWhenNull; }
+  virtual bool BlankWhenNull() const;
+  virtual void SetBlankWhenNull(bool Value);
+  virtual bool BlankWhenZero() const;
+  virtual void SetBlankWhenZero(bool Value);
+  QString Version() const { return KelQalVersion; }
+
+  bool ReadOnly() const { return fReadOnly; }
+  // Also takes a read-only editor out of the tab order (see NoTabStopOnReadOnly).
+  virtual void SetReadOnly(bool Value);
+  bool TabStop() const { return focusPolicy() & Qt::TabFocus; }
+  void SetTabStop(bool Value);
+  bool AutoSelect() const { return fAutoSelect; }
+  void SetAutoSelect(bool Value) { fAutoSelect = Value; }
+  // The first left click after entering selects all.
+  bool AutoSelectClick() const { return fAutoSelectClick; }
+  void SetAutoSelectClick(bool Value) { fAutoSelectClick = Value; }
+  // 0: no limit.
+  int MaxLength() const;
+  virtual void SetMaxLength(int Value);
+  // Not QChar(): the editor hides what is typed.
+  QChar PasswordChar() const { return fPasswordChar; }
+  void SetPasswordChar(QChar Value);
+  TPopupMenu *PopupMenu() const { return fPopupMenu; }
+  void SetPopupMenu(TPopupMenu *Value);
+  bool Modified() const { return isModified(); }
+  void SetModified(bool Value) { setModified(Value); }
+
+  // The colours in use, as the colour sets speak of them.
+  TColor Color() const { return fColor; }
+  void SetColor(TColor Value);
+  TColor FontColor() const { return fFontColor; }
+  void SetFontColor(TColor Value);
+  // Takes the parent's background afresh.
+  void SetParentColor();
+  // Drops the editor's own font for its parent's.
+  void SetParentFont();
+  // The sign of the current value (-1, 0, 1) that number colours go by.
+  int Sign() const { return fSign; }
+
+  const TNotifyEvent &OnColorSetChange() const { return fOnColorSetChange; }
+  void SetOnColorSetChange(TNotifyEvent Value) { fOnColorSetChange = std::move(Value); }
+  const TNotifyEvent &OnMouseEnter() const { return fOnMouseEnter; }
+  void SetOnMouseEnter(TNotifyEvent Value) { fOnMouseEnter = std::move(Value); }
+  const TNotifyEvent &OnMouseExit() const { return fOnMouseExit; }
+  void SetOnMouseExit(TNotifyEvent Value) { fOnMouseExit = std::move(Value); }
+  const TNotifyEvent &OnEnter() const { return fOnEnter; }
+  void SetOnEnter(TNotifyEvent Value) { fOnEnter = std::move(Value); }
+  const TNotifyEvent &OnExit() const { return fOnExit; }
+  void SetOnExit(TNotifyEvent Value) { fOnExit = std::move(Value); }
+  const TNotifyEvent &AfterContextMenu() const { return fAfterContextMenu; }
+  void SetAfterContextMenu(TNotifyEvent Value) { fAfterContextMenu = std::move(Value); }
+  const TKelSpecialColorEvent &OnSpecialColor() const { return fOnSpecialColor; }
+  void SetOnSpecialColor(TKelSpecialColorEvent Value) { fOnSpecialColor = std::move(Value); }
+  // The hooks of the key model; the inspector links listen on OnKeyDown.
+  const TKeyEvent &OnKeyDown() const { return fOnKeyDown; }
+  void SetOnKeyDown(TKeyEvent Value) { fOnKeyDown = std::move(Value); }
+  const TKeyEvent &OnKeyUp() const { return fOnKeyUp; }
+  void SetOnKeyUp(TKeyEvent Value) { fOnKeyUp = std::move(Value); }
+  // Any change of the text, typed or set.
+  const TNotifyEvent &OnChange() const { return fOnChange; }
+  void SetOnChange(TNotifyEvent Value) { fOnChange = std::move(Value); }
+
+  // The controller's pushes.
+  TKelUIClientKind UIClientKind() const override { return eckEditor; }
+  void UpdateColorSet() override { UpdateColors(true); }
+  void Redraw() override;
+  void Display() override { DoDisplay(); }
+
+  // Whether the special colours apply now.
+  bool DecideSpecial();
+  // Colour updates wait until EndUpdate.
+  void BeginUpdate() { fInUpdate = true; }
+  void EndUpdate();
+  void Loaded() override;
+
+  // Clipboard commands as the keys and the context menu give them.
+  virtual void PasteFromClipboard();
+  virtual void CutToClipboard();
+  // False while the text on show is no value (a null editor's null text).
+  virtual bool HoldsContent() const { return true; }
+
+  // Runs the end of the entry now, as leaving the field would: the typed editors
+  // convert, redisplay and check bounds (DoEndEntry). Asked again before the text
+  // changed, a key was pressed or the field was entered anew, it answers from the
+  // last run.
+  bool EndEntry() override;
+
+protected:
+  virtual void ColorSetChange(QObject *Sender);
+  virtual void ColorSetFlatChange(QObject *Sender);
+  virtual void ColorSetParentColor(QObject *Sender);
+  virtual void ColorSetParentFont(QObject *Sender);
+  // The value as text; nothing here.
+  virtual void DoDisplay() {}
+  virtual void DoSignChange() {}
+  void SetSign(int Sign);
+
+  // The key model's steps (TKelKeySteps); OnKeyDown and OnKeyUp fire here.
+  void KeyDown(uint16_t &Key, TShiftState Shift) override;
+  void KeyPress(QChar &Key) override {}
+  void KeyUp(uint16_t &Key, TShiftState Shift) override;
+  // Focus entry and exit of the suite, not run for window switches and popups.
+  // Exit: the end of the entry, then (unless a conversion error stopped it) the
+  // field is left: colours, Modified, OnExit.
+  virtual void DoEnter();
+  virtual void DoExit();
+  // Gives the focus back once the current focus change has settled.
+  void RefocusLater();
+
+  // How an end of entry went. eesFailed: reported, and leaving the field goes on
+  // (a bounds failure); eesStopped: reported, and leaving stops before OnExit (a
+  // conversion error).
+  enum TKelEntryState { eesOpen, eesPassed, eesFailed, eesStopped };
+  // The class's own end of entry; nothing to check here.
+  virtual TKelEntryState DoEndEntry() { return eesPassed; }
+  TKelEntryState EntryState() const { return fEntryState; }
+
+  // Recomputes colour, font colour and style for the current state.
+  void UpdateColors(bool Invalidate);
+  // Applies the window style afresh: what rebuilding the native control did.
+  virtual void RecreateWnd();
+  void ApplyReadOnlyTabStop();
+  // The context menu shown when the editor has no popup menu of its own.
+  std::unique_ptr<QMenu> CreateEditMenu();
+
+  TKelUICtrl *CtrlFor(TKelUIUsageType Usage) const;
+  bool EnterAsTabInForce() const;
+  bool ESCAsUndoInForce() const;
+  bool ArrowsAsTabInForce() const;
+  bool NoTabStopOnReadOnlyInForce() const;
+
+  // The line edit's own text, whatever the null state.
+  QString ControlText() const { return QLineEdit::text(); }
+  void SetControlText(const QString &Value) { QLineEdit::setText(Value); }
+
+  void keyPressEvent(QKeyEvent *event) override;
+  void keyReleaseEvent(QKeyEvent *event) override;
+  void focusInEvent(QFocusEvent *event) override;
+  void focusOutEvent(QFocusEvent *event) override;
+  void enterEvent(QEnterEvent *event) override;
+  void leaveEvent(QEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void contextMenuEvent(QContextMenuEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
+
+  std::unique_ptr<TKelEditColorSet> fColorSet;
+  TKelUICtrl *fUICtrl = nullptr;
+  TKelUIUsageTypes fUIUsage{eutColorSet, eutBlank_Null, eutNavigation, eutFormat};
+  int fSign = 0;
+  bool fInUpdate = false;
+  bool fBlankWhenNull = false;
+  bool fBlankWhenZero = false;
+  QString fNullStr;
+  QString fEnterText;
+  bool fVista = false;
+  bool fMultiLine = false;
+  bool fReadOnly = false;
+  bool fFocused = false;
+  bool fFirstMouseUp = false;
+  bool fAutoSelectClick = false;
+  bool fMouseOver = false;
+  TKelBlankType fDataType = btAll;
+
+  // How many more characters the user may type or paste under MaxLength.
+  int RoomForTyping() const;
+  void PasteWithinLimit();
+
+private:
+  void HandleKeyEvent(QKeyEvent *event);
+  void TypeChar(QChar Ch);
+  void UICtrlChanged();
+  void SetMouseOver(bool Over, const TNotifyEvent &Event);
+  void ApplyColors(TColor Color, TColor FontColor, TFontStyles FontStyle);
+
+  TNotifyEvent fOnColorSetChange;
+  TNotifyEvent fOnMouseEnter;
+  TNotifyEvent fOnMouseExit;
+  TNotifyEvent fOnEnter;
+  TNotifyEvent fOnExit;
+  TNotifyEvent fAfterContextMenu;
+  TKelSpecialColorEvent fOnSpecialColor;
+  TKeyEvent fOnKeyDown;
+  TKeyEvent fOnKeyUp;
+  TNotifyEvent fOnChange;
+  QMetaObject::Connection fUICtrlFreed;
+  QPointer<TPopupMenu> fPopupMenu;
+  TColor fColor = clWindow;
+  TColor fFontColor = clWindowText;
+  QChar fPasswordChar;
+  int fMaxLengthLimit = 0;
+  bool fAutoSize = true;
+  bool fAutoSelect = true;
+  bool fApplyingColors = false;
+  TKelEntryState fEntryState = eesOpen;
+  bool fEndingEntry = false;
+};
+
+} // namespace kel
