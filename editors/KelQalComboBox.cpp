@@ -473,24 +473,15 @@ void TKelCustomComboBox::keyPressEvent(QKeyEvent *event) {
 }
 
 void TKelCustomComboBox::HandleKeyEvent(QKeyEvent *event) {
-  const TKeyStroke stroke = KeyStrokeOf(event);
-  if (stroke.Key != 0) {
-    uint16_t key = stroke.Key;
-    KeyDown(key, stroke.Shift);
-    if (key == 0) return event->accept();
-  }
-  const QChar typed = KeyCharOf(event);
-  QChar ch = typed;
-  if (!ch.isNull()) {
-    KeyPress(ch);
-    if (ch.isNull()) return event->accept();
-    if (ch != typed) {
-      // A handler asked for another character: the list handles that one instead.
-      QKeyEvent changed(event->type(), ch.unicode() == 8 ? int(Qt::Key_Backspace) : event->key(),
-                        event->modifiers(), QString(ch));
-      QComboBox::keyPressEvent(&changed);
-      return event->accept();
-    }
+  const TKeyPressOutcome key = RunKeyPress(*this, event);
+  if (key.Used) return event->accept();
+  if (key.Changed) {
+    // A handler asked for another character: the list handles that one instead.
+    QKeyEvent changed(event->type(),
+                      key.Char.unicode() == 8 ? int(Qt::Key_Backspace) : event->key(),
+                      event->modifiers(), QString(key.Char));
+    QComboBox::keyPressEvent(&changed);
+    return event->accept();
   }
   QComboBox::keyPressEvent(event);
 }
@@ -498,10 +489,7 @@ void TKelCustomComboBox::HandleKeyEvent(QKeyEvent *event) {
 void TKelCustomComboBox::keyReleaseEvent(QKeyEvent *event) {
   CallGuarded(
       [&] {
-        const TKeyStroke stroke = KeyStrokeOf(event);
-        uint16_t key = stroke.Key;
-        if (key != 0) KeyUp(key, stroke.Shift);
-        if (stroke.Key != 0 && key == 0) return event->accept();
+        if (RunKeyRelease(*this, event)) return event->accept();
         QComboBox::keyReleaseEvent(event);
       },
       this);

@@ -12,11 +12,13 @@
 // an item index (EnsureItemsLoaded), never from a constructor: there the
 // descendant's own data does not exist yet.
 //
-// Keys follow the editors' model: KeyDown (OnKeyDown, where the inspector links
-// listen), then KeyPress for a typed character (OnKeyPress, then HandleKeyPress),
-// then QComboBox's own handling for what is left.
+// Keys follow the editors' model (KelQalKeyModel.h): KeyDown (OnKeyDown, where the
+// inspector links listen), then KeyPress for a typed character (OnKeyPress, then
+// HandleKeyPress), then QComboBox's own handling for what is left.
 
 #include "common/KelQalGlobals.h"
+#include "editors/KelQalEntry.h"
+#include "editors/KelQalKeyModel.h"
 #include "platform/KelComponents.h"
 #include "platform/ui/KelEditInput.h"
 #include "platform/ui/KelKeys.h"
@@ -33,7 +35,11 @@ namespace kel {
 
 class TKelUICtrl;
 
-class TKelCustomComboBox : public QComboBox, public TComponentState, public TKelUIClient {
+class TKelCustomComboBox : public QComboBox,
+                           public TComponentState,
+                           public TKelUIClient,
+                           public TKelKeySteps,
+                           public TKelEntry {
   Q_OBJECT
 public:
   explicit TKelCustomComboBox(QWidget *parent = nullptr);
@@ -166,6 +172,9 @@ public:
   void showPopup() override;
   void hidePopup() override;
 
+  // A list has nothing to convert or check when it is left: its entry passes.
+  bool EndEntry() override { return true; }
+
 protected:
   virtual void ColorSetChange(QObject *Sender);
   virtual void ColorSetFlatChange(QObject *Sender);
@@ -177,9 +186,10 @@ protected:
   virtual void HandleKeyPress(QChar &Key);
   // Fills the list from the descendant's data; nothing here.
   virtual void LoadItems() {}
-  virtual void KeyDown(uint16_t &Key, TShiftState Shift);
-  virtual void KeyPress(QChar &Key);
-  virtual void KeyUp(uint16_t &Key, TShiftState Shift);
+  // The key model's steps (TKelKeySteps).
+  void KeyDown(uint16_t &Key, TShiftState Shift) override;
+  void KeyPress(QChar &Key) override;
+  void KeyUp(uint16_t &Key, TShiftState Shift) override;
   // The user changed the choice or the text: a read-only list takes it back, then
   // OnChange fires.
   virtual void Change();

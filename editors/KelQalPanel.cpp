@@ -270,6 +270,11 @@ void TKelCustomBtnPanel::EditNullChange(QObject *) {
   if (!IsLoading() && fOnNullChange) fOnNullChange(this);
 }
 
+bool TKelCustomBtnPanel::EndEntry() {
+  TKelCustomEdit *edit = InnerEdit();
+  return !edit || edit->EndEntry();
+}
+
 void TKelCustomBtnPanel::keyPressEvent(QKeyEvent *event) {
   CallGuarded(
       [&] {

@@ -22,6 +22,7 @@
 // is its own: layout, value, and a Text made of several parts.
 
 #include "common/KelQalGlobals.h"
+#include "editors/KelQalEntry.h"
 #include "platform/KelComponents.h"
 #include "platform/ui/KelAlignment.h"
 #include "platform/ui/KelKeys.h"
@@ -98,7 +99,7 @@ private:
   TNotifyEvent fOnExit;
 };
 
-class TKelCustomBtnPanel : public TKelCustomPanel {
+class TKelCustomBtnPanel : public TKelCustomPanel, public TKelEntry {
   Q_OBJECT
 public:
   explicit TKelCustomBtnPanel(QWidget *parent = nullptr);
@@ -144,6 +145,9 @@ public:
   virtual void SelectAll();
   // Replaces the selection with the 0-terminated text in Buffer.
   virtual void SetSelTextBuf(const QChar *Buffer);
+  // The end of the entry of the part that has the focus (InnerEdit); passes
+  // without one.
+  bool EndEntry() override;
 
   const TNotifyEvent &OnColorSetChange() const { return fOnColorSetChange; }
   void SetOnColorSetChange(TNotifyEvent Value) { fOnColorSetChange = std::move(Value); }

@@ -49,7 +49,9 @@ bool TKelStartInspectorLink::EndEntry() {
 }
 
 void TKelStartInspectorLink::LeaveEditor(QWidget *Editor) const {
-  if (!Editor || QApplication::focusWidget() != Editor) return;
+  const QWidget *focused = QApplication::focusWidget();
+  // A composite editor holds the focus in one of its parts.
+  if (!Editor || !focused || (focused != Editor && !Editor->isAncestorOf(focused))) return;
   // The focus goes to the inspector (or whatever holds the editor and takes the
   // focus), so the keyboard stays there; the editor sees an ordinary focus-out.
   QWidget *heir = Editor->parentWidget();

@@ -7,6 +7,7 @@
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalPanel.h"
 
+#include "platform/ui/KelMessages.h"
 #include "tests/support/KelTestSupport.h"
 #include "uisettings/KelQalUICtrl.h"
 
@@ -151,6 +152,18 @@ TEST_F(PanelForm, focus_given_to_the_panel_goes_to_a_part) {
   EXPECT_EQ(fEvents.count(QStringLiteral("Exit")), 2);
 }
 
+// Ending the panel's entry ends that of the part with the focus.
+TEST_F(PanelForm, the_end_of_entry_runs_on_the_part_with_the_focus) {
+  TRecordingMessageHandler boxes;
+  fPanel->Second->SetBoundsEnabled(true); // with no real bounds, every check fails
+  fPanel->First->setFocus(Qt::TabFocusReason);
+  EXPECT_TRUE(fPanel->EndEntry());
+  fPanel->Second->setFocus(Qt::TabFocusReason);
+  EXPECT_FALSE(fPanel->EndEntry());
+  EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Your entered Value is not acceptable!")});
+  EXPECT_TRUE(fPanel->Second->hasFocus());
+}
+
 TEST_F(PanelForm, editor_calls_reach_the_part_with_the_focus) {
   fPanel->First->SetText(QStringLiteral("one"));
   fPanel->Second->SetText(QStringLiteral("two"));
@@ -245,7 +258,7 @@ TEST_F(PanelForm, the_controller_serves_each_kind_as_its_table_says) {
   fLog.clear();
   ctrl.SetNullStr(QStringLiteral("<null>"));
   EXPECT_EQ(fLog, (QStringList{QStringLiteral("edit.Display"), QStringLiteral("list.Display"),
-                              QStringLiteral("first.Display"), QStringLiteral("second.Display")}));
+                               QStringLiteral("first.Display"), QStringLiteral("second.Display")}));
 
   // Leaving the controller takes the parts along.
   fPanel->SetUICtrl(nullptr);
