@@ -142,7 +142,7 @@ void TKelBaseCurrEdit::SetAsInt64(int64_t Value) {
 // ---- Properties -------------------------------------------------------------------
 
 void TKelBaseCurrEdit::SetFormatType(TKelCurrencyFormatType Value) {
-  if (!Change(fFormatType, Value)) return;
+  if (!SetIfChanged(fFormatType, Value)) return;
   GetSystemCurrencyFormat(fCurrencyStr, fCurrencyFormat, fNegativeFormat);
   DoDisplay();
 }
@@ -151,15 +151,15 @@ void TKelBaseCurrEdit::SetFormatType(TKelCurrencyFormatType Value) {
 // lost on the next FormatType; it is ignored (the designer's warning has no
 // counterpart at run time).
 void TKelBaseCurrEdit::SetCurrencyStr(const QString &Value) {
-  if (fFormatType == ecfCustom && Change(fCurrencyStr, TrimBlanks(Value))) DoDisplay();
+  if (fFormatType == ecfCustom && SetIfChanged(fCurrencyStr, TrimBlanks(Value))) DoDisplay();
 }
 
 void TKelBaseCurrEdit::SetCurrencyFormat(TCurrencyFormatType Value) {
-  if (fFormatType == ecfCustom && Change(fCurrencyFormat, Value)) DoDisplay();
+  if (fFormatType == ecfCustom && SetIfChanged(fCurrencyFormat, Value)) DoDisplay();
 }
 
 void TKelBaseCurrEdit::SetNegativeFormat(TNegativeFormatType Value) {
-  if (fFormatType == ecfCustom && Change(fNegativeFormat, Value)) DoDisplay();
+  if (fFormatType == ecfCustom && SetIfChanged(fNegativeFormat, Value)) DoDisplay();
 }
 
 void TKelBaseCurrEdit::SetDecimalPlaces(uint8_t Value) {
@@ -193,7 +193,7 @@ void TKelBaseCurrEdit::SetScale(Extended Value) {
 }
 
 void TKelBaseCurrEdit::SetFullAccuracy(bool Value) {
-  if (!Change(fFullAccuracy, Value) || Value) return;
+  if (!SetIfChanged(fFullAccuracy, Value) || Value) return;
   // The amount becomes the one on show, which may not fit the type when the
   // display rounded it up at the end of the range.
   AllOrNothing([this] { ConvertText(); }, [this] { fFullAccuracy = true; });
@@ -214,7 +214,7 @@ void TKelBaseCurrEdit::SetBoundUpper(Extended Value) {
 }
 
 void TKelBaseCurrEdit::SetThousandSeparators(TKelSeparatorStyle Value) {
-  if (!Change(fThousandSeparators, Value)) return;
+  if (!SetIfChanged(fThousandSeparators, Value)) return;
   fShowThousandSeparators = Value != essNone;
   DoDisplay();
 }
@@ -224,15 +224,15 @@ void TKelBaseCurrEdit::SetShowThousandSeparators(bool Value) {
 }
 
 void TKelBaseCurrEdit::SetCustomSeparators(bool Value) {
-  if (Change(fCustomSeparators, Value)) DoDisplay();
+  if (SetIfChanged(fCustomSeparators, Value)) DoDisplay();
 }
 
 void TKelBaseCurrEdit::SetCustomThousands(QChar Value) {
-  if (Change(fCustomThousands, Value)) DoDisplay();
+  if (SetIfChanged(fCustomThousands, Value)) DoDisplay();
 }
 
 void TKelBaseCurrEdit::SetCustomDecimal(QChar Value) {
-  if (Change(fCustomDecimal, Value)) DoDisplay();
+  if (SetIfChanged(fCustomDecimal, Value)) DoDisplay();
 }
 
 QChar TKelBaseCurrEdit::DecimalInForce() const {
@@ -307,38 +307,32 @@ void TKelBaseCurrEdit::KeyDown(uint16_t &Key, TShiftState Shift) {
   TKelBaseEdit::KeyDown(Key, Shift);
 }
 
-void TKelBaseCurrEdit::KeyPress(QChar &Key) {
+void TKelBaseCurrEdit::InFormatScope(const std::function<void()> &Fn) const {
   const TSeparatorScope scope(fCustomSeparators, fCustomThousands, fCustomDecimal);
-  if (OnKeyPress()) OnKeyPress()(this, Key);
-  if (Key.isNull()) return;
-  if (fNumPadPressed) {
-    Key = DecimalInForce();
-    fNumPadPressed = false;
-  }
-  // Letters and currency symbols may be typed; only a second decimal separator is
-  // refused, before anything of the text is deleted.
-  if (!fAllowAllChars && !fReadOnly && Key == DecimalInForce()) {
-    TEditText edit{ControlText(), hasSelectedText() ? selectionStart() : cursorPosition(),
-                   int(selectedText().size())};
-    if (!DecimalKeyAccepted(edit, Key, fNull)) {
-      Key = QChar();
-      MessageBeep();
-      return;
-    }
-    if (fNull)
-      LeaveNullCleared();
-    else if (hasSelectedText())
-      del();
-  }
-  HandleKeyPress(Key);
+  Fn();
 }
 
-void TKelBaseCurrEdit::KeyUp(uint16_t &Key, TShiftState Shift) {
-  TKelBaseEdit::KeyUp(Key, Shift);
-  if (fThousandSeparators == essAuto && ControlText() != fHoldText) {
-    TValueGuard noDisplay(fNoDisplayUpdate, true);
-    RegroupText();
+// Letters and currency symbols may be typed; only a second decimal separator is
+// refused, before anything of the text is deleted.
+void TKelBaseCurrEdit::FilterKey(QChar &Key) {
+  if (fAllowAllChars || fReadOnly || Key != DecimalInForce()) return;
+  TEditText edit{ControlText(), hasSelectedText() ? selectionStart() : cursorPosition(),
+                 int(selectedText().size())};
+  if (!DecimalKeyAccepted(edit, Key, fNull)) {
+    Key = QChar();
+    MessageBeep();
+    return;
   }
+  if (fNull)
+    LeaveNullCleared();
+  else if (hasSelectedText())
+    del();
+}
+
+void TKelBaseCurrEdit::ShapeTypedText() {
+  if (fThousandSeparators != essAuto || ControlText() == fHoldText) return;
+  TValueGuard noDisplay(fNoDisplayUpdate, true);
+  RegroupText();
 }
 
 void TKelBaseCurrEdit::RegroupText() {
@@ -372,7 +366,7 @@ template <typename M> void TKelMoneyEdit<M>::ValidateBounds() {
     const TKelCurrencyScope scope(*this, ecsMessage);
     bound = M::Text(fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper, fDecimals);
   }
-  if (ReportOutOfBounds(this, fBoundsValidationtype, bound)) RefocusLater();
+  ReportBounds(fBoundsValidationtype, bound);
 }
 
 template class TKelMoneyEdit<TKelCurrencyMoney>;

@@ -108,8 +108,11 @@ protected:
 
   void DoEnter() override;
   void KeyDown(uint16_t &Key, TShiftState Shift) override;
-  void KeyPress(QChar &Key) override;
-  void KeyUp(uint16_t &Key, TShiftState Shift) override;
+  // Only a second decimal separator is refused, with a beep.
+  void FilterKey(QChar &Key) override;
+  // Regroups while typing (essAuto) when the key changed the text.
+  void ShapeTypedText() override;
+  void InFormatScope(const std::function<void()> &Fn) const override;
   void DoDisplay() override;
   void ConvertText() override;
   // Puts the thousands separators of the text being typed back in place.

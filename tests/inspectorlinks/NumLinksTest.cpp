@@ -104,9 +104,16 @@ TEST_F(NumLinks, a_currency_link_hands_its_bounds_and_decimals_to_the_editor) {
   link->Edit()->selectAll();
   Type("150");
   Click(other);
-  EXPECT_EQ(boxes.Texts(),
-            QStringList{QStringLiteral("Your entered Value is above the acceptable limit of 100.00")});
-  EXPECT_EQ(row->TextValue(), QStringLiteral("150.00"));
+  EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral(
+                               "Your entered Value is above the acceptable limit of 100.00")});
+  // The failed entry keeps the row in edit and its text.
+  EXPECT_EQ(fBar->EditedItem(), row);
+  EXPECT_EQ(row->TextValue(), QStringLiteral("0"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return link->Edit()->hasFocus(); }, 1000));
+  link->Edit()->selectAll();
+  Type("50");
+  Click(other);
+  EXPECT_EQ(row->TextValue(), QStringLiteral("50.00"));
 
   // More decimals than hundredths hold: the editor refuses them at the next edit.
   fBar->StopEditing();
@@ -114,9 +121,8 @@ TEST_F(NumLinks, a_currency_link_hands_its_bounds_and_decimals_to_the_editor) {
   link->SetBoundsEnabled(false);
   link->SetDecimalPlaces(3);
   Click(row);
-  EXPECT_EQ(boxes.Texts(),
-            QStringList{QStringLiteral("Cannot have more than 2 Decimal Places")});
-  EXPECT_EQ(link->Edit()->text(), QStringLiteral("150.00"));
+  EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Cannot have more than 2 Decimal Places")});
+  EXPECT_EQ(link->Edit()->text(), QStringLiteral("50.00"));
 }
 
 // Each link makes an editor of its own class and copies its settings into it.
@@ -203,8 +209,7 @@ TEST_F(NumLinks, every_link_copies_its_settings_into_its_own_editor) {
          l->SetDecimalPlaces(4);
          return l;
        },
-       "2.5", [](QWidget *e) { return dynamic_cast<TKelCurrencyEdit *>(e) != nullptr; },
-       "2.5000"},
+       "2.5", [](QWidget *e) { return dynamic_cast<TKelCurrencyEdit *>(e) != nullptr; }, "2.5000"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Name);
