@@ -145,13 +145,13 @@ void TKelComplexEdit::PartEditExit(TKelFloatEdit *Part) {
 }
 
 void TKelComplexEdit::SetComplexDisplay(TKelComplexType Value) {
-  if (Change(fComplexDisplay, Value)) ShowValue();
+  if (SetIfChanged(fComplexDisplay, Value)) ShowValue();
 }
 
 // ---- Look and layout
 
 void TKelComplexEdit::SetShowBrackets(bool Value) {
-  if (Change(fShowBrackets, Value)) LayoutParts();
+  if (SetIfChanged(fShowBrackets, Value)) LayoutParts();
 }
 
 // The part editors share what the brackets and the comma leave.
@@ -184,7 +184,7 @@ void TKelComplexEdit::resizeEvent(QResizeEvent *event) {
 // ---- Settings kept by the edit and copied into both part editors
 
 void TKelComplexEdit::SetDecimalPlaces(uint8_t Value) {
-  if (!Change(fDecimals, Value)) return;
+  if (!SetIfChanged(fDecimals, Value)) return;
   RealEdit->SetDecimalPlaces(Value);
   ImaginaryEdit->SetDecimalPlaces(Value);
   // The part editors hold the value to the old decimals only.

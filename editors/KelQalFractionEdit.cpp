@@ -76,7 +76,7 @@ void TKelFractionEdit::SetLineWidth(int Value) {
 }
 
 void TKelFractionEdit::SetColorLine(TColor Value) {
-  if (Change(fColorLine, Value)) ColorTheLine();
+  if (SetIfChanged(fColorLine, Value)) ColorTheLine();
 }
 
 void TKelFractionEdit::ColorTheLine() {

@@ -15,7 +15,6 @@
 #include "editors/KelQalFractionEdit.h"
 #include "inspectorlinks/KelInspLinks.h"
 
-#include <QApplication>
 #include <cstdint>
 
 namespace kel {
@@ -63,14 +62,15 @@ public:
     } show{fEdit};
     ReadRowText(fOrigValue);
   }
-  // The part editor that has the focus finishes its exit first, so the value takes
-  // what was typed into it.
+  // The part editor that has the focus ends its entry first (the composite's
+  // EndEntry), so the value takes what was typed into it; a failed entry leaves
+  // the row as it was.
   void StopEdit(TInspectorItem *Item) override {
     TKelStartNInspectorLink::StopEdit(Item);
     if (!fEdit) return;
-    if (QWidget *part = QApplication::focusWidget(); part && fEdit->isAncestorOf(part))
-      FinishEditorExit(part);
-    Item->SetTextValue(RowText());
+    const bool passed = fEdit->EndEntry();
+    LeaveEditor(fEdit);
+    if (passed) Item->SetTextValue(RowText());
     fEdit->hide();
   }
 
