@@ -35,6 +35,7 @@ void TForm1::CreateComponents() {
   // Stored order: the inspector, the links in the order of the links table, the
   // controller. Each starts loading; the Loaded() pass ends it.
   InspectorBar1 = new TInspectorBar(this);
+  kelComboLookupEditLink = new TKelInspLookUpComboBoxEditLink(this);
   kelSuperEditLink = new TKelInspSuperEditLink(this);
   kelQalEditEditLink = new TKelInspQalEditLink(this);
   kelFractEditLink = new TKelInspFractEditLink(this);
@@ -53,7 +54,7 @@ void TForm1::CreateComponents() {
   kelFractionEditLink2 = new TKelInspFractionEditLink(this);
   KelUICtrl1 = new TKelUICtrl(this);
   for (TComponentState *component : std::initializer_list<TComponentState *>{
-           InspectorBar1, kelSuperEditLink, kelQalEditEditLink, kelFractEditLink,
+           InspectorBar1, kelComboLookupEditLink, kelSuperEditLink, kelQalEditEditLink, kelFractEditLink,
            kelPosEditLink, kelIntEditLink, kelFloatEditLink, kelIPEditLink, kelPercentEditLink,
            kelHexEditLink, kelSciFloatEditLink, kelPosFloatEditLink, kelCurrEditLink,
            kelLongCurrEditLink, kelCurrencyEditLink, kelComplexEditLink, kelFractionEditLink2,
@@ -149,7 +150,15 @@ void TForm1::ReadLinkKeys(TKelStartInspectorLink *Link, bool LeftRight, bool UpD
 }
 
 void TForm1::ReadLinkProperties() {
-  //                                      LR    UD     HE    PN     Ret
+  //                                          LR     UD    HE     PN     Ret
+  ReadLinkKeys(kelComboLookupEditLink, false, true, false, false, true);
+  kelComboLookupEditLink->SetDropDownCount(5);
+  kelComboLookupEditLink->SetDropDownHeigth(100);
+  QStringList lookupItems;
+  for (int i = 1; i <= 10; ++i)
+    lookupItems << QStringLiteral("Item %1").arg(i);
+  kelComboLookupEditLink->SetItems(lookupItems);
+
   ReadLinkKeys(kelSuperEditLink, true, false, true, false, false);
   kelSuperEditLink->SetUIUsage({});
   kelSuperEditLink->SetColorBorderFocus(clWindow);
@@ -284,6 +293,9 @@ TInspectorItem *TForm1::AddRow(TInspectorPanel *Panel, const QString &Caption,
 
 void TForm1::ReadRows() {
   // Only rows whose link exists are listed, in the order the panels show them.
+  AddRow(ComboPanel, QStringLiteral("Lookup Combo"), kelComboLookupEditLink,
+         QStringLiteral("Item 2"), 48);
+
   AddRow(MiscPanel, QStringLiteral("Edit"), kelQalEditEditLink, QString(), 29);
   AddRow(MiscPanel, QStringLiteral("Curr Edit"), kelCurrEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("Long Curr Edit"), kelLongCurrEditLink, QStringLiteral("0"), 29);

@@ -26,21 +26,11 @@ TKelStartInspectorLink::TKelStartInspectorLink(QObject *AOwner) : TInspectorEdit
   SetWantKeyHomeEnd(true);
 }
 
-void TKelStartInspectorLink::ApplyUISettings(TKelCustomStartEdit *Editor) const {
-  Editor->SetUICtrl(fUICtrl);
-  Editor->SetUIUsage(fUIUsage);
-}
-
-void TKelStartInspectorLink::PrepareEditor(TKelCustomStartEdit *Editor, QWidget *AParent,
-                                           QSize InitialSize) {
-  Editor->resize(InitialSize);
-  Editor->setParent(AParent);
-  Editor->hide();
-  Editor->SetOnKeyDown([link = QPointer<TKelStartInspectorLink>(this)](
-                           QObject *Sender, uint16_t &Key, TShiftState Shift) {
+TKeyEvent TKelStartInspectorLink::KeyDownToInspector() {
+  return [link = QPointer<TKelStartInspectorLink>(this)](QObject *Sender, uint16_t &Key,
+                                                         TShiftState Shift) {
     if (link) link->EditKeyDown(Sender, Key, Shift);
-  });
-  ApplyUISettings(Editor);
+  };
 }
 
 bool TKelStartInspectorLink::EndEntry() {

@@ -57,11 +57,23 @@ public:
   bool EndEntry() override;
 
 protected:
-  // Hands the link's controller and usage to an editor.
-  void ApplyUISettings(TKelCustomStartEdit *Editor) const;
-  // What every text-box link does when it creates its editor: size, parent, hidden,
-  // key-down hooked to EditKeyDown, controller and usage.
-  void PrepareEditor(TKelCustomStartEdit *Editor, QWidget *AParent, QSize InitialSize);
+  // Hands the link's controller and usage to an editor, list or composite.
+  template <typename Control> void ApplyUISettings(Control *Editor) const {
+    Editor->SetUICtrl(fUICtrl);
+    Editor->SetUIUsage(fUIUsage);
+  }
+  // What every link does when it creates its editor: size, parent, hidden, key-down
+  // hooked to EditKeyDown, controller and usage.
+  template <typename Control>
+  void PrepareEditor(Control *Editor, QWidget *AParent, QSize InitialSize) {
+    Editor->resize(InitialSize);
+    Editor->setParent(AParent);
+    Editor->hide();
+    Editor->SetOnKeyDown(KeyDownToInspector());
+    ApplyUISettings(Editor);
+  }
+  // The editor's key-down handler: EditKeyDown of this link while it lives.
+  TKeyEvent KeyDownToInspector();
   // Gives the keyboard back to the inspector before an editor that still has it
   // hides (hiding it would send the focus out of the inspector); the editor is
   // left as any field is: colours, OnExit.
@@ -103,7 +115,7 @@ public:
   void CreateEditor(QWidget *AParent) override {
     TKelStartNInspectorLink::CreateEditor(AParent);
     if (!fEdit) fEdit = NewEditor(AParent);
-    PrepareEditor(fEdit, AParent, InitialSize());
+    PrepareEditor(fEdit.data(), AParent, InitialSize());
   }
   void DestroyEditor() override {
     TKelStartNInspectorLink::DestroyEditor();

@@ -138,4 +138,20 @@ void TKelInspSuperEditLink::SetOriginalValue() {
   if (Edit() && !fOrigValue.isEmpty()) Edit()->SetText(fOrigValue);
 }
 
+// ---- TKelInspLookUpComboBoxEditLink
+
+TKelInspLookUpComboBoxEditLink::TKelInspLookUpComboBoxEditLink(QObject *AOwner)
+    : TKelInspListLink(AOwner, 5) {}
+
+void TKelInspLookUpComboBoxEditLink::CopySettings() { fEdit->SetItems(fItems); }
+
+void TKelInspLookUpComboBoxEditLink::LoadRow(TInspectorItem *Item) {
+  fOrigValue = Item->TextValue();
+  fEdit->SetAsItem(fOrigValue);
+}
+
+QString TKelInspLookUpComboBoxEditLink::RowText() const { return fEdit->AsItem(); }
+
+void TKelInspLookUpComboBoxEditLink::RestoreRow() { fEdit->SetAsItem(fOrigValue); }
+
 } // namespace kel

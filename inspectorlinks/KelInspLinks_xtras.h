@@ -1,20 +1,25 @@
 #pragma once
-// The edit links of the value rows: fractions, complex numbers and the super edit.
+// The edit links of the value rows: fractions, complex numbers, the super edit and
+// the lookup list.
 //
 //   TKelInspComplexEditLink   TKelComplexEdit: the row holds "re: im"
 //   TKelInspFractionEditLink  TKelFractionEdit: the row holds "n/d"
 //   TKelInspFractEditLink     TKelFractEdit: the row's text is the fraction's text
 //   TKelInspSuperEditLink     TKelSuperEdit: plain text, with the super edit's
 //                             settings kept by the link
+//   TKelInspLookUpComboBoxEditLink  TKelLookUpComboBox with the link's Items
 //
 // The composite links write back what they read: the parts of the row's text are
 // read with their blanks trimmed, so "2: 3" reads as 2 and 3.
 
+#include "editors/KelQalComboBox.h"
 #include "editors/KelQalComplexEdit.h"
 #include "editors/KelQalEdit2.h"
 #include "editors/KelQalFractionEdit.h"
 #include "inspectorlinks/KelInspLinks.h"
+#include "inspectorlinks/KelInspListLink.h"
 
+#include <QStringList>
 #include <cstdint>
 
 namespace kel {
@@ -256,6 +261,31 @@ protected:
   bool fShowThousandSeparators = false;
   bool fTrimLeading = false;
   bool fTrimTrailing = false;
+};
+
+// A list of free items. The row's text is loaded as the list's text, so a row that
+// holds one of the items starts with it chosen, and Enter without a choice writes
+// the same text back; Escape brings back the text the edit started with.
+class TKelInspLookUpComboBoxEditLink : public TKelInspListLink<TKelLookUpComboBox> {
+  Q_OBJECT
+public:
+  explicit TKelInspLookUpComboBoxEditLink(QObject *AOwner = nullptr);
+
+  // The list's items; setting copies them.
+  const QStringList &Items() const { return fItems; }
+  void SetItems(const QStringList &Value) { fItems = Value; }
+  int DropDownHeigth() const { return fDropHeight; }
+  void SetDropDownHeigth(int Value) { fDropHeight = Value; }
+
+protected:
+  void CopySettings() override;
+  void LoadRow(TInspectorItem *Item) override;
+  QString RowText() const override;
+  void RestoreRow() override;
+
+private:
+  QStringList fItems;
+  QString fOrigValue;
 };
 
 } // namespace kel

@@ -1,10 +1,11 @@
 #pragma once
 // The demo window shown and active with its "Miscellaneous" panel open, under
-// English settings, and the steps a user takes on its rows.
+// English settings, and the steps a user takes on its rows (of any panel).
 
 #include "demo/UInspectorBarKelEditors.h"
 
 #include "tests/support/KelTestSupport.h"
+#include "tests/support/KelUiTestSupport.h"
 
 #include <QApplication>
 #include <QTest>
@@ -19,9 +20,11 @@ protected:
     EXPECT_TRUE(QTest::qWaitForWindowActive(&fForm));
     fForm.MiscPanel->SetState(mpsOpen);
   }
+  // The row of that caption in any panel.
   TInspectorItem *Row(const QString &caption) const {
-    for (int i = 0; i < fForm.MiscPanel->ItemCount(); ++i)
-      if (fForm.MiscPanel->Item(i)->Caption() == caption) return fForm.MiscPanel->Item(i);
+    for (const TInspectorPanel *panel : {fForm.SpinPanel, fForm.ComboPanel, fForm.MiscPanel})
+      for (int i = 0; i < panel->ItemCount(); ++i)
+        if (panel->Item(i)->Caption() == caption) return panel->Item(i);
     return nullptr;
   }
   TInspectorItem *Row(const char *caption) const { return Row(QString::fromLatin1(caption)); }
@@ -32,9 +35,9 @@ protected:
                       fForm.InspectorBar1->ValueRect(item).center());
   }
   static void Type(const char *text) {
-    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+    QTest::keyClicks(KeyboardTarget(), QString::fromLatin1(text));
   }
-  static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  static void Press(Qt::Key key) { QTest::keyClick(KeyboardTarget(), key); }
 
   TForm1 fForm;
 };

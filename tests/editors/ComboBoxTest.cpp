@@ -29,16 +29,10 @@ QStringList TenItems() {
 
 // Opens the list with a click on its button and clicks the row: the user's choice.
 void ChooseWithMouse(QComboBox &list, int row) {
-  QTest::mouseClick(&list, Qt::LeftButton, {}, QPoint(list.width() - 6, list.height() / 2));
-  QAbstractItemView *view = list.view();
-  ASSERT_TRUE(view->isVisible()) << "the list did not drop down";
-  const QRect item = view->visualRect(view->model()->index(row, 0));
-  // The first release after a drop-down is ignored for a moment (a click that
-  // opened the list must not also choose); a user takes longer than that.
-  QTest::qWait(QApplication::doubleClickInterval() + 50);
-  QTest::mouseMove(view->viewport(), item.center());
-  QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
-  ASSERT_FALSE(view->isVisible()) << "the choice did not close the list";
+  kel::test::DropDownWithMouse(list);
+  ASSERT_TRUE(list.view()->isVisible()) << "the list did not drop down";
+  kel::test::ClickListRow(list, row);
+  ASSERT_FALSE(list.view()->isVisible()) << "the choice did not close the list";
 }
 
 class ComboForm : public ::testing::Test {

@@ -4,6 +4,7 @@
 
 #include "inspector/InspectorBar.h"
 #include "tests/support/KelTestSupport.h"
+#include "tests/support/KelUiTestSupport.h"
 #include "uisettings/KelQalUICtrl.h"
 
 #include <QApplication>
@@ -50,9 +51,9 @@ protected:
   }
   // Keys and text go to whatever has the focus, as the user's do.
   static void Type(const char *text) {
-    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(text));
+    QTest::keyClicks(KeyboardTarget(), QString::fromLatin1(text));
   }
-  static void Press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+  static void Press(Qt::Key key) { QTest::keyClick(KeyboardTarget(), key); }
 
   QWidget fWindow;
   TKelUICtrl *fCtrl;
