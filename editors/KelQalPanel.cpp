@@ -247,7 +247,8 @@ void TKelCustomBtnPanel::SelectAll() {
 void TKelCustomBtnPanel::SetSelTextBuf(const QChar *Buffer) {
   if (!Buffer) return;
   qsizetype n = 0;
-  while (!Buffer[n].isNull()) ++n;
+  while (!Buffer[n].isNull())
+    ++n;
   SetSelText(QString(Buffer, n));
 }
 

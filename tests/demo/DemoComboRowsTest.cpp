@@ -107,7 +107,7 @@ TEST_F(DemoComboRows, the_wheel_over_the_panel_scrolls_and_changes_no_value) {
   }
   TInspectorItem *row = Row("Lookup Combo");
   Click(row);
-  Press(Qt::Key_Escape); // the list closes, the edit runs on
+  Press(Qt::Key_Escape);           // the list closes, the edit runs on
   fForm.InspectorBar1->setFocus(); // the list stays in its place without the focus
   ASSERT_FALSE(Lookup()->hasFocus());
   const int before = fForm.InspectorBar1->ScrollBar()->value();

@@ -251,8 +251,8 @@ TEST(ComboItems, load_once_on_first_use_never_in_the_constructor_nor_on_a_move) 
   EXPECT_EQ(list->Loads, 0);
   first.show();
   EXPECT_EQ(list->Loads, 1);
-  EXPECT_EQ(list->Items(), (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob"),
-                                        QStringLiteral("Cy")}));
+  EXPECT_EQ(list->Items(),
+            (QStringList{QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy")}));
   EXPECT_EQ(list->ItemIndex(), -1);
   list->SetItemIndex(2);
   list->setParent(&second);
@@ -381,7 +381,6 @@ TEST_F(ComboForm, a_controller_gives_its_colours_even_with_an_empty_UIUsage) {
   EXPECT_EQ(Background(c), Painted(clLime));
   c.SetUIUsage({eutColorSet});
   EXPECT_EQ(Background(c), Painted(clFuchsia));
-
 }
 
 TEST_F(ComboForm, a_controller_that_goes_away_leaves_the_list_its_own_colours) {
