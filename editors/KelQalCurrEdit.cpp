@@ -24,7 +24,7 @@ enum TKelCurrencyScopeUse { ecsDisplay, ecsConvert, ecsMessage };
 class TKelCurrencyScope {
 public:
   TKelCurrencyScope(const TKelBaseCurrEdit &Edit, TKelCurrencyScopeUse Use)
-      : fSeparators(Edit.fCustomSeparators, Edit.fCustomThousands, Edit.fCustomDecimal) {
+      : fSeparators(Edit.SeparatorScope(true)) {
     const bool custom = Edit.fFormatType == ecfCustom;
     if (custom) FormatSettings().CurrencyString = Edit.fCurrencyStr;
     if (Use == ecsConvert) return;
@@ -65,12 +65,9 @@ Extended PowerOfTen(int Exponent) {
 
 // ---- TKelBaseCurrEdit -------------------------------------------------------------
 
-TKelBaseCurrEdit::TKelBaseCurrEdit(QWidget *parent)
-    : TKelBaseEdit(parent), fCustomThousands(FormatSettings().ThousandSeparator),
-      fCustomDecimal(FormatSettings().DecimalSeparator) {
+TKelBaseCurrEdit::TKelBaseCurrEdit(QWidget *parent) : TKelBaseEdit(parent) {
   fDataType = btCurrency;
   GetSystemCurrencyFormat(fCurrencyStr, fCurrencyFormat, fNegativeFormat);
-  fHoldText = ControlText();
   ConvertOnEveryChange(this, [this] { ConvertTyped(); });
   DoDisplay();
 }
@@ -213,31 +210,7 @@ void TKelBaseCurrEdit::SetBoundUpper(Extended Value) {
   KeepMoneyBounds(lower, upper);
 }
 
-void TKelBaseCurrEdit::SetThousandSeparators(TKelSeparatorStyle Value) {
-  if (!SetIfChanged(fThousandSeparators, Value)) return;
-  fShowThousandSeparators = Value != essNone;
-  DoDisplay();
-}
-
-void TKelBaseCurrEdit::SetShowThousandSeparators(bool Value) {
-  if (fShowThousandSeparators != Value) SetThousandSeparators(Value ? essExit : essNone);
-}
-
-void TKelBaseCurrEdit::SetCustomSeparators(bool Value) {
-  if (SetIfChanged(fCustomSeparators, Value)) DoDisplay();
-}
-
-void TKelBaseCurrEdit::SetCustomThousands(QChar Value) {
-  if (SetIfChanged(fCustomThousands, Value)) DoDisplay();
-}
-
-void TKelBaseCurrEdit::SetCustomDecimal(QChar Value) {
-  if (SetIfChanged(fCustomDecimal, Value)) DoDisplay();
-}
-
-QChar TKelBaseCurrEdit::DecimalInForce() const {
-  return SeparatorsInForce(fCustomSeparators, fCustomThousands, fCustomDecimal).Decimal;
-}
+QChar TKelBaseCurrEdit::DecimalInForce() const { return SeparatorsInUse(true).Decimal; }
 
 // ---- Text and amount --------------------------------------------------------------
 
@@ -299,50 +272,32 @@ void TKelBaseCurrEdit::ConvertTyped() {
 
 void TKelBaseCurrEdit::DoEnter() {
   TKelBaseEdit::DoEnter();
-  fHoldText = ControlText();
+  HoldText();
 }
 
 void TKelBaseCurrEdit::KeyDown(uint16_t &Key, TShiftState Shift) {
-  fHoldText = ControlText();
+  HoldText();
   TKelBaseEdit::KeyDown(Key, Shift);
 }
 
 void TKelBaseCurrEdit::InFormatScope(const std::function<void()> &Fn) const {
-  const TSeparatorScope scope(fCustomSeparators, fCustomThousands, fCustomDecimal);
+  const TSeparatorScope scope = SeparatorScope(true);
   Fn();
 }
 
 // Letters and currency symbols may be typed; only a second decimal separator is
-// refused, before anything of the text is deleted.
+// refused, with a beep.
 void TKelBaseCurrEdit::FilterKey(QChar &Key) {
-  if (fAllowAllChars || fReadOnly || Key != DecimalInForce()) return;
-  TEditText edit{ControlText(), hasSelectedText() ? selectionStart() : cursorPosition(),
-                 int(selectedText().size())};
-  if (!DecimalKeyAccepted(edit, Key, fNull)) {
-    Key = QChar();
-    MessageBeep();
-    return;
-  }
-  if (fNull)
-    LeaveNullCleared();
-  else if (hasSelectedText())
-    del();
+  if (fAllowAllChars || fReadOnly || Key != DecimalInForce() || DecimalKeyTaken(Key)) return;
+  Key = QChar();
+  MessageBeep();
 }
 
-void TKelBaseCurrEdit::ShapeTypedText() {
-  if (fThousandSeparators != essAuto || ControlText() == fHoldText) return;
-  TValueGuard noDisplay(fNoDisplayUpdate, true);
-  RegroupText();
-}
+void TKelBaseCurrEdit::ShapeTypedText() { RegroupTypedText(); }
 
-void TKelBaseCurrEdit::RegroupText() {
-  const TSeparatorScope scope(fCustomSeparators, fCustomThousands, fCustomDecimal);
-  TEditText edit{ControlText(), cursorPosition(), 0};
-  // Blanks stay: the one before a currency string may just have been typed.
-  if (!RegroupEdit(edit, false, true) || edit.Text == ControlText()) return;
-  SetText(edit.Text);
-  setCursorPosition(edit.SelStart);
-}
+// Western grouping only, and the blanks stay: the one before a currency string may
+// just have been typed.
+void TKelBaseCurrEdit::RegroupText() { RegroupWith(true, false, true); }
 
 // ---- The money editors ------------------------------------------------------------
 

@@ -19,6 +19,7 @@
 
 #include "calendar/KelQalCurrency.h"
 #include "editors/KelQalEdit.h"
+#include "editors/KelQalNumEdit.h"
 #include "platform/KelTypes.h"
 
 #include <cstdint>
@@ -26,8 +27,10 @@
 
 namespace kel {
 
-class TKelBaseCurrEdit : public TKelBaseEdit {
+class TKelBaseCurrEdit : public TKelBaseEdit, public TKelSeparatorSettings<TKelBaseCurrEdit> {
   Q_OBJECT
+  friend class TKelSeparatorSettings<TKelBaseCurrEdit>;
+
 public:
   explicit TKelBaseCurrEdit(QWidget *parent = nullptr);
 
@@ -71,18 +74,6 @@ public:
   void SetBoundLower(Extended Value);
   Extended BoundUpper() const { return ffBoundUpper; }
   void SetBoundUpper(Extended Value);
-
-  TKelSeparatorStyle ThousandSeparators() const { return fThousandSeparators; }
-  void SetThousandSeparators(TKelSeparatorStyle Value);
-  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
-  void SetShowThousandSeparators(bool Value);
-  // The editor's own separators instead of the locale's.
-  bool CustomSeparators() const { return fCustomSeparators; }
-  void SetCustomSeparators(bool Value);
-  QChar CustomThousands() const { return fCustomThousands; }
-  void SetCustomThousands(QChar Value);
-  QChar CustomDecimal() const { return fCustomDecimal; }
-  void SetCustomDecimal(QChar Value);
 
   // Replaces reading the shown amount from the text (the currency string gone).
   const TKelConvertFloatEvent &OnConvert() const { return fOnConvert; }
@@ -133,14 +124,6 @@ protected:
   TNegativeFormatType fNegativeFormat = nftFront;
   bool fFullAccuracy = false;
   Extended fScale = 1;
-  bool fShowThousandSeparators = false;
-  TKelSeparatorStyle fThousandSeparators = essNone;
-  bool fCustomSeparators = false;
-  QChar fCustomThousands;
-  QChar fCustomDecimal;
-  // The text at entry and at the last key-down: regrouping runs only when a key
-  // changed it.
-  QString fHoldText;
 
 private:
   // The bounds' money values, for the money editors.

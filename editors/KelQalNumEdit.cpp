@@ -49,27 +49,12 @@ Extended ReadFloatText(const TFloatReading &reading, const TKelConvertFloatEvent
 
 // ---- TKelBaseNumericEdit ----------------------------------------------------------
 
-TKelBaseNumericEdit::TKelBaseNumericEdit(QWidget *parent)
-    : TKelBaseEdit(parent), fCustomThousands(FormatSettings().ThousandSeparator),
-      fCustomDecimal(FormatSettings().DecimalSeparator) {
-  fHoldText = ControlText();
+TKelBaseNumericEdit::TKelBaseNumericEdit(QWidget *parent) : TKelBaseEdit(parent) {
   ConvertOnEveryChange(this, [this] { ConvertText(); });
 }
 
 void TKelBaseNumericEdit::SetShowPosSign(bool Value) {
   if (SetIfChanged(fShowPosSign, Value)) DoDisplay();
-}
-
-void TKelBaseNumericEdit::SetThousandSeparators(TKelSeparatorStyle Value) {
-  if (fThousandSeparators == Value) return;
-  fThousandSeparators = Value;
-  fShowThousandSeparators = Value != essNone;
-  DoDisplay();
-}
-
-void TKelBaseNumericEdit::SetShowThousandSeparators(bool Value) {
-  if (fShowThousandSeparators == Value) return;
-  SetThousandSeparators(Value ? essExit : essNone);
 }
 
 void TKelBaseNumericEdit::SetZeroPad(bool Value) {
@@ -78,18 +63,6 @@ void TKelBaseNumericEdit::SetZeroPad(bool Value) {
 
 void TKelBaseNumericEdit::SetLakhFormatting(bool Value) {
   if (SetIfChanged(fLakhFormatting, Value)) DoDisplay();
-}
-
-void TKelBaseNumericEdit::SetCustomSeparators(bool Value) {
-  if (SetIfChanged(fCustomSeparators, Value)) DoDisplay();
-}
-
-void TKelBaseNumericEdit::SetCustomThousands(QChar Value) {
-  if (SetIfChanged(fCustomThousands, Value)) DoDisplay();
-}
-
-void TKelBaseNumericEdit::SetCustomDecimal(QChar Value) {
-  if (SetIfChanged(fCustomDecimal, Value)) DoDisplay();
 }
 
 void TKelBaseNumericEdit::SetDecimalPlaces(uint8_t Value) {
@@ -112,15 +85,9 @@ QChar TKelBaseNumericEdit::ThousandsInForce() const { return InForce().Thousands
 
 QChar TKelBaseNumericEdit::DecimalInForce() const { return InForce().Decimal; }
 
-TSeparators TKelBaseNumericEdit::InForce() const {
-  return SeparatorsInForce(fCustomSeparators, fCustomThousands,
-                           HasDecimals() ? fCustomDecimal : QChar());
-}
+TSeparators TKelBaseNumericEdit::InForce() const { return SeparatorsInUse(HasDecimals()); }
 
-TSeparatorScope TKelBaseNumericEdit::Separators() const {
-  return TSeparatorScope(fCustomSeparators, fCustomThousands,
-                         HasDecimals() ? fCustomDecimal : QChar());
-}
+TSeparatorScope TKelBaseNumericEdit::Separators() const { return SeparatorScope(HasDecimals()); }
 
 QString TKelBaseNumericEdit::FixedText(Extended X, uint8_t Decimals, bool Trim) const {
   return FixedPointText(X, Decimals, Trim, fThousandSeparators != essNone, fLakhFormatting);
@@ -147,24 +114,12 @@ bool TKelBaseNumericEdit::IsValidChar(QChar Key) {
 
 void TKelBaseNumericEdit::DoEnter() {
   TKelBaseEdit::DoEnter();
-  fHoldText = ControlText();
+  HoldText();
 }
 
 void TKelBaseNumericEdit::KeyDown(uint16_t &Key, TShiftState Shift) {
-  fHoldText = ControlText();
+  HoldText();
   TKelBaseEdit::KeyDown(Key, Shift);
-}
-
-TEditText TKelBaseNumericEdit::CurrentEdit() const {
-  if (!hasSelectedText()) return TEditText{ControlText(), cursorPosition(), 0};
-  return TEditText{ControlText(), selectionStart(), int(selectedText().size())};
-}
-
-void TKelBaseNumericEdit::TakeKeyRoom() {
-  if (fNull)
-    LeaveNullCleared();
-  else if (hasSelectedText())
-    del();
 }
 
 void TKelBaseNumericEdit::SetValueSign(bool Negative) {
@@ -202,23 +157,14 @@ void TKelBaseNumericEdit::FilterKey(QChar &Key) {
     if (action != skaType) Key = QChar();
     setModified(true);
   } else if (HasDecimals() && Key == DecimalInForce()) {
-    // Decided before anything is deleted: a refused separator keeps the selection.
-    TEditText edit = CurrentEdit();
-    if (DecimalKeyAccepted(edit, Key, fNull))
-      TakeKeyRoom();
-    else
-      Key = QChar();
+    if (!DecimalKeyTaken(Key)) Key = QChar();
   } else if (fForceDecimals && key >= u'0' && key <= u'9' && !fNull &&
              ForceDecimalsRefuses(CurrentEdit(), DecimalInForce(), fDecimals)) {
     Key = QChar();
   }
 }
 
-void TKelBaseNumericEdit::ShapeTypedText() {
-  if (fThousandSeparators != essAuto || ControlText() == fHoldText) return;
-  TValueGuard noDisplay(fNoDisplayUpdate, true);
-  RegroupText();
-}
+void TKelBaseNumericEdit::ShapeTypedText() { RegroupTypedText(); }
 
 // The field's own decimal separator: with the locale's, a field with custom
 // separators would never find its decimal part full.
@@ -227,12 +173,6 @@ bool TKelBaseNumericEdit::EntryComplete() const {
          (fAutoAdvDecimals && DecimalPartFull(ControlText(), DecimalInForce(), fDecimals));
 }
 
-void TKelBaseNumericEdit::RegroupText() {
-  const TSeparatorScope scope = Separators();
-  TEditText edit = CurrentEdit();
-  if (!RegroupEdit(edit, fLakhFormatting) || edit.Text == ControlText()) return;
-  SetText(edit.Text);
-  setCursorPosition(edit.SelStart);
-}
+void TKelBaseNumericEdit::RegroupText() { RegroupWith(HasDecimals(), fLakhFormatting, false); }
 
 } // namespace kel

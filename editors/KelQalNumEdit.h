@@ -15,8 +15,10 @@
 // The value follows the text: every change of the text converts it, and leaving
 // the field converts, redisplays and checks the bounds (TKelBaseEdit).
 
+#include "common/KelQalSetters.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalNumEditRules.h"
+#include "platform/KelFormatSettings.h"
 #include "platform/KelTypes.h"
 
 #include <cstdint>
@@ -71,19 +73,122 @@ private:
   const Edit *Self() const { return static_cast<const Edit *>(this); }
 };
 
-class TKelBaseNumericEdit : public TKelBaseEdit {
+// What the number and money editors share about separators: the thousands
+// separator style, the editor's own separators, the text a key starts from and
+// regrouping the text a key changed (essAuto), and the one-decimal-separator rule.
+// Edit is the editor class, which shows and regroups through its own operations.
+template <typename Edit> class TKelSeparatorSettings {
+public:
+  TKelSeparatorStyle ThousandSeparators() const { return fThousandSeparators; }
+  void SetThousandSeparators(TKelSeparatorStyle Value) {
+    if (!SetIfChanged(fThousandSeparators, Value)) return;
+    fShowThousandSeparators = Value != essNone;
+    Self()->DoDisplay();
+  }
+  // Separators on leaving the field (essExit) or none.
+  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
+  void SetShowThousandSeparators(bool Value) {
+    if (fShowThousandSeparators != Value) SetThousandSeparators(Value ? essExit : essNone);
+  }
+  // The editor's own separators instead of the locale's.
+  bool CustomSeparators() const { return fCustomSeparators; }
+  void SetCustomSeparators(bool Value) {
+    if (SetIfChanged(fCustomSeparators, Value)) Self()->DoDisplay();
+  }
+  QChar CustomThousands() const { return fCustomThousands; }
+  void SetCustomThousands(QChar Value) {
+    if (SetIfChanged(fCustomThousands, Value)) Self()->DoDisplay();
+  }
+  QChar CustomDecimal() const { return fCustomDecimal; }
+  void SetCustomDecimal(QChar Value) {
+    if (SetIfChanged(fCustomDecimal, Value)) Self()->DoDisplay();
+  }
+
+protected:
+  TKelSeparatorSettings()
+      : fCustomThousands(FormatSettings().ThousandSeparator),
+        fCustomDecimal(FormatSettings().DecimalSeparator) {}
+
+  // The separators the editor types and shows with; without a decimal part the
+  // locale's decimal separator stays.
+  TSeparators SeparatorsInUse(bool WithDecimal) const {
+    return SeparatorsInForce(fCustomSeparators, fCustomThousands,
+                             WithDecimal ? fCustomDecimal : QChar());
+  }
+  // While it lives the editor's separators stand in the format settings.
+  TSeparatorScope SeparatorScope(bool WithDecimal) const {
+    return TSeparatorScope(fCustomSeparators, fCustomThousands,
+                           WithDecimal ? fCustomDecimal : QChar());
+  }
+
+  // The text and selection the typing rules see.
+  TEditText CurrentEdit() const {
+    const Edit *e = Self();
+    if (!e->hasSelectedText()) return TEditText{e->ControlText(), e->cursorPosition(), 0};
+    return TEditText{e->ControlText(), e->selectionStart(), int(e->selectedText().size())};
+  }
+  // The typed key replaces the selection, or the whole null display.
+  void TakeKeyRoom() {
+    Edit *e = Self();
+    if (e->fNull)
+      e->LeaveNullCleared();
+    else if (e->hasSelectedText())
+      e->del();
+  }
+  // A decimal separator key: refused (false) when the text would keep another one,
+  // and then nothing of the text or the selection is gone.
+  bool DecimalKeyTaken(QChar Key) {
+    TEditText edit = CurrentEdit();
+    if (!DecimalKeyAccepted(edit, Key, Self()->fNull)) return false;
+    TakeKeyRoom();
+    return true;
+  }
+
+  // Puts the thousands separators of the text being typed back in place, the caret
+  // behind the same digit.
+  void RegroupWith(bool WithDecimal, bool Lakh, bool KeepBlanks) {
+    Edit *e = Self();
+    const TSeparatorScope scope = SeparatorScope(WithDecimal);
+    TEditText edit = CurrentEdit();
+    if (!RegroupEdit(edit, Lakh, KeepBlanks) || edit.Text == e->ControlText()) return;
+    e->SetText(edit.Text);
+    e->setCursorPosition(edit.SelStart);
+  }
+  // Entering the field and every key-down note the text the key starts from.
+  void HoldText() { fHoldText = Self()->ControlText(); }
+  // With essAuto, regroups the text a key changed, without redisplaying it.
+  void RegroupTypedText() {
+    Edit *e = Self();
+    if (fThousandSeparators != essAuto || e->ControlText() == fHoldText) return;
+    TValueGuard noDisplay(e->fNoDisplayUpdate, true);
+    e->RegroupText();
+  }
+
+  bool fShowThousandSeparators = false;
+  TKelSeparatorStyle fThousandSeparators = essNone;
+  // The text at entry and at the last key-down: regrouping runs only when a key
+  // changed it.
+  QString fHoldText;
+  bool fCustomSeparators = false;
+  QChar fCustomThousands;
+  QChar fCustomDecimal;
+
+private:
+  Edit *Self() { return static_cast<Edit *>(this); }
+  const Edit *Self() const { return static_cast<const Edit *>(this); }
+};
+
+class TKelBaseNumericEdit : public TKelBaseEdit,
+                            public TKelSeparatorSettings<TKelBaseNumericEdit> {
   Q_OBJECT
+  friend class TKelSeparatorSettings<TKelBaseNumericEdit>;
+
 public:
   explicit TKelBaseNumericEdit(QWidget *parent = nullptr);
 
   // Positive values show a "+".
   bool ShowPosSign() const { return fShowPosSign; }
   void SetShowPosSign(bool Value);
-  TKelSeparatorStyle ThousandSeparators() const { return fThousandSeparators; }
-  void SetThousandSeparators(TKelSeparatorStyle Value);
-  // Separators on leaving the field (essExit) or none.
-  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
-  void SetShowThousandSeparators(bool Value);
   // "+" and "-" set the sign of the whole value instead of being typed.
   bool UseSignToggling() const { return fUseSignToggling; }
   void SetUseSignToggling(bool Value) { fUseSignToggling = Value; }
@@ -96,16 +201,10 @@ public:
   bool LakhFormatting() const { return fLakhFormatting; }
   void SetLakhFormatting(bool Value);
 
-  // The editor's own separators instead of the locale's.
-  bool CustomSeparators() const { return fCustomSeparators; }
-  void SetCustomSeparators(bool Value);
-  QChar CustomThousands() const { return fCustomThousands; }
-  void SetCustomThousands(QChar Value);
-
 protected:
   // Published by the editors that have decimals or a sign.
-  QChar CustomDecimal() const { return fCustomDecimal; }
-  void SetCustomDecimal(QChar Value);
+  using TKelSeparatorSettings::CustomDecimal;
+  using TKelSeparatorSettings::SetCustomDecimal;
   uint8_t DecimalPlaces() const { return fDecimals; }
   void SetDecimalPlaces(uint8_t Value);
   // Digits beyond DecimalPlaces are refused.
@@ -159,26 +258,15 @@ protected:
   bool fShowPosSign = false;
   bool fUseSignToggling = true;
   bool fZeroPad = false;
-  bool fShowThousandSeparators = false;
-  TKelSeparatorStyle fThousandSeparators = essNone;
-  // The text at entry and at the last key-down: regrouping runs only when a key
-  // changed it.
-  QString fHoldText;
   bool fAllowThouSepInput = true;
   bool fLakhFormatting = false;
   bool fAllowDecSepInput = true;
   bool fAllowNegInput = true;
-  bool fCustomSeparators = false;
-  QChar fCustomThousands;
-  QChar fCustomDecimal;
   uint8_t fDecimals = 4;
   bool fForceDecimals = false;
   bool fAutoAdvDecimals = false;
 
 private:
-  TEditText CurrentEdit() const;
-  // The typed key replaces the selection, or the whole null display.
-  void TakeKeyRoom();
   // "+" and "-": the value keeps its magnitude and takes the sign.
   void SetValueSign(bool Negative);
 };
