@@ -4,8 +4,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
-
 namespace kel {
 
 QRect PlaceEditor(const QRect &R, TKelInspPlacement Placement) {
@@ -19,8 +17,6 @@ QRect PlaceEditor(const QRect &R, TKelInspPlacement Placement) {
   }
   return R;
 }
-
-uint8_t EditorDecimals(int Value) { return uint8_t(std::clamp(Value, 0, 255)); }
 
 // ---- TKelStartInspectorLink
 
@@ -64,11 +60,12 @@ void TKelStartInspectorLink::FreeEditor(QWidget *Editor) {
 
 // ---- TKelStartNInspectorLink: the text-box pattern
 
-void TKelStartNInspectorLink::PlaceTextEditor(TKelCustomEdit *Editor, const QRect &Place,
+void TKelStartNInspectorLink::PlaceTextEditor(TKelCustomEdit *Editor, const QRect &R,
                                               TInspectorItem *Item) const {
-  Editor->setGeometry(Place);
+  Editor->setGeometry(PlaceEditor(R, eipInset));
   if (const TInspectorPanel *panel = Item->InspectorPanel())
     Editor->setFont(panel->Font().ToQFont());
+  ApplyUISettings(Editor);
 }
 
 void TKelStartNInspectorLink::LoadTextEditor(TKelCustomEdit *Editor, TInspectorItem *Item,

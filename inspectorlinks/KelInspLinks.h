@@ -5,13 +5,11 @@
 //
 //   TKelStartInspectorLink   UI controller and usage handed to the editor
 //   TKelStartNInspectorLink  adds Null
-//   TKelInspBaseEditLink     the text-box pattern for a typed editor; a link
-//                            names its editor class and its settings
-//                            (TKelInspEditLinkOf<Editor, Settings>)
+//   TKelInspBaseEditLink     the text-box pattern for a typed editor; a descendant
+//                            names its editor class (TKelInspEditLinkOf<Editor>)
+//                            and copies its settings in SetProperties
 //   TKelInspQalEditLink      plain text, with a TKelQalEdit
-// (the last two share the text-box pattern, TKelInspTextBoxLink: SetProperties
-// places the editor, copies the link's settings (CopySettings, the one virtual a
-// link overrides) and hands over the controller and usage, once, at the end)
+// (the last two share the text-box pattern, TKelInspTextBoxLink)
 //
 // The editor is a child of the parent the inspector passes to CreateEditor, and the
 // link frees it too, so it dies with whichever goes first. Both hold it through a
@@ -26,7 +24,6 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
-#include <cstdint>
 
 namespace kel {
 
@@ -39,9 +36,6 @@ enum TKelInspPlacement {
   eipSpinOutset,      // 1 beyond R at the left and top, 2 beyond at the right
 };
 QRect PlaceEditor(const QRect &R, TKelInspPlacement Placement);
-
-// A link's decimal places as the editors keep them: 0 to 255.
-uint8_t EditorDecimals(int Value);
 
 class TKelStartInspectorLink : public TInspectorEditLink {
   Q_OBJECT
@@ -101,9 +95,8 @@ public:
   void SetNull(bool Value) { fNull = Value; }
 
 protected:
-  // The text-box pattern on any line editor of the suite. Place: the editor's
-  // rectangle, and the row panel's font.
-  void PlaceTextEditor(TKelCustomEdit *Editor, const QRect &Place, TInspectorItem *Item) const;
+  // The text-box pattern on any line editor of the suite.
+  void PlaceTextEditor(TKelCustomEdit *Editor, const QRect &R, TInspectorItem *Item) const;
   void LoadTextEditor(TKelCustomEdit *Editor, TInspectorItem *Item, QString &OrigValue) const;
   void StoreTextEditor(TKelCustomEdit *Editor, TInspectorItem *Item) const;
 
@@ -111,9 +104,8 @@ protected:
 };
 
 // The text-box pattern on one editor class of the suite: the editor is made once,
-// placed in the value cell with the panel's font, given the link's settings and
-// then its controller and usage, loaded with the row's text and focused; at the
-// stop the row gets the editor's text once its entry has passed.
+// placed inset in the value cell with the panel's font, loaded with the row's text
+// and focused; at the stop the row gets the editor's text after its exit sequence.
 template <typename E> class TKelInspTextBoxLink : public TKelStartNInspectorLink {
 public:
   using TKelStartNInspectorLink::TKelStartNInspectorLink;
@@ -130,17 +122,10 @@ public:
     FreeEditor(fEdit);
     fEdit = nullptr;
   }
-  // The same for every text-box link; a link adds its settings in CopySettings.
-  void SetProperties(const QRect &R, TInspectorItem *Item) final {
+  // Descendants call this first and then copy their settings into Edit().
+  void SetProperties(const QRect &R, TInspectorItem *Item) override {
     TKelStartNInspectorLink::SetProperties(R, Item);
-    if (!fEdit) return;
-    // The base placement, then the link's own rule over it, as the links' Parts
-    // place them: the height a font change gave the editor stays only with the
-    // inset.
-    PlaceTextEditor(fEdit, PlaceEditor(R, eipInset), Item);
-    if (Placement() != eipInset) fEdit->setGeometry(PlaceEditor(R, Placement()));
-    CopySettings();
-    ApplyUISettings(fEdit);
+    if (fEdit) PlaceTextEditor(fEdit, R, Item);
   }
   void StartEdit(TInspectorItem *Item) override {
     TKelStartNInspectorLink::StartEdit(Item);
@@ -160,13 +145,6 @@ public:
 protected:
   virtual E *NewEditor(QWidget *AOwner) = 0;
   virtual QSize InitialSize() const = 0;
-  // Where the editor goes in the value cell, after the inset that every text-box
-  // link gives it first.
-  virtual TKelInspPlacement Placement() const { return eipInset; }
-  // The link's own settings into its editor (there is one when this runs), in the
-  // order of the link's Part, each through the editor's setter so that its side
-  // effects apply. Nothing here.
-  virtual void CopySettings() {}
 
   QString fOrigValue;
   QPointer<E> fEdit;
@@ -184,29 +162,14 @@ protected:
   QSize InitialSize() const override { return QSize(0, 0); }
 };
 
-// A link with no settings of its own.
-struct TKelInspNoSettings {
-  template <typename Editor> void CopyTo(Editor &) const {}
-};
-
-// A typed text-box link in one line: names its editor class and the plain struct
-// of its published settings, whose CopyTo(Editor &) sets them in the editor in the
-// order of the link's Part:
-//
-//   class TKelInspHexEditLink : public TKelInspEditLinkOf<TKelHexEdit, TKelInspBoundsText> {
-//     Q_OBJECT
-//   public:
-//     using TKelInspEditLinkOf::TKelInspEditLinkOf;
-//   };
-template <typename Editor, typename Settings = TKelInspNoSettings>
-class TKelInspEditLinkOf : public TKelInspBaseEditLink, public Settings {
+// A typed link in one line: names the editor class and gets a typed Edit().
+template <typename Editor> class TKelInspEditLinkOf : public TKelInspBaseEditLink {
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
   Editor *Edit() const { return static_cast<Editor *>(TKelInspBaseEditLink::Edit()); }
 
 protected:
   TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new Editor(AOwner); }
-  void CopySettings() override { Settings::CopyTo(*Edit()); }
 };
 
 class TKelInspQalEditLink : public TKelInspTextBoxLink<TKelQalEdit> {

@@ -1,49 +1,42 @@
 #include "inspectorlinks/KelInspLinks_Calcs.h"
 
+#include <algorithm>
+
 namespace kel {
 
-void TKelInspIntSettings::CopyTo(TKelPosEdit &Edit) const {
-  Edit.SetCustomSeparators(fCustomSeparators);
-  Edit.SetCustomThousands(fCustomThousands);
-  Edit.SetShowThousandSeparators(fShowThousandSeparators);
-}
+uint8_t EditorDecimals(int Value) { return uint8_t(std::clamp(Value, 0, 255)); }
 
-void TKelInspFloatSettings::CopyTo(TKelPosFloatEdit &Edit) const {
-  Edit.SetCustomSeparators(fCustomSeparators);
-  Edit.SetShowThousandSeparators(fShowThousandSeparators);
-  Edit.SetCustomThousands(fCustomThousands);
-  Edit.SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
-  Edit.SetTrimTrailingZeroes(fTrimTrailingZeroes);
-}
-
-void TKelInspPercentSettings::CopyTo(TKelPercentEdit &Edit) const {
-  Edit.SetCustomSeparators(fCustomSeparators);
-  Edit.SetShowThousandSeparators(fShowThousandSeparators);
-  Edit.SetCustomDecimal(fCustomDecimal);
-  Edit.SetCustomThousands(fCustomThousands);
-  Edit.SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
-  Edit.SetShowPercent(fShowPercent);
-}
-
-void TKelInspSciSettings::CopyTo(TKelSciFloatEdit &Edit) const {
-  Edit.SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
-  Edit.SetShowThousandSeparators(fShowThousandSeparators);
-}
-
-void TKelInspCurrSettings::CopyTo(TKelBaseCurrEdit &Edit) const {
-  Edit.SetBoundLower(fBoundLower);
-  Edit.SetBoundUpper(fBoundUpper);
-  Edit.SetBoundsEnabled(fBoundsEnabled);
-  Edit.SetCurrencyStr(fCurrencyStr);
-  Edit.SetCustomDecimal(fCustomDecimal);
-  Edit.SetCustomSeparators(fCustomSeparators);
-  Edit.SetCustomThousands(fCustomThousands);
-  Edit.SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+void TKelInspPosEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelInspNumberLinkOf::SetProperties(R, Item);
+  if (TKelPosEdit *edit = Edit()) ApplyUISettings(edit);
 }
 
 TKelBaseEdit *TKelInspPercentEditLink::CreateEditControl(QWidget *AOwner) {
   fShowPercent = true;
-  return TKelInspEditLinkOf::CreateEditControl(AOwner);
+  return new TKelPercentEdit(AOwner);
+}
+
+void TKelInspPercentEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelInspNumberLinkOf::SetProperties(R, Item);
+  TKelPercentEdit *edit = Edit();
+  if (!edit) return;
+  edit->SetCustomDecimal(fCustomDecimal);
+  edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+  edit->SetShowPercent(fShowPercent);
+  ApplyUISettings(edit);
+}
+
+void TKelInspSciFloatEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelInspEditLinkOf::SetProperties(R, Item);
+  TKelSciFloatEdit *edit = Edit();
+  if (!edit) return;
+  edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+  edit->SetShowThousandSeparators(fShowThousandSeparators);
+}
+
+void TKelInspHexEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelInspBoundsTextLinkOf::SetProperties(R, Item);
+  if (TKelHexEdit *edit = Edit()) ApplyUISettings(edit);
 }
 
 } // namespace kel

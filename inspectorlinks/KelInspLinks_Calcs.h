@@ -11,10 +11,6 @@
 //   TKelInspIPEditLink, TKelInspHexEditLink             TKelIPEdit, TKelHexEdit
 //   TKelInspCurrEditLink, TKelInspLongCurrEditLink,      TKelCurrEdit, TKelLongCurrEdit,
 //   TKelInspCurrencyEditLink                             TKelCurrencyEdit
-//
-// Each link is a TKelInspEditLinkOf<Editor, Settings>; the settings structs below
-// hold what the links publish and copy it into the editor in the order of the
-// links' Part.
 
 #include "editors/KelQalCurrEdit.h"
 #include "editors/KelQalNumEdit.h"
@@ -26,8 +22,11 @@
 
 namespace kel {
 
-// The separators of the number and currency links.
-struct TKelInspSeparatorSettings {
+// The separator settings every number link but the scientific one copies.
+template <typename Editor> class TKelInspNumberLinkOf : public TKelInspEditLinkOf<Editor> {
+public:
+  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
+
   bool CustomSeparators() const { return fCustomSeparators; }
   void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
   QChar CustomThousands() const { return fCustomThousands; }
@@ -35,35 +34,79 @@ struct TKelInspSeparatorSettings {
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
 
+  void SetProperties(const QRect &R, TInspectorItem *Item) override {
+    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
+    if (Editor *edit = this->Edit()) {
+      edit->SetCustomSeparators(fCustomSeparators);
+      edit->SetShowThousandSeparators(fShowThousandSeparators);
+      edit->SetCustomThousands(fCustomThousands);
+    }
+  }
+
 protected:
   bool fCustomSeparators = false;
   QChar fCustomThousands;
   bool fShowThousandSeparators = false;
 };
 
-// Pos and Int: CustomSeparators, CustomThousands, ShowThousandSeparators.
-struct TKelInspIntSettings : TKelInspSeparatorSettings {
-  void CopyTo(TKelPosEdit &Edit) const;
+class TKelInspPosEditLink : public TKelInspNumberLinkOf<TKelPosEdit> {
+  Q_OBJECT
+public:
+  using TKelInspNumberLinkOf::TKelInspNumberLinkOf;
+  void SetProperties(const QRect &R, TInspectorItem *Item) override;
 };
 
-// PosFloat and Float: CustomSeparators, ShowThousandSeparators, CustomThousands,
-// DecimalPlaces, TrimTrailingZeroes.
-struct TKelInspFloatSettings : TKelInspSeparatorSettings {
+class TKelInspIntEditLink : public TKelInspNumberLinkOf<TKelIntEdit> {
+  Q_OBJECT
+public:
+  using TKelInspNumberLinkOf::TKelInspNumberLinkOf;
+};
+
+// A link's decimal places as the editors keep them: 0 to 255.
+uint8_t EditorDecimals(int Value);
+
+// The float links add the decimals and their trimming.
+template <typename Editor> class TKelInspFloatLinkOf : public TKelInspNumberLinkOf<Editor> {
+public:
+  using TKelInspNumberLinkOf<Editor>::TKelInspNumberLinkOf;
+
   // The editor keeps 0 to 255 decimals (and shows at most 18).
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
   bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
   void SetTrimTrailingZeroes(bool Value) { fTrimTrailingZeroes = Value; }
-  void CopyTo(TKelPosFloatEdit &Edit) const;
+
+  void SetProperties(const QRect &R, TInspectorItem *Item) override {
+    TKelInspNumberLinkOf<Editor>::SetProperties(R, Item);
+    if (Editor *edit = this->Edit()) {
+      edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+      edit->SetTrimTrailingZeroes(fTrimTrailingZeroes);
+      this->ApplyUISettings(edit);
+    }
+  }
 
 protected:
   int fDecimalPlaces = 0;
   bool fTrimTrailingZeroes = false;
 };
 
-// Percent: CustomSeparators, ShowThousandSeparators, CustomDecimal, CustomThousands,
-// DecimalPlaces, ShowPercent.
-struct TKelInspPercentSettings : TKelInspSeparatorSettings {
+class TKelInspPosFloatEditLink : public TKelInspFloatLinkOf<TKelPosFloatEdit> {
+  Q_OBJECT
+public:
+  using TKelInspFloatLinkOf::TKelInspFloatLinkOf;
+};
+
+class TKelInspFloatEditLink : public TKelInspFloatLinkOf<TKelFloatEdit> {
+  Q_OBJECT
+public:
+  using TKelInspFloatLinkOf::TKelInspFloatLinkOf;
+};
+
+class TKelInspPercentEditLink : public TKelInspNumberLinkOf<TKelPercentEdit> {
+  Q_OBJECT
+public:
+  using TKelInspNumberLinkOf::TKelInspNumberLinkOf;
+
   QChar CustomDecimal() const { return fCustomDecimal; }
   void SetCustomDecimal(QChar Value) { fCustomDecimal = Value; }
   int DecimalPlaces() const { return fDecimalPlaces; }
@@ -71,39 +114,53 @@ struct TKelInspPercentSettings : TKelInspSeparatorSettings {
   // Set when the link makes its editor: a percent row always shows its "%".
   bool ShowPercent() const { return fShowPercent; }
   void SetShowPercent(bool Value) { fShowPercent = Value; }
-  void CopyTo(TKelPercentEdit &Edit) const;
+
+  void SetProperties(const QRect &R, TInspectorItem *Item) override;
 
 protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override;
+
   QChar fCustomDecimal;
   int fDecimalPlaces = 0;
   bool fShowPercent = false;
 };
 
-// Sci: DecimalPlaces, ShowThousandSeparators.
-struct TKelInspSciSettings {
+class TKelInspSciFloatEditLink : public TKelInspEditLinkOf<TKelSciFloatEdit> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
-  void CopyTo(TKelSciFloatEdit &Edit) const;
+
+  void SetProperties(const QRect &R, TInspectorItem *Item) override;
 
 protected:
   int fDecimalPlaces = 0;
   bool fShowThousandSeparators = false;
 };
 
-// IP and Hex: BoundLower, BoundUpper (as the editors' text), BoundsEnabled.
-struct TKelInspBoundsText {
+// The settings of the IP and hex links: bounds as the editors' text.
+template <typename Editor> class TKelInspBoundsTextLinkOf : public TKelInspEditLinkOf<Editor> {
+public:
+  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
+
   const QString &BoundLower() const { return fBoundLower; }
   void SetBoundLower(const QString &Value) { fBoundLower = Value; }
   const QString &BoundUpper() const { return fBoundUpper; }
   void SetBoundUpper(const QString &Value) { fBoundUpper = Value; }
   bool BoundsEnabled() const { return fBoundsEnabled; }
   void SetBoundsEnabled(bool Value) { fBoundsEnabled = Value; }
-  template <typename Editor> void CopyTo(Editor &Edit) const {
-    Edit.SetBoundLower(fBoundLower);
-    Edit.SetBoundUpper(fBoundUpper);
-    Edit.SetBoundsEnabled(fBoundsEnabled);
+
+  void SetProperties(const QRect &R, TInspectorItem *Item) override {
+    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
+    Editor *edit = this->Edit();
+    if (!edit) return;
+    edit->SetBoundLower(fBoundLower);
+    edit->SetBoundUpper(fBoundUpper);
+    edit->SetBoundsEnabled(fBoundsEnabled);
   }
 
 protected:
@@ -112,106 +169,88 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-// The three currency links: BoundLower, BoundUpper (whole amounts, which the editor
-// takes as its float bounds), BoundsEnabled, CurrencyStr, CustomDecimal,
-// CustomSeparators, CustomThousands, DecimalPlaces. ShowThousandSeparators stays
-// with the link.
-struct TKelInspCurrSettings : TKelInspSeparatorSettings {
+class TKelInspIPEditLink : public TKelInspBoundsTextLinkOf<TKelIPEdit> {
+  Q_OBJECT
+public:
+  using TKelInspBoundsTextLinkOf::TKelInspBoundsTextLinkOf;
+};
+
+class TKelInspHexEditLink : public TKelInspBoundsTextLinkOf<TKelHexEdit> {
+  Q_OBJECT
+public:
+  using TKelInspBoundsTextLinkOf::TKelInspBoundsTextLinkOf;
+  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+};
+
+// The settings of the three currency links. The bounds are whole amounts, which
+// the editor takes as its float bounds; ShowThousandSeparators stays with the link.
+template <typename Editor> class TKelInspCurrLinkOf : public TKelInspEditLinkOf<Editor> {
+public:
+  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
+
   int32_t BoundLower() const { return fBoundLower; }
   void SetBoundLower(int32_t Value) { fBoundLower = Value; }
   int32_t BoundUpper() const { return fBoundUpper; }
   void SetBoundUpper(int32_t Value) { fBoundUpper = Value; }
   bool BoundsEnabled() const { return fBoundsEnabled; }
   void SetBoundsEnabled(bool Value) { fBoundsEnabled = Value; }
+  bool CustomSeparators() const { return fCustomSeparators; }
+  void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
+  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
+  void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
   // Shown only by an editor whose FormatType is ecfCustom.
   const QString &CurrencyStr() const { return fCurrencyStr; }
   void SetCurrencyStr(const QString &Value) { fCurrencyStr = Value; }
   QChar CustomDecimal() const { return fCustomDecimal; }
   void SetCustomDecimal(QChar Value) { fCustomDecimal = Value; }
+  QChar CustomThousands() const { return fCustomThousands; }
+  void SetCustomThousands(QChar Value) { fCustomThousands = Value; }
   // More than the editor's money type holds is refused by the editor.
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
-  void CopyTo(TKelBaseCurrEdit &Edit) const;
+
+  void SetProperties(const QRect &R, TInspectorItem *Item) override {
+    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
+    Editor *edit = this->Edit();
+    if (!edit) return;
+    edit->SetBoundLower(fBoundLower);
+    edit->SetBoundUpper(fBoundUpper);
+    edit->SetBoundsEnabled(fBoundsEnabled);
+    edit->SetCurrencyStr(fCurrencyStr);
+    edit->SetCustomDecimal(fCustomDecimal);
+    edit->SetCustomSeparators(fCustomSeparators);
+    edit->SetCustomThousands(fCustomThousands);
+    edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+  }
 
 protected:
   int32_t fBoundLower = 0;
   int32_t fBoundUpper = 0;
   bool fBoundsEnabled = false;
+  bool fCustomSeparators = false;
+  bool fShowThousandSeparators = false;
   QString fCurrencyStr;
   QChar fCustomDecimal;
+  QChar fCustomThousands;
   int fDecimalPlaces = 0;
 };
 
-class TKelInspPosEditLink : public TKelInspEditLinkOf<TKelPosEdit, TKelInspIntSettings> {
+class TKelInspCurrEditLink : public TKelInspCurrLinkOf<TKelCurrEdit> {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspCurrLinkOf::TKelInspCurrLinkOf;
 };
 
-class TKelInspIntEditLink : public TKelInspEditLinkOf<TKelIntEdit, TKelInspIntSettings> {
+class TKelInspLongCurrEditLink : public TKelInspCurrLinkOf<TKelLongCurrEdit> {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspCurrLinkOf::TKelInspCurrLinkOf;
 };
 
-class TKelInspPosFloatEditLink
-    : public TKelInspEditLinkOf<TKelPosFloatEdit, TKelInspFloatSettings> {
+class TKelInspCurrencyEditLink : public TKelInspCurrLinkOf<TKelCurrencyEdit> {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
-};
-
-class TKelInspFloatEditLink : public TKelInspEditLinkOf<TKelFloatEdit, TKelInspFloatSettings> {
-  Q_OBJECT
-public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
-};
-
-class TKelInspPercentEditLink
-    : public TKelInspEditLinkOf<TKelPercentEdit, TKelInspPercentSettings> {
-  Q_OBJECT
-public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
-
-protected:
-  // Also sets the link's ShowPercent.
-  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override;
-};
-
-class TKelInspSciFloatEditLink : public TKelInspEditLinkOf<TKelSciFloatEdit, TKelInspSciSettings> {
-  Q_OBJECT
-public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
-};
-
-class TKelInspIPEditLink : public TKelInspEditLinkOf<TKelIPEdit, TKelInspBoundsText> {
-  Q_OBJECT
-public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
-};
-
-class TKelInspHexEditLink : public TKelInspEditLinkOf<TKelHexEdit, TKelInspBoundsText> {
-  Q_OBJECT
-public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
-};
-
-class TKelInspCurrEditLink : public TKelInspEditLinkOf<TKelCurrEdit, TKelInspCurrSettings> {
-  Q_OBJECT
-public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
-};
-
-class TKelInspLongCurrEditLink : public TKelInspEditLinkOf<TKelLongCurrEdit, TKelInspCurrSettings> {
-  Q_OBJECT
-public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
-};
-
-class TKelInspCurrencyEditLink : public TKelInspEditLinkOf<TKelCurrencyEdit, TKelInspCurrSettings> {
-  Q_OBJECT
-public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspCurrLinkOf::TKelInspCurrLinkOf;
 };
 
 } // namespace kel
