@@ -35,6 +35,7 @@ void TForm1::CreateComponents() {
   // Stored order: the inspector, the links in the order of the links table, the
   // controller. Each starts loading; the Loaded() pass ends it.
   InspectorBar1 = new TInspectorBar(this);
+  kelComboEMUEditLink = new TKelInspEMUComboBoxEditLink(this);
   kelComboLookupEditLink = new TKelInspLookUpComboBoxEditLink(this);
   kelSuperEditLink = new TKelInspSuperEditLink(this);
   kelQalEditEditLink = new TKelInspQalEditLink(this);
@@ -54,11 +55,11 @@ void TForm1::CreateComponents() {
   kelFractionEditLink2 = new TKelInspFractionEditLink(this);
   KelUICtrl1 = new TKelUICtrl(this);
   for (TComponentState *component : std::initializer_list<TComponentState *>{
-           InspectorBar1, kelComboLookupEditLink, kelSuperEditLink, kelQalEditEditLink,
-           kelFractEditLink, kelPosEditLink, kelIntEditLink, kelFloatEditLink, kelIPEditLink,
-           kelPercentEditLink, kelHexEditLink, kelSciFloatEditLink, kelPosFloatEditLink,
-           kelCurrEditLink, kelLongCurrEditLink, kelCurrencyEditLink, kelComplexEditLink,
-           kelFractionEditLink2, KelUICtrl1})
+           InspectorBar1, kelComboEMUEditLink, kelComboLookupEditLink, kelSuperEditLink,
+           kelQalEditEditLink, kelFractEditLink, kelPosEditLink, kelIntEditLink, kelFloatEditLink,
+           kelIPEditLink, kelPercentEditLink, kelHexEditLink, kelSciFloatEditLink,
+           kelPosFloatEditLink, kelCurrEditLink, kelLongCurrEditLink, kelCurrencyEditLink,
+           kelComplexEditLink, kelFractionEditLink2, KelUICtrl1})
     component->BeginLoading();
 }
 
@@ -151,6 +152,10 @@ void TForm1::ReadLinkKeys(TKelStartInspectorLink *Link, bool LeftRight, bool UpD
 
 void TForm1::ReadLinkProperties() {
   //                                          LR     UD    HE     PN     Ret
+  ReadLinkKeys(kelComboEMUEditLink, false, true, true, true, true);
+  kelComboEMUEditLink->SetDropDownCount(5);
+  kelComboEMUEditLink->SetDropHeigth(100);
+
   ReadLinkKeys(kelComboLookupEditLink, false, true, false, false, true);
   kelComboLookupEditLink->SetDropDownCount(5);
   kelComboLookupEditLink->SetDropDownHeigth(100);
@@ -293,6 +298,7 @@ TInspectorItem *TForm1::AddRow(TInspectorPanel *Panel, const QString &Caption,
 
 void TForm1::ReadRows() {
   // Only rows whose link exists are listed, in the order the panels show them.
+  AddRow(ComboPanel, QStringLiteral("EMU Combo"), kelComboEMUEditLink, QStringLiteral("ATS"), 48);
   AddRow(ComboPanel, QStringLiteral("Lookup Combo"), kelComboLookupEditLink,
          QStringLiteral("Item 2"), 48);
 

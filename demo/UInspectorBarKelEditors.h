@@ -32,6 +32,7 @@ public:
 
   // Published fields, in their stored order.
   TInspectorBar *InspectorBar1 = nullptr;
+  TKelInspEMUComboBoxEditLink *kelComboEMUEditLink = nullptr;
   TKelInspLookUpComboBoxEditLink *kelComboLookupEditLink = nullptr;
   TKelInspSuperEditLink *kelSuperEditLink = nullptr;
   TKelInspQalEditLink *kelQalEditEditLink = nullptr;

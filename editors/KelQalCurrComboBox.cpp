@@ -43,7 +43,9 @@ int TKelEMUComboBox::EMU() {
 }
 
 void TKelEMUComboBox::SetEMU(int Value) {
-  if (Value == FEMU) return;
+  // Against the item chosen now: the list may have moved without a change of its
+  // own (an item index given back by code).
+  if (Value == EMU()) return;
   if (Value >= 0 && Value <= EMUCount) {
     FEMU = uint8_t(Value);
     SetItemIndex(Value - 1);

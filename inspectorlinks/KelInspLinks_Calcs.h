@@ -11,10 +11,13 @@
 //   TKelInspIPEditLink, TKelInspHexEditLink             TKelIPEdit, TKelHexEdit
 //   TKelInspCurrEditLink, TKelInspLongCurrEditLink,      TKelCurrEdit, TKelLongCurrEdit,
 //   TKelInspCurrencyEditLink                             TKelCurrencyEdit
+//   TKelInspEMUComboBoxEditLink                          TKelEMUComboBox
 
+#include "editors/KelQalCurrComboBox.h"
 #include "editors/KelQalCurrEdit.h"
 #include "editors/KelQalNumEdit.h"
 #include "inspectorlinks/KelInspLinks.h"
+#include "inspectorlinks/KelInspListLink.h"
 
 #include <QChar>
 #include <QString>
@@ -251,6 +254,21 @@ class TKelInspCurrencyEditLink : public TKelInspCurrLinkOf<TKelCurrencyEdit> {
   Q_OBJECT
 public:
   using TKelInspCurrLinkOf::TKelInspCurrLinkOf;
+};
+
+// The EMU list over a row. A row naming one of the list's entries chooses it, so
+// that the entries stay the twelve currencies whichever rows share the list; any
+// other text shows as the list's text with nothing chosen and goes back unchanged.
+class TKelInspEMUComboBoxEditLink : public TKelInspListLink<TKelEMUComboBox> {
+  Q_OBJECT
+public:
+  explicit TKelInspEMUComboBoxEditLink(QObject *AOwner = nullptr);
+
+  int DropHeigth() const { return fDropHeight; }
+  void SetDropHeigth(int Value) { fDropHeight = Value; }
+
+protected:
+  void LoadRow(TInspectorItem *Item) override;
 };
 
 } // namespace kel

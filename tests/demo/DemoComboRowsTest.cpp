@@ -96,6 +96,36 @@ TEST_F(DemoComboRows, opening_and_closing_the_list_without_a_choice_leaves_the_r
   EXPECT_EQ(row->TextValue(), QStringLiteral("Item 2"));
 }
 
+TEST_F(DemoComboRows, the_EMU_row_shows_ATS_and_writes_back_the_currency_chosen) {
+  TInspectorItem *row = Row("EMU Combo");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->InspectorPanel(), fForm.ComboPanel);
+  EXPECT_LT(row->Index(), Row("Lookup Combo")->Index());
+  EXPECT_EQ(row->TextValue(), QStringLiteral("ATS"));
+  const TKelInspEMUComboBoxEditLink *link = fForm.kelComboEMUEditLink;
+  EXPECT_EQ(row->EditLink(), link);
+  EXPECT_EQ(link->UICtrl(), fForm.KelUICtrl1);
+  EXPECT_FALSE(link->WantKeyLeftRight());
+  EXPECT_TRUE(link->WantKeyUpDown());
+  EXPECT_TRUE(link->WantKeyHomeEnd());
+  EXPECT_TRUE(link->WantKeyPriorNext());
+  EXPECT_TRUE(link->WantKeyReturn());
+  EXPECT_EQ(link->DropDownCount(), 5);
+  EXPECT_EQ(link->DropHeigth(), 100);
+
+  Click(row);
+  TKelEMUComboBox *list = link->Edit();
+  ASSERT_NE(list, nullptr);
+  ASSERT_TRUE(list->view()->isVisible());
+  EXPECT_EQ(list->Text(), QStringLiteral("ATS"));
+  EXPECT_EQ(list->view()->currentIndex().row(), 0);
+  test::ClickListRow(*list, 4);
+  ClickElsewhere();
+  EXPECT_EQ(row->TextValue(), QStringLiteral("DEM"));
+  EXPECT_EQ(row->IntValue(), 4);
+  EXPECT_FALSE(list->isVisible());
+}
+
 TEST_F(DemoComboRows, the_wheel_over_the_panel_scrolls_and_changes_no_value) {
   // Enough rows below the lookup row to need scrolling.
   for (int i = 0; i < 12; ++i) {
