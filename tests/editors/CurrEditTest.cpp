@@ -86,6 +86,12 @@ TEST(TKelCurrEdit, shows_the_amount_in_each_currency_style) {
       {"custom_brackets_before", 7.25,
        [](auto &f) { f.Custom(QStringLiteral("kr"), cftSymSpaceVal, nftBrackets); }, "kr 7.25"},
       {"one_decimal_half_to_even", 0.25, [](auto &f) { f.E.SetDecimalPlaces(1); }, "0.2"},
+      {"blank_when_zero", 0,
+       [](auto &f) {
+         f.E.SetFormatType(ecfSystem);
+         f.E.SetBlankWhenZero(true);
+       },
+       ""},
   };
   for (const Case &c : cases) {
     CurrForm<TKelCurrEdit> f;
