@@ -114,6 +114,17 @@ void TKelBaseCurrEdit::AllOrNothing(const std::function<void()> &Fn,
   }
 }
 
+template <typename T> void TKelBaseCurrEdit::RedisplayWith(T &Field, T Value) {
+  if (Field == Value) return;
+  const T previous = Field;
+  AllOrNothing(
+      [&] {
+        Field = Value;
+        DoDisplay();
+      },
+      [&] { Field = previous; });
+}
+
 Extended TKelBaseCurrEdit::AsFloat() {
   ConvertText();
   return fFloat;
@@ -165,28 +176,15 @@ void TKelBaseCurrEdit::SetDecimalPlaces(uint8_t Value) {
                  QStringLiteral(" Decimal Places"));
     return;
   }
-  if (fDecimals == Value) return;
   // Fewer decimals round the amount on show, which may then not fit the type.
-  const uint8_t previous = fDecimals;
-  AllOrNothing(
-      [&] {
-        fDecimals = Value;
-        DoDisplay();
-      },
-      [&] { fDecimals = previous; });
+  RedisplayWith(fDecimals, Value);
 }
 
 void TKelBaseCurrEdit::SetScale(Extended Value) {
   const Extended magnitude = std::fabs(Value);
   // Dividing by a zero or denormal scale would put an infinite amount on show.
-  if (FloatIsZero(magnitude) || !std::isfinite(magnitude) || magnitude == fScale) return;
-  const Extended previous = fScale;
-  AllOrNothing(
-      [&] {
-        fScale = magnitude;
-        DoDisplay();
-      },
-      [&] { fScale = previous; });
+  if (FloatIsZero(magnitude) || !std::isfinite(magnitude)) return;
+  RedisplayWith(fScale, magnitude);
 }
 
 void TKelBaseCurrEdit::SetFullAccuracy(bool Value) {

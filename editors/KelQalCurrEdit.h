@@ -96,6 +96,9 @@ protected:
   // Runs Fn; when it raises, Undo runs and the amount, the money value, the null
   // state and the text are put back as they were before it.
   void AllOrNothing(const std::function<void()> &Fn, const std::function<void()> &Undo = {});
+  // A setting that changes the amount on show: stored and shown, or, when the
+  // amount shown no longer fits the money type, neither.
+  template <typename T> void RedisplayWith(T &Field, T Value);
 
   void DoEnter() override;
   void KeyDown(uint16_t &Key, TShiftState Shift) override;

@@ -35,7 +35,7 @@ void TKelInspSciFloatEditLink::SetProperties(const QRect &R, TInspectorItem *Ite
 }
 
 void TKelInspHexEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelInspBoundsTextLinkOf::SetProperties(R, Item);
+  TKelInspBoundsLinkOf::SetProperties(R, Item);
   if (TKelHexEdit *edit = Edit()) ApplyUISettings(edit);
 }
 

@@ -145,15 +145,17 @@ protected:
   bool fShowThousandSeparators = false;
 };
 
-// The settings of the IP and hex links: bounds as the editors' text.
-template <typename Editor> class TKelInspBoundsTextLinkOf : public TKelInspEditLinkOf<Editor> {
+// The bounds a link hands to its editor: text for the IP and hex links, whole
+// amounts for the currency links (the editor takes them as its own kind of bound).
+template <typename Editor, typename Bound>
+class TKelInspBoundsLinkOf : public TKelInspEditLinkOf<Editor> {
 public:
   using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
 
-  const QString &BoundLower() const { return fBoundLower; }
-  void SetBoundLower(const QString &Value) { fBoundLower = Value; }
-  const QString &BoundUpper() const { return fBoundUpper; }
-  void SetBoundUpper(const QString &Value) { fBoundUpper = Value; }
+  Bound BoundLower() const { return fBoundLower; }
+  void SetBoundLower(const Bound &Value) { fBoundLower = Value; }
+  Bound BoundUpper() const { return fBoundUpper; }
+  void SetBoundUpper(const Bound &Value) { fBoundUpper = Value; }
   bool BoundsEnabled() const { return fBoundsEnabled; }
   void SetBoundsEnabled(bool Value) { fBoundsEnabled = Value; }
 
@@ -167,36 +169,30 @@ public:
   }
 
 protected:
-  QString fBoundLower;
-  QString fBoundUpper;
+  Bound fBoundLower{};
+  Bound fBoundUpper{};
   bool fBoundsEnabled = false;
 };
 
-class TKelInspIPEditLink : public TKelInspBoundsTextLinkOf<TKelIPEdit> {
+class TKelInspIPEditLink : public TKelInspBoundsLinkOf<TKelIPEdit, QString> {
   Q_OBJECT
 public:
-  using TKelInspBoundsTextLinkOf::TKelInspBoundsTextLinkOf;
+  using TKelInspBoundsLinkOf::TKelInspBoundsLinkOf;
 };
 
-class TKelInspHexEditLink : public TKelInspBoundsTextLinkOf<TKelHexEdit> {
+class TKelInspHexEditLink : public TKelInspBoundsLinkOf<TKelHexEdit, QString> {
   Q_OBJECT
 public:
-  using TKelInspBoundsTextLinkOf::TKelInspBoundsTextLinkOf;
+  using TKelInspBoundsLinkOf::TKelInspBoundsLinkOf;
   void SetProperties(const QRect &R, TInspectorItem *Item) override;
 };
 
 // The settings of the three currency links. The bounds are whole amounts, which
 // the editor takes as its float bounds; ShowThousandSeparators stays with the link.
-template <typename Editor> class TKelInspCurrLinkOf : public TKelInspEditLinkOf<Editor> {
+template <typename Editor> class TKelInspCurrLinkOf : public TKelInspBoundsLinkOf<Editor, int32_t> {
 public:
-  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
+  using TKelInspBoundsLinkOf<Editor, int32_t>::TKelInspBoundsLinkOf;
 
-  int32_t BoundLower() const { return fBoundLower; }
-  void SetBoundLower(int32_t Value) { fBoundLower = Value; }
-  int32_t BoundUpper() const { return fBoundUpper; }
-  void SetBoundUpper(int32_t Value) { fBoundUpper = Value; }
-  bool BoundsEnabled() const { return fBoundsEnabled; }
-  void SetBoundsEnabled(bool Value) { fBoundsEnabled = Value; }
   bool CustomSeparators() const { return fCustomSeparators; }
   void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
@@ -212,13 +208,11 @@ public:
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
 
+  // After the bounds, in the Part's order.
   void SetProperties(const QRect &R, TInspectorItem *Item) override {
-    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
+    TKelInspBoundsLinkOf<Editor, int32_t>::SetProperties(R, Item);
     Editor *edit = this->Edit();
     if (!edit) return;
-    edit->SetBoundLower(fBoundLower);
-    edit->SetBoundUpper(fBoundUpper);
-    edit->SetBoundsEnabled(fBoundsEnabled);
     edit->SetCurrencyStr(fCurrencyStr);
     edit->SetCustomDecimal(fCustomDecimal);
     edit->SetCustomSeparators(fCustomSeparators);
@@ -227,9 +221,6 @@ public:
   }
 
 protected:
-  int32_t fBoundLower = 0;
-  int32_t fBoundUpper = 0;
-  bool fBoundsEnabled = false;
   bool fCustomSeparators = false;
   bool fShowThousandSeparators = false;
   QString fCurrencyStr;
