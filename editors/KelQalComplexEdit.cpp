@@ -33,6 +33,8 @@ TKelComplexEdit::TKelComplexEdit(QWidget *parent)
   RealEdit->setGeometry(7, 0, 51, 21);
   ImaginaryEdit->setGeometry(63, 0, 51, 21);
   SetParts(RealEdit, ImaginaryEdit);
+  for (QLabel *label : {LeftBracketLabel, CommaLabel, RightBracketLabel})
+    RelayMouse(label);
   for (TKelFloatEdit *part : {RealEdit, ImaginaryEdit}) {
     part->SetDecimalPlaces(fDecimals);
     part->SetOnExit([this, part](QObject *) { PartEditExit(part); });
@@ -142,6 +144,13 @@ void TKelComplexEdit::PartEditExit(TKelFloatEdit *Part) {
     fComplex = PolarToComplex(typed, ComplexAngle(fComplex));
   else
     fComplex = PolarToComplex(ComplexMagnitude(fComplex), typed);
+}
+
+bool TKelComplexEdit::EndEntry() {
+  if (!TKelTwoPartPanel::EndEntry()) return false;
+  for (TKelFloatEdit *part : {RealEdit, ImaginaryEdit})
+    if (part->hasFocus()) PartEditExit(part);
+  return true;
 }
 
 void TKelComplexEdit::SetComplexDisplay(TKelComplexType Value) {

@@ -75,6 +75,9 @@ public:
 
   // In a layout: as high as the part editors want to be, as wide as it is given.
   QSize sizeHint() const override;
+  // The part editor that has the focus ends its entry, and its number becomes part
+  // of the value, as leaving it would do.
+  bool EndEntry() override;
 
   QLabel *const LeftBracketLabel;
   TKelFloatEdit *const RealEdit;

@@ -18,15 +18,23 @@ namespace kel {
 
 // ---- TKelFractionEdit -------------------------------------------------------------
 
+// Only the conversion that ends the entry checks; typing may pass through 0.
+void TKelDenominatorEdit::ConvertText() {
+  TKelPosEdit::ConvertText();
+  if (fCheckforErrors && !fNull && fIntValue == 0)
+    throw EMathError(QStringLiteral("Denominator cannot be 0"));
+}
+
 TKelFractionEdit::TKelFractionEdit(QWidget *parent)
     : TKelTwoPartPanel(parent), NumeratorEdit(new TKelIntEdit(this)),
-      DenominatorEdit(new TKelPosEdit(this)), SepLine(new TKelHLine(this)) {
+      DenominatorEdit(new TKelDenominatorEdit(this)), SepLine(new TKelHLine(this)) {
   SepLine->setGeometry(0, 22, 71, 2);
   SepLine->SetLineColor(fColorLine);
   NumeratorEdit->setGeometry(0, 0, 71, 21);
   DenominatorEdit->setGeometry(0, 25, 71, 21);
   DenominatorEdit->SetAsLongWord(1);
   SetParts(NumeratorEdit, DenominatorEdit);
+  RelayMouse(SepLine);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   resize(71, 46);
   LayoutParts();

@@ -23,6 +23,18 @@
 
 namespace kel {
 
+// The denominator part of TKelFractionEdit: an entry of 0 is refused as a text that
+// does not convert would be, with "Denominator cannot be 0", so that the fraction
+// never passes an entry it cannot read.
+class TKelDenominatorEdit : public TKelPosEdit {
+  Q_OBJECT
+public:
+  using TKelPosEdit::TKelPosEdit;
+
+protected:
+  void ConvertText() override;
+};
+
 class TKelFractionEdit : public TKelTwoPartPanel {
   Q_OBJECT
 public:

@@ -290,7 +290,10 @@ void TKelCustomBtnPanel::keyPressEvent(QKeyEvent *event) {
 
 // ---- TKelTwoPartPanel -------------------------------------------------------------
 
-TKelTwoPartPanel::TKelTwoPartPanel(QWidget *parent) : TKelCustomBtnPanel(parent) {}
+TKelTwoPartPanel::TKelTwoPartPanel(QWidget *parent)
+    : TKelCustomBtnPanel(parent), fMouseRelay(new TMouseRelay(fOtherMouse, this)) {
+  fMouseRelay->Watch(this);
+}
 
 void TKelTwoPartPanel::SetParts(TKelCustomEdit *First, TKelCustomEdit *Second) {
   fFirst = First;
@@ -435,6 +438,41 @@ void TKelTwoPartPanel::SetOnKeyPress(const TKeyPressEvent &Value) {
 const TKeyEvent &TKelTwoPartPanel::OnKeyUp() const { return fFirst->OnKeyUp(); }
 void TKelTwoPartPanel::SetOnKeyUp(const TKeyEvent &Value) {
   ForBoth([&Value](TKelCustomEdit *e) { e->SetOnKeyUp(Value); });
+}
+
+void TKelTwoPartPanel::RelayMouse(QWidget *Child) {
+  Child->setAttribute(Qt::WA_NoMousePropagation);
+  fMouseRelay->Watch(Child);
+}
+
+const TMouseNotifyEvent &TKelTwoPartPanel::OnClick() const { return fFirst->OnClick(); }
+void TKelTwoPartPanel::SetOnClick(const TMouseNotifyEvent &Value) {
+  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnClick(Value); });
+  fOtherMouse.SetOnClick(Value);
+}
+
+const TMouseNotifyEvent &TKelTwoPartPanel::OnDblClick() const { return fFirst->OnDblClick(); }
+void TKelTwoPartPanel::SetOnDblClick(const TMouseNotifyEvent &Value) {
+  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnDblClick(Value); });
+  fOtherMouse.SetOnDblClick(Value);
+}
+
+const TMouseEvent &TKelTwoPartPanel::OnMouseDown() const { return fFirst->OnMouseDown(); }
+void TKelTwoPartPanel::SetOnMouseDown(const TMouseEvent &Value) {
+  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnMouseDown(Value); });
+  fOtherMouse.SetOnMouseDown(Value);
+}
+
+const TMouseMoveEvent &TKelTwoPartPanel::OnMouseMove() const { return fFirst->OnMouseMove(); }
+void TKelTwoPartPanel::SetOnMouseMove(const TMouseMoveEvent &Value) {
+  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnMouseMove(Value); });
+  fOtherMouse.SetOnMouseMove(Value);
+}
+
+const TMouseEvent &TKelTwoPartPanel::OnMouseUp() const { return fFirst->OnMouseUp(); }
+void TKelTwoPartPanel::SetOnMouseUp(const TMouseEvent &Value) {
+  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnMouseUp(Value); });
+  fOtherMouse.SetOnMouseUp(Value);
 }
 
 void TKelTwoPartPanel::Clear() {

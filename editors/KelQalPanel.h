@@ -26,6 +26,7 @@
 #include "platform/KelComponents.h"
 #include "platform/ui/KelAlignment.h"
 #include "platform/ui/KelKeys.h"
+#include "platform/ui/KelMouse.h"
 #include "uisettings/KelQalUIClient.h"
 
 #include <QString>
@@ -237,6 +238,19 @@ public:
   void SetOnKeyPress(const TKeyPressEvent &Value);
   const TKeyEvent &OnKeyUp() const;
   void SetOnKeyUp(const TKeyEvent &Value);
+  // The mouse events: read from the first part, written to both parts, to the
+  // panel's other children that show the value (labels, a line) and to the panel
+  // itself; the sender is the control the mouse is over.
+  const TMouseNotifyEvent &OnClick() const;
+  void SetOnClick(const TMouseNotifyEvent &Value);
+  const TMouseNotifyEvent &OnDblClick() const;
+  void SetOnDblClick(const TMouseNotifyEvent &Value);
+  const TMouseEvent &OnMouseDown() const;
+  void SetOnMouseDown(const TMouseEvent &Value);
+  const TMouseMoveEvent &OnMouseMove() const;
+  void SetOnMouseMove(const TMouseMoveEvent &Value);
+  const TMouseEvent &OnMouseUp() const;
+  void SetOnMouseUp(const TMouseEvent &Value);
 
   // A text change of a part: ElementNo 0 for the first, 1 for the second.
   const TKelChangeEvent &OnChange() const { return fOnChange; }
@@ -257,6 +271,9 @@ protected:
   // The descendant's constructor makes its two parts, in tab order, and hooks
   // them here.
   void SetParts(TKelCustomEdit *First, TKelCustomEdit *Second);
+  // A child other than the parts that reports the panel's mouse events (and does
+  // not hand them on to the panel as well).
+  void RelayMouse(QWidget *Child);
   // Sets the panel's null state from its parts' and reports a change.
   virtual void SyncNullState();
   // The part with the focus, else the first.
@@ -279,6 +296,9 @@ protected:
 private:
   TKelCustomEdit *fFirst = nullptr;
   TKelCustomEdit *fSecond = nullptr;
+  // The mouse events of the panel and its children other than the parts.
+  TMouseEvents fOtherMouse;
+  TMouseRelay *fMouseRelay;
   TKelChangeEvent fOnChange;
   TNotifyEvent fOnNull;
   // SetNull sets the parts one by one; the state between them is no change.

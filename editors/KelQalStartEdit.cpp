@@ -430,11 +430,28 @@ void TKelCustomStartEdit::SetMouseOver(bool Over, const TNotifyEvent &Event) {
   if (Event) Event(this);
 }
 
+void TKelCustomStartEdit::mousePressEvent(QMouseEvent *event) {
+  QLineEdit::mousePressEvent(event);
+  CallGuarded([&] { MousePress(this, event); }, this);
+}
+
+void TKelCustomStartEdit::mouseMoveEvent(QMouseEvent *event) {
+  QLineEdit::mouseMoveEvent(event);
+  CallGuarded([&] { MouseMove(this, event); }, this);
+}
+
 void TKelCustomStartEdit::mouseReleaseEvent(QMouseEvent *event) {
   QLineEdit::mouseReleaseEvent(event);
-  if (event->button() != Qt::LeftButton || fFirstMouseUp) return;
-  fFirstMouseUp = true;
-  if (fAutoSelectClick) selectAll();
+  if (event->button() == Qt::LeftButton && !fFirstMouseUp) {
+    fFirstMouseUp = true;
+    if (fAutoSelectClick) selectAll();
+  }
+  CallGuarded([&] { MouseRelease(this, event); }, this);
+}
+
+void TKelCustomStartEdit::mouseDoubleClickEvent(QMouseEvent *event) {
+  QLineEdit::mouseDoubleClickEvent(event);
+  CallGuarded([&] { MouseDoubleClick(this, event); }, this);
 }
 
 void TKelCustomStartEdit::contextMenuEvent(QContextMenuEvent *event) {

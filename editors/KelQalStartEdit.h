@@ -11,6 +11,7 @@
 #include "platform/KelComponents.h"
 #include "platform/ui/KelAlignment.h"
 #include "platform/ui/KelKeys.h"
+#include "platform/ui/KelMouse.h"
 #include "platform/ui/KelPopupMenu.h"
 #include "uisettings/KelQalColorSets.h"
 #include "uisettings/KelQalUIClient.h"
@@ -32,7 +33,8 @@ class TKelCustomStartEdit : public QLineEdit,
                             public TComponentState,
                             public TKelUIClient,
                             public TKelKeySteps,
-                            public TKelEntry {
+                            public TKelEntry,
+                            public TMouseEvents {
   Q_OBJECT
 public:
   explicit TKelCustomStartEdit(QWidget *parent = nullptr);
@@ -204,7 +206,10 @@ protected:
   void focusOutEvent(QFocusEvent *event) override;
   void enterEvent(QEnterEvent *event) override;
   void leaveEvent(QEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void changeEvent(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;

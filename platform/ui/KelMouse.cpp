@@ -1,5 +1,7 @@
 #include "platform/ui/KelMouse.h"
 
+#include "platform/ui/KelMessages.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -61,6 +63,27 @@ void TMouseEvents::MouseDoubleClick(QWidget *Control, const QMouseEvent *event) 
   if (button == mbLeft && fOnDblClick) fOnDblClick(Control);
   const QPoint p = PosOf(event);
   if (fOnMouseDown) fOnMouseDown(Control, button, MouseShiftStateOf(event), p.x(), p.y());
+}
+
+void TMouseRelay::Watch(QWidget *Control) { Control->installEventFilter(this); }
+
+// The widget goes on with the event as usual.
+bool TMouseRelay::eventFilter(QObject *Watched, QEvent *Event) {
+  auto *control = qobject_cast<QWidget *>(Watched);
+  if (!control) return false;
+  const auto *mouse = static_cast<const QMouseEvent *>(Event);
+  CallGuarded(
+      [&] {
+        switch (Event->type()) {
+        case QEvent::MouseButtonPress: fEvents.MousePress(control, mouse); break;
+        case QEvent::MouseMove: fEvents.MouseMove(control, mouse); break;
+        case QEvent::MouseButtonRelease: fEvents.MouseRelease(control, mouse); break;
+        case QEvent::MouseButtonDblClick: fEvents.MouseDoubleClick(control, mouse); break;
+        default: break;
+        }
+      },
+      control);
+  return false;
 }
 
 } // namespace kel

@@ -5,6 +5,7 @@
 
 #include "platform/ui/KelKeys.h"
 
+#include <QObject>
 #include <QPoint>
 #include <functional>
 
@@ -52,6 +53,21 @@ private:
   TMouseMoveEvent fOnMouseMove;
   TMouseEvent fOnMouseUp;
   bool fLeftPressed = false;
+};
+
+// Passes the mouse events of the widgets it watches to one TMouseEvents, each with
+// its own widget as sender: a composite control's labels and lines report through
+// the events of the whole.
+class TMouseRelay : public QObject {
+public:
+  TMouseRelay(TMouseEvents &Events, QObject *Parent) : QObject(Parent), fEvents(Events) {}
+  void Watch(QWidget *Control);
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  TMouseEvents &fEvents;
 };
 
 } // namespace kel

@@ -115,6 +115,19 @@ TEST(TKelComplexEdit, a_typed_part_becomes_the_value_when_its_editor_is_left) {
   EXPECT_EQ(f.Shown(), QStringLiteral("7.0000|-2.5000"));
 }
 
+// Whoever ends the entry without moving the focus (an inspector link) gets the
+// value with the part being typed.
+TEST(TKelComplexEdit, ending_the_entry_takes_the_part_being_typed) {
+  ComplexForm f;
+  f.Enter();
+  f.Press(Qt::Key_Tab);
+  f.TypeHere("1.25");
+  EXPECT_TRUE(f.E.EndEntry());
+  EXPECT_TRUE(f.E.ImaginaryEdit->hasFocus());
+  EXPECT_EQ(f.E.ImaginaryPortion(), 1.25L);
+  EXPECT_EQ(f.Shown(), QStringLiteral("0.0000|1.2500"));
+}
+
 TEST(TKelComplexEdit, a_polar_part_keeps_the_other_one) {
   ComplexForm f;
   f.E.SetAsComplex({3, 4});
@@ -201,6 +214,25 @@ TEST(TKelComplexEdit, both_part_editors_share_settings_and_colours) {
   }
   EXPECT_EQ(colorSetChanges, 1);
   EXPECT_EQ(f.Shown(), QStringLiteral("0|0"));
+}
+
+// Clicks on a part editor or a label are the edit's clicks, each from its control.
+TEST(TKelComplexEdit, a_click_on_any_of_its_controls_is_its_click) {
+  ComplexForm f;
+  QList<QObject *> clicked;
+  QStringList downs;
+  f.E.SetOnClick([&](QObject *Sender) { clicked << Sender; });
+  f.E.SetOnMouseDown([&](QObject *, TMouseButton Button, TShiftState, int, int) {
+    downs << QString::number(Button);
+  });
+  for (QWidget *control : std::initializer_list<QWidget *>{
+           f.E.RealEdit, f.E.CommaLabel, f.E.ImaginaryEdit, f.E.RightBracketLabel})
+    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 5));
+  QTest::mouseClick(f.E.LeftBracketLabel, Qt::RightButton, {}, QPoint(2, 5));
+  EXPECT_EQ(clicked, (QList<QObject *>{f.E.RealEdit, f.E.CommaLabel, f.E.ImaginaryEdit,
+                                       f.E.RightBracketLabel}));
+  EXPECT_EQ(downs, (QStringList{"0", "0", "0", "0", "1"}));
+  EXPECT_TRUE(bool(f.E.RealEdit->OnClick()));
 }
 
 } // namespace

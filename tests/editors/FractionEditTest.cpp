@@ -4,6 +4,7 @@
 #include "editors/KelQalFractionEdit.h"
 
 #include "platform/KelExceptions.h"
+#include "platform/ui/KelMessages.h"
 #include "tests/editors/NumEditForm.h"
 
 #include <QApplication>
@@ -62,6 +63,29 @@ TEST(TKelFractionEdit, shows_numerator_over_denominator) {
     EXPECT_EQ(f.Shown(), QString::fromLatin1(c.Shown));
     EXPECT_EQ(f.E.AsFloat(), c.Float);
   }
+}
+
+// The fraction passes no entry it cannot read: leaving a denominator of 0 is
+// reported as a text that does not convert is.
+TEST(TKelFractionEdit, an_entry_with_a_zero_denominator_fails) {
+  FractionForm f;
+  TRecordingMessageHandler boxes;
+  f.E.DenominatorEdit->setFocus(Qt::TabFocusReason);
+  f.TypeHere("0");
+  EXPECT_TRUE(boxes.Texts().isEmpty());
+  EXPECT_FALSE(f.E.EndEntry());
+  EXPECT_FALSE(f.E.EndEntry()); // asked again: no second report
+  EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Denominator cannot be 0")});
+  f.TypeHere("2");
+  EXPECT_TRUE(f.E.EndEntry());
+  EXPECT_EQ(f.E.Denominator(), 2u);
+
+  boxes.Clear();
+  f.E.DenominatorEdit->selectAll();
+  f.TypeHere("0");
+  f.Leave();
+  EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Denominator cannot be 0")});
+  EXPECT_EQ(f.E.DenominatorEdit->text(), QStringLiteral("0"));
 }
 
 TEST(TKelFractionEdit, a_typed_zero_denominator_raises_on_reading) {
@@ -194,6 +218,16 @@ TEST(TKelFractionEdit, settings_reach_both_parts_and_both_parts_look_alike) {
   EXPECT_EQ(f.E.SepLine->LineColor(), f.E.ColorSet()->BorderDisabledColor());
   f.E.setEnabled(true);
   EXPECT_EQ(f.E.SepLine->LineColor(), clBlue);
+}
+
+TEST(TKelFractionEdit, a_click_on_the_line_or_a_part_is_its_click) {
+  FractionForm f;
+  f.E.SetLineWidth(4);
+  QList<QObject *> clicked;
+  f.E.SetOnClick([&](QObject *Sender) { clicked << Sender; });
+  QTest::mouseClick(f.E.SepLine, Qt::LeftButton, {}, QPoint(5, 2));
+  QTest::mouseClick(f.E.DenominatorEdit, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(clicked, (QList<QObject *>{f.E.SepLine, f.E.DenominatorEdit}));
 }
 
 } // namespace
