@@ -208,6 +208,24 @@ TEST_F(ValueLinks, a_fraction_row_edits_in_an_editor_of_the_links_height) {
   EXPECT_EQ(row->TextValue(), QStringLiteral("3/4"));
 }
 
+// The row never gets a fraction it cannot read back: an entry over 0 stays open.
+TEST_F(ValueLinks, a_fraction_row_keeps_its_edit_while_the_denominator_is_zero) {
+  TRecordingMessageHandler boxes;
+  auto *link = AddLink<TKelInspFractionEditLink>();
+  TInspectorItem *row = AddRow("Fraction Edit", "3/4", link, 48);
+  AddRow("Next", "x", AddLink<TKelInspSuperEditLink>());
+  Click(row);
+  Press(Qt::Key_Tab);
+  Type("0");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Denominator cannot be 0")});
+  EXPECT_EQ(fBar->EditedItem(), row);
+  EXPECT_EQ(row->TextValue(), QStringLiteral("3/4"));
+  Type("8");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(row->TextValue(), QStringLiteral("3/8"));
+}
+
 TEST_F(ValueLinks, a_fraction_row_is_read_whole_or_not_at_all) {
   TRecordingMessageHandler boxes;
   auto *link = AddLink<TKelInspFractionEditLink>();
