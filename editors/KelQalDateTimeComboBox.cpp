@@ -1,0 +1,158 @@
+#include "editors/KelQalDateTimeComboBox.h"
+
+#include "calendar/KelQalDateTime.h"
+#include "numtext/KelQalConvert.h"
+#include "platform/KelFormatSettings.h"
+
+namespace kel {
+
+namespace {
+
+bool AllDigits(const QString &S) {
+  if (S.isEmpty()) return false;
+  for (QChar c : S)
+    if (c < u'0' || c > u'9') return false;
+  return true;
+}
+
+} // namespace
+
+TKelNumberedComboBox::TKelNumberedComboBox(int Count, uint16_t Value, QWidget *parent)
+    : TKelCustomComboBox(parent), fCount(Count), fValue(Value) {
+  SetDropDownCount(Count);
+}
+
+uint16_t TKelNumberedComboBox::Value() const {
+  if (!fLoaded) return fValue;
+  const int index = ItemIndex();
+  return index >= 0 && index < fCount ? uint16_t(index + 1) : 0;
+}
+
+void TKelNumberedComboBox::SetValue(uint16_t Value) {
+  if (Value == this->Value()) return;
+  if (Value <= fCount) {
+    fValue = Value;
+    if (fLoaded) {
+      SetIndexQuietly(Value - 1);
+      fOldItemIndex = ItemIndex();
+    }
+  }
+  ShowText();
+}
+
+QString TKelNumberedComboBox::NameOf(uint16_t Value, bool Long) const {
+  if (Value < 1 || Value > fCount) return {};
+  return Long ? LongName(Value) : ShortName(Value);
+}
+
+QString TKelNumberedComboBox::ItemText(int Value) const {
+  switch (Format()) {
+  case 0: return Value ? IntToText(Value) : QString();
+  case 1: return NameOf(Value, false);
+  default: return NameOf(Value, true);
+  }
+}
+
+void TKelNumberedComboBox::ShowText() { SetText(ItemText(fValue)); }
+
+void TKelNumberedComboBox::LoadItems() {
+  QStringList items;
+  for (int v = 1; v <= fCount; ++v)
+    items << ItemText(v);
+  SetItems(items);
+  SetIndexQuietly(fValue - 1);
+  ShowText();
+}
+
+void TKelNumberedComboBox::Reformat() {
+  if (fLoaded) {
+    LoadItems();
+    fOldItemIndex = ItemIndex();
+  } else {
+    ShowText();
+  }
+}
+
+void TKelNumberedComboBox::Change() {
+  TKelCustomComboBox::Change();
+  // A text being typed that names no item yet keeps the last value: leaving the
+  // list decides it.
+  const int index = ItemIndex();
+  if (index >= 0 || Text().isEmpty()) fValue = uint16_t(index + 1);
+}
+
+void TKelNumberedComboBox::DoExit() {
+  const QString text = Text().trimmed();
+  const int number = AllDigits(text) && text.size() <= 2 ? TextToInt(text) : 0;
+  if (number >= 1 && number <= fCount)
+    SetValue(uint16_t(number));
+  else if (!text.isEmpty() && ItemIndex() < 0)
+    // Text that names nothing goes; the value it did not replace shows again.
+    ShowText();
+  TKelCustomComboBox::DoExit();
+}
+
+// --- months
+
+TKelMonthComboBox::TKelMonthComboBox(QWidget *parent)
+    : TKelNumberedComboBox(12, ThisMonth(), parent) {
+  ShowText();
+}
+
+QString TKelMonthComboBox::ShortName(int Value) const {
+  return FormatSettings().ShortMonthNames[Value];
+}
+
+QString TKelMonthComboBox::LongName(int Value) const {
+  return FormatSettings().LongMonthNames[Value];
+}
+
+void TKelMonthComboBox::SetMonthShort(const QString &Value) { SetMonth(MonthFromText(Value)); }
+void TKelMonthComboBox::SetMonthLong(const QString &Value) { SetMonth(MonthFromText(Value)); }
+
+void TKelMonthComboBox::SetMonthFormat(TKelMonthFormatType Value) {
+  if (fMonthFormat == Value) return;
+  fMonthFormat = Value;
+  Reformat();
+}
+
+void TKelMonthComboBox::Today() { SetMonth(ThisMonth()); }
+
+// --- days of the week
+
+TKelDOWComboBox::TKelDOWComboBox(QWidget *parent)
+    : TKelNumberedComboBox(7, uint16_t(ThisDOW()), parent) {
+  ShowText();
+}
+
+QString TKelDOWComboBox::ShortName(int Value) const {
+  return FormatSettings().ShortDayNames[fISO8601 ? ISOToDOW(Value) : Value];
+}
+
+QString TKelDOWComboBox::LongName(int Value) const {
+  return FormatSettings().LongDayNames[fISO8601 ? ISOToDOW(Value) : Value];
+}
+
+void TKelDOWComboBox::SetFromName(const QString &Value) {
+  const int dow = DOWFromText(Value);
+  SetDOW(uint16_t(dow && fISO8601 ? DOWToISO(dow) : dow));
+}
+
+void TKelDOWComboBox::SetDOWShort(const QString &Value) { SetFromName(Value); }
+void TKelDOWComboBox::SetDOWLong(const QString &Value) { SetFromName(Value); }
+
+void TKelDOWComboBox::SetDOWFormat(TKelDOWFormatType Value) {
+  if (fDOWFormat == Value) return;
+  fDOWFormat = Value;
+  Reformat();
+}
+
+void TKelDOWComboBox::SetISO8601(bool Value) {
+  if (fISO8601 == Value) return;
+  fISO8601 = Value;
+  Reformat();
+}
+
+void TKelDOWComboBox::Today() { SetDOW(uint16_t(fISO8601 ? ThisISODOW() : ThisDOW())); }
+
+} // namespace kel

@@ -1,0 +1,103 @@
+#pragma once
+// The calendar drop-down lists.
+//
+//   TKelMonthComboBox  the twelve months, by number or by the locale's names
+//   TKelDOWComboBox    the seven days of the week, Sunday first, or Monday first
+//                      and numbered so (ISO 8601)
+//
+// Both are one numbered list: item i holds the value i + 1, shown by number or by
+// name. The value is 0 while nothing is chosen. Before the items exist the list
+// keeps the value it was given and shows its text.
+
+#include "editors/KelQalComboBox.h"
+
+#include <cstdint>
+
+namespace kel {
+
+class TKelNumberedComboBox : public TKelCustomComboBox {
+  Q_OBJECT
+public:
+  // The value chosen, 1 to Count(); 0 for none.
+  uint16_t Value() const;
+  // 0 to Count(); anything above changes nothing.
+  void SetValue(uint16_t Value);
+  int Count() const { return fCount; }
+
+protected:
+  TKelNumberedComboBox(int Count, uint16_t Value, QWidget *parent);
+  // The name of a value of 1 to Count() in the list's own numbering.
+  virtual QString ShortName(int Value) const = 0;
+  virtual QString LongName(int Value) const = 0;
+  // 0 numeric, 1 short names, 2 long names: the order of both format types.
+  virtual int Format() const = 0;
+  QString NameOf(uint16_t Value, bool Long) const;
+  QString ItemText(int Value) const;
+  void LoadItems() override;
+  void Change() override;
+  void DoExit() override;
+  // A new format or numbering: rebuilds the items once they exist, else shows the
+  // value's text.
+  void Reformat();
+  void ShowText();
+
+private:
+  int fCount;
+  uint16_t fValue;
+};
+
+class TKelMonthComboBox : public TKelNumberedComboBox {
+  Q_OBJECT
+public:
+  explicit TKelMonthComboBox(QWidget *parent = nullptr);
+
+  uint16_t Month() const { return Value(); }
+  void SetMonth(uint16_t Value) { SetValue(Value); }
+  QString MonthShort() const { return NameOf(Month(), false); }
+  void SetMonthShort(const QString &Value);
+  QString MonthLong() const { return NameOf(Month(), true); }
+  void SetMonthLong(const QString &Value);
+  TKelMonthFormatType MonthFormat() const { return fMonthFormat; }
+  void SetMonthFormat(TKelMonthFormatType Value);
+  void Today();
+
+protected:
+  QString ShortName(int Value) const override;
+  QString LongName(int Value) const override;
+  int Format() const override { return fMonthFormat; }
+
+private:
+  TKelMonthFormatType fMonthFormat = emfLongMonth;
+};
+
+class TKelDOWComboBox : public TKelNumberedComboBox {
+  Q_OBJECT
+public:
+  explicit TKelDOWComboBox(QWidget *parent = nullptr);
+
+  // 1 = Sunday, or with ISO8601 1 = Monday; 0 with nothing chosen in either.
+  uint16_t DOW() const { return Value(); }
+  void SetDOW(uint16_t Value) { SetValue(Value); }
+  QString DOWShort() const { return NameOf(DOW(), false); }
+  void SetDOWShort(const QString &Value);
+  QString DOWLong() const { return NameOf(DOW(), true); }
+  void SetDOWLong(const QString &Value);
+  TKelDOWFormatType DOWFormat() const { return fDOWFormat; }
+  void SetDOWFormat(TKelDOWFormatType Value);
+  // The number stays, so the same position stays chosen.
+  bool ISO8601() const { return fISO8601; }
+  void SetISO8601(bool Value);
+  void Today();
+
+protected:
+  QString ShortName(int Value) const override;
+  QString LongName(int Value) const override;
+  int Format() const override { return fDOWFormat; }
+
+private:
+  void SetFromName(const QString &Value);
+  TKelDOWFormatType fDOWFormat = edfLongDOW;
+  bool fISO8601 = false;
+};
+
+} // namespace kel
