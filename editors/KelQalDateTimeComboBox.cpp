@@ -155,4 +155,91 @@ void TKelDOWComboBox::SetISO8601(bool Value) {
 
 void TKelDOWComboBox::Today() { SetDOW(uint16_t(fISO8601 ? ThisISODOW() : ThisDOW())); }
 
+// --- time zones
+
+TKelTZComboBox::TKelTZComboBox(QWidget *parent) : TKelCustomComboBox(parent) {
+  LoadTimeZones(fTZArray);
+  resize(200, height());
+}
+
+const TKelTimeZoneInfo &TKelTZComboBox::Zone() const {
+  static const TKelTimeZoneInfo none;
+  return fCurrItem >= 0 && fCurrItem < fTZArray.size() ? fTZArray[fCurrItem] : none;
+}
+
+void TKelTZComboBox::LoadItems() {
+  QStringList names;
+  TimeZoneDisplayNames(fTZArray, names);
+  SetItems(names);
+  ShowSelection();
+}
+
+void TKelTZComboBox::ShowSelection() {
+  if (fLoaded) {
+    SetIndexQuietly(fCurrItem);
+    fOldItemIndex = ItemIndex();
+  }
+  SetText(fCurrItem >= 0 ? Zone().DisplayName : QString());
+}
+
+void TKelTZComboBox::Change() {
+  TKelCustomComboBox::Change();
+  fCurrItem = ItemIndex();
+}
+
+void TKelTZComboBox::Choose(int Index) {
+  fCurrItem = Index;
+  ShowSelection();
+}
+
+void TKelTZComboBox::SetDisplayName(const QString &Value) {
+  Choose(IndexOfTimeZoneDisplay(fTZArray, Value));
+}
+void TKelTZComboBox::SetKeyName(const QString &Value) { Choose(IndexOfTimeZoneKey(fTZArray, Value)); }
+void TKelTZComboBox::SetStandardName(const QString &Value) {
+  Choose(IndexOfTimeZoneStd(fTZArray, Value));
+}
+void TKelTZComboBox::SetDaylightName(const QString &Value) {
+  Choose(IndexOfTimeZoneDlt(fTZArray, Value));
+}
+
+void TKelTZComboBox::SetUseLocal(bool Value) {
+  if (fUseLocal == Value) return;
+  fUseLocal = Value;
+  if (Value) fCurrItem = LocalTimeZoneIndex(fTZArray);
+  ShowSelection();
+}
+
+void TKelTZComboBox::SetGMTStr(const QString &Value) {
+  if (fGMTStr == Value) return;
+  fGMTStr = Value;
+  fTZArray.clear();
+  LoadTimeZones(fTZArray);
+  if (Value != QStringLiteral("GMT"))
+    for (TKelTimeZoneInfo &zone : fTZArray) {
+      const qsizetype at = zone.DisplayName.indexOf(QStringLiteral("GMT"));
+      if (at >= 0) zone.DisplayName.replace(at, 3, Value);
+    }
+  if (fCurrItem >= fTZArray.size()) fCurrItem = -1;
+  if (fLoaded) LoadItems();
+  ShowSelection();
+}
+
+QString TKelTZComboBox::BIAS() const {
+  return fCurrItem >= 0 ? IntToText(Zone().Bias) : QString();
+}
+QString TKelTZComboBox::StandardBIAS() const {
+  return fCurrItem >= 0 ? IntToText(Zone().StandardBias) : QString();
+}
+QString TKelTZComboBox::DaylightBIAS() const {
+  return fCurrItem >= 0 ? IntToText(Zone().DaylightBias) : QString();
+}
+
+QString TKelTZComboBox::TransitionOf(const TSystemTime &T) const {
+  if (fCurrItem < 0) return {};
+  return Zone().UseDaylightTime ? TransitionText(T) : QStringLiteral("N/A");
+}
+QString TKelTZComboBox::StandardDate() const { return TransitionOf(Zone().StandardDate); }
+QString TKelTZComboBox::DaylightDate() const { return TransitionOf(Zone().DaylightDate); }
+
 } // namespace kel

@@ -4,11 +4,14 @@
 //   TKelMonthComboBox  the twelve months, by number or by the locale's names
 //   TKelDOWComboBox    the seven days of the week, Sunday first, or Monday first
 //                      and numbered so (ISO 8601)
+//   TKelTZComboBox     the system's time zones from west to east, with the chosen
+//                      zone's details
 //
 // Both are one numbered list: item i holds the value i + 1, shown by number or by
 // name. The value is 0 while nothing is chosen. Before the items exist the list
 // keeps the value it was given and shows its text.
 
+#include "calendar/KelQalTimeZones.h"
 #include "editors/KelQalComboBox.h"
 
 #include <cstdint>
@@ -98,6 +101,59 @@ private:
   void SetFromName(const QString &Value);
   TKelDOWFormatType fDOWFormat = edfLongDOW;
   bool fISO8601 = false;
+};
+
+// Every detail reads 0, false or empty text while no zone is chosen.
+class TKelTZComboBox : public TKelCustomComboBox {
+  Q_OBJECT
+public:
+  explicit TKelTZComboBox(QWidget *parent = nullptr);
+
+  // Stands for "GMT" in the display names ("UTC", say).
+  QString GMTStr() const { return fGMTStr; }
+  void SetGMTStr(const QString &Value);
+  // Setting a name chooses the first zone of that name ignoring case, none when no
+  // zone has it.
+  QString DisplayName() const { return Zone().DisplayName; }
+  void SetDisplayName(const QString &Value);
+  QString KeyName() const { return Zone().KeyName; }
+  void SetKeyName(const QString &Value);
+  QString StandardName() const { return Zone().StandardName; }
+  void SetStandardName(const QString &Value);
+  QString DaylightName() const { return Zone().DaylightName; }
+  void SetDaylightName(const QString &Value);
+  // The offsets in minutes, as texts: values to show, not to set.
+  QString BIAS() const;
+  QString StandardBIAS() const;
+  QString DaylightBIAS() const;
+  // When standard and daylight time begin; "N/A" for a zone without daylight time.
+  QString StandardDate() const;
+  QString DaylightDate() const;
+  bool UseDaylightTime() const { return Zone().UseDaylightTime; }
+  // Switching it on chooses the machine's zone.
+  bool UseLocal() const { return fUseLocal; }
+  void SetUseLocal(bool Value);
+  // The chosen zone, or a record of zeros and empty texts.
+  TKelTimeZoneInfo AsTimeZoneInfo() const { return Zone(); }
+  TSystemTime StandardSystemTime() const { return Zone().StandardDate; }
+  TSystemTime DaylightSystemTime() const { return Zone().DaylightDate; }
+  const TKelTimeZoneArray &Zones() const { return fTZArray; }
+  // The chosen zone's place in Zones(), or -1.
+  int CurrItem() const { return fCurrItem; }
+
+protected:
+  void LoadItems() override;
+  void Change() override;
+
+private:
+  const TKelTimeZoneInfo &Zone() const;
+  QString TransitionOf(const TSystemTime &T) const;
+  void ShowSelection();
+  void Choose(int Index);
+  TKelTimeZoneArray fTZArray;
+  int fCurrItem = -1;
+  bool fUseLocal = false;
+  QString fGMTStr = QStringLiteral("GMT");
 };
 
 } // namespace kel

@@ -210,3 +210,68 @@ TEST_F(DOWForm, a_weekday_number_typed_and_left_is_read_in_the_numbering_in_forc
   EXPECT_EQ(c.DOW(), 6);
   EXPECT_EQ(c.Text(), QStringLiteral("Saturday"));
 }
+
+namespace {
+using TZForm = ListForm<TKelTZComboBox>;
+} // namespace
+
+TEST_F(TZForm, names_in_any_case_choose_their_zone_and_the_details_follow) {
+  ASSERT_GT(c.count(), 100);
+  EXPECT_EQ(TKelTZComboBox().width(), 200);
+  EXPECT_EQ(c.ItemIndex(), -1);
+  EXPECT_EQ(c.Text(), QString());
+  const struct {
+    const char *key;
+    const char *bias, *standardDate;
+  } cases[] = {
+      {"mountain standard time (mexico)", "420", "N/A"},
+      {"CENTRAL ASIA STANDARD TIME", "-360", "N/A"},
+      {"Eastern Standard Time", "300", "1st Sunday of November at 02:00:00"},
+  };
+  for (const auto &k : cases) {
+    SCOPED_TRACE(k.key);
+    c.SetKeyName(QString::fromUtf8(k.key));
+    ASSERT_GE(c.CurrItem(), 0);
+    EXPECT_EQ(c.KeyName().toLower(), QString::fromUtf8(k.key).toLower());
+    EXPECT_EQ(c.ItemIndex(), c.CurrItem());
+    EXPECT_EQ(c.Text(), c.DisplayName());
+    EXPECT_EQ(c.BIAS(), QString::fromUtf8(k.bias));
+    EXPECT_EQ(c.StandardDate(), QString::fromUtf8(k.standardDate));
+  }
+  EXPECT_EQ(c.DaylightDate(), QStringLiteral("2nd Sunday of March at 02:00:00"));
+  EXPECT_EQ(c.DaylightBIAS(), QStringLiteral("-60"));
+  c.SetKeyName(QStringLiteral("Atlantis Standard Time"));
+  EXPECT_EQ(c.ItemIndex(), -1);
+  EXPECT_EQ(c.Text(), QString());
+  EXPECT_EQ(c.BIAS(), QString());
+  EXPECT_EQ(c.StandardDate(), QString());
+  EXPECT_FALSE(c.UseDaylightTime());
+  EXPECT_EQ(c.AsTimeZoneInfo().Bias, 0);
+  EXPECT_EQ(c.StandardSystemTime(), TSystemTime{});
+}
+
+TEST_F(TZForm, a_key_chooses_a_zone_and_UseLocal_the_machines) {
+  c.SetDisplayName(c.itemText(3));
+  f.Enter();
+  f.Key(Qt::Key_Down);
+  EXPECT_EQ(c.CurrItem(), 4);
+  EXPECT_EQ(c.DisplayName(), c.itemText(4));
+  EXPECT_EQ(fChanges, 1);
+  c.SetUseLocal(true);
+  EXPECT_EQ(c.CurrItem(), LocalTimeZoneIndex(c.Zones()));
+  EXPECT_EQ(c.ItemIndex(), c.CurrItem());
+}
+
+TEST_F(TZForm, GMTStr_stands_for_GMT_in_every_name_and_keeps_the_choice) {
+  c.SetKeyName(QStringLiteral("Eastern Standard Time"));
+  const QString before = c.DisplayName();
+  ASSERT_TRUE(before.startsWith(QStringLiteral("(GMT-05:00)")));
+  c.SetGMTStr(QStringLiteral("UTC"));
+  EXPECT_EQ(c.KeyName(), QStringLiteral("Eastern Standard Time"));
+  EXPECT_EQ(c.DisplayName(), QString(before).replace(1, 3, QStringLiteral("UTC")));
+  EXPECT_EQ(c.Text(), c.DisplayName());
+  for (int i = 0; i < c.count(); ++i)
+    EXPECT_FALSE(c.itemText(i).contains(QStringLiteral("GMT"))) << c.itemText(i).toStdString();
+  c.SetGMTStr(QStringLiteral("GMT"));
+  EXPECT_EQ(c.DisplayName(), before);
+}
