@@ -222,11 +222,12 @@ TEST_F(TZForm, names_in_any_case_choose_their_zone_and_the_details_follow) {
   EXPECT_EQ(c.Text(), QString());
   const struct {
     const char *key;
-    const char *bias, *standardDate;
+    const char *bias, *standardDate, *daylightDate;
   } cases[] = {
-      {"mountain standard time (mexico)", "420", "N/A"},
-      {"CENTRAL ASIA STANDARD TIME", "-360", "N/A"},
-      {"Eastern Standard Time", "300", "1st Sunday of November at 02:00:00"},
+      {"mountain standard time (mexico)", "420", "N/A", "N/A"},
+      {"CENTRAL ASIA STANDARD TIME", "-360", "N/A", "N/A"},
+      {"Eastern Standard Time", "300", "1st Sunday of November at 02:00:00",
+       "2nd Sunday of March at 02:00:00"},
   };
   for (const auto &k : cases) {
     SCOPED_TRACE(k.key);
@@ -237,8 +238,8 @@ TEST_F(TZForm, names_in_any_case_choose_their_zone_and_the_details_follow) {
     EXPECT_EQ(c.Text(), c.DisplayName());
     EXPECT_EQ(c.BIAS(), QString::fromUtf8(k.bias));
     EXPECT_EQ(c.StandardDate(), QString::fromUtf8(k.standardDate));
+    EXPECT_EQ(c.DaylightDate(), QString::fromUtf8(k.daylightDate));
   }
-  EXPECT_EQ(c.DaylightDate(), QStringLiteral("2nd Sunday of March at 02:00:00"));
   EXPECT_EQ(c.DaylightBIAS(), QStringLiteral("-60"));
   c.SetKeyName(QStringLiteral("Atlantis Standard Time"));
   EXPECT_EQ(c.ItemIndex(), -1);
@@ -257,8 +258,12 @@ TEST_F(TZForm, a_key_chooses_a_zone_and_UseLocal_the_machines) {
   EXPECT_EQ(c.CurrItem(), 4);
   EXPECT_EQ(c.DisplayName(), c.itemText(4));
   EXPECT_EQ(fChanges, 1);
+  const int local = LocalTimeZoneIndex(c.Zones());
+  ASSERT_GE(local, 0);
+  ASSERT_NE(local, 4);
   c.SetUseLocal(true);
-  EXPECT_EQ(c.CurrItem(), LocalTimeZoneIndex(c.Zones()));
+  EXPECT_EQ(c.CurrItem(), local);
+  EXPECT_EQ(c.Text(), c.DisplayName());
   EXPECT_EQ(c.ItemIndex(), c.CurrItem());
 }
 
