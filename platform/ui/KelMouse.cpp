@@ -69,8 +69,16 @@ void TMouseRelay::Watch(QWidget *Control) { Control->installEventFilter(this); }
 
 // The widget goes on with the event as usual.
 bool TMouseRelay::eventFilter(QObject *Watched, QEvent *Event) {
+  switch (Event->type()) {
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseMove:
+  case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonDblClick: break;
+  default: return false;
+  }
   auto *control = qobject_cast<QWidget *>(Watched);
   if (!control) return false;
+  // Only the four mouse types reach here, so the downcast is sound.
   const auto *mouse = static_cast<const QMouseEvent *>(Event);
   CallGuarded(
       [&] {
