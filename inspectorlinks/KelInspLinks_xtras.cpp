@@ -4,6 +4,7 @@
 #include "numtext/KelQalConvert.h"
 #include "platform/KelFloatConv.h"
 #include "platform/KelIntConv.h"
+#include "platform/ui/KelMessages.h"
 
 namespace kel {
 
@@ -153,5 +154,24 @@ void TKelInspLookUpComboBoxEditLink::LoadRow(TInspectorItem *Item) {
 QString TKelInspLookUpComboBoxEditLink::RowText() const { return fEdit->AsItem(); }
 
 void TKelInspLookUpComboBoxEditLink::RestoreRow() { fEdit->SetAsItem(fOrigValue); }
+
+// ---- TKelInspCountryComboBoxEditLink
+
+TKelInspCountryComboBoxEditLink::TKelInspCountryComboBoxEditLink(QObject *AOwner)
+    : TKelInspListLink(AOwner, 10) {
+  fUIUsage = {};
+}
+
+void TKelInspCountryComboBoxEditLink::AfterCreateEditor() {
+  fEdit->SetItemIndex(0);
+  CallGuarded([] { ReloadCountryList(); }, fEdit);
+  fEdit->LoadItems();
+}
+
+void TKelInspCountryComboBoxEditLink::LoadRow(TInspectorItem *Item) {
+  const QString text = Item->TextValue();
+  fEdit->SetDisplayName(text);
+  if (fEdit->CurrItem() < 0) fEdit->SetText(text);
+}
 
 } // namespace kel

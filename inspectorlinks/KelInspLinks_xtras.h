@@ -8,12 +8,15 @@
 //   TKelInspSuperEditLink     TKelSuperEdit: plain text, with the super edit's
 //                             settings kept by the link
 //   TKelInspLookUpComboBoxEditLink  TKelLookUpComboBox with the link's Items
+//   TKelInspCountryComboBoxEditLink TKelCountryComboBox: the row holds a country's
+//                             display name
 //
 // The composite links write back what they read: the parts of the row's text are
 // read with their blanks trimmed, so "2: 3" reads as 2 and 3.
 
 #include "editors/KelQalComboBox.h"
 #include "editors/KelQalComplexEdit.h"
+#include "editors/KelQalCountryComboBox.h"
 #include "editors/KelQalEdit2.h"
 #include "editors/KelQalFractionEdit.h"
 #include "inspectorlinks/KelInspLinks.h"
@@ -207,19 +210,11 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-class TKelInspSuperEditLink : public TKelInspTextBoxLink<TKelSuperEdit> {
-  Q_OBJECT
+// The look settings the super and country links keep with themselves for whoever
+// reads them; the editor's colours and flat look come from its own settings or the
+// controller.
+class TKelInspKeptLook {
 public:
-  // No controller usage until one is given.
-  explicit TKelInspSuperEditLink(QObject *AOwner = nullptr);
-
-  // Passed to the editor at every edit.
-  bool TrimLeading() const { return fTrimLeading; }
-  void SetTrimLeading(bool Value) { fTrimLeading = Value; }
-  bool TrimTrailing() const { return fTrimTrailing; }
-  void SetTrimTrailing(bool Value) { fTrimTrailing = Value; }
-  // Kept with the link for whoever reads them; the editor's colours, flat look,
-  // null text and number format come from its own settings or the controller.
   TColor ColorBorderFocus() const { return fColorBorderFocus; }
   void SetColorBorderFocus(TColor Value) { fColorBorderFocus = Value; }
   TColor ColorBorderUnfocus() const { return fColorBorderUnfocus; }
@@ -232,10 +227,34 @@ public:
   void SetColorRW(TColor Value) { fColorRW = Value; }
   int32_t FlatBorder() const { return fFlatBorder; }
   void SetFlatBorder(int32_t Value) { fFlatBorder = Value; }
-  int32_t DecimalPlaces() const { return fDecimalPlaces; }
-  void SetDecimalPlaces(int32_t Value) { fDecimalPlaces = Value; }
   bool Flat() const { return fFlat; }
   void SetFlat(bool Value) { fFlat = Value; }
+
+protected:
+  TColor fColorBorderFocus = 0;
+  TColor fColorBorderUnfocus = 0;
+  TColor fColorFocus = 0;
+  TColor fColorRO = 0;
+  TColor fColorRW = 0;
+  int32_t fFlatBorder = 0;
+  bool fFlat = false;
+};
+
+class TKelInspSuperEditLink : public TKelInspTextBoxLink<TKelSuperEdit>, public TKelInspKeptLook {
+  Q_OBJECT
+public:
+  // No controller usage until one is given.
+  explicit TKelInspSuperEditLink(QObject *AOwner = nullptr);
+
+  // Passed to the editor at every edit.
+  bool TrimLeading() const { return fTrimLeading; }
+  void SetTrimLeading(bool Value) { fTrimLeading = Value; }
+  bool TrimTrailing() const { return fTrimTrailing; }
+  void SetTrimTrailing(bool Value) { fTrimTrailing = Value; }
+  // Kept with the link, as the look settings are; the editor's null text and number
+  // format come from its own settings or the controller.
+  int32_t DecimalPlaces() const { return fDecimalPlaces; }
+  void SetDecimalPlaces(int32_t Value) { fDecimalPlaces = Value; }
   const QString &NullStr() const { return fNullStr; }
   void SetNullStr(const QString &Value) { fNullStr = Value; }
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
@@ -249,14 +268,7 @@ protected:
   TKelSuperEdit *NewEditor(QWidget *AOwner) override { return new TKelSuperEdit(AOwner); }
   QSize InitialSize() const override { return QSize(10, 10); }
 
-  TColor fColorBorderFocus = 0;
-  TColor fColorBorderUnfocus = 0;
-  TColor fColorFocus = 0;
-  TColor fColorRO = 0;
-  TColor fColorRW = 0;
-  int32_t fFlatBorder = 0;
   int32_t fDecimalPlaces = 0;
-  bool fFlat = false;
   QString fNullStr;
   bool fShowThousandSeparators = false;
   bool fTrimLeading = false;
@@ -282,10 +294,33 @@ protected:
   void LoadRow(TInspectorItem *Item) override;
   QString RowText() const override;
   void RestoreRow() override;
+  bool FreeTextIsValue() const override { return true; }
 
 private:
   QStringList fItems;
   QString fOrigValue;
+};
+
+// The country list over a row. Each edit first reads the country file again
+// (KelCountryXMLFile(): where an installed program keeps it, never the current
+// directory), and the shared table is replaced only by a file that loads
+// completely; a damaged file is reported and the edit goes on with the table as it
+// was. The row's country is chosen; a text that names no country shows as it is,
+// with nothing chosen, and the row keeps it unless the user chooses one.
+class TKelInspCountryComboBoxEditLink : public TKelInspListLink<TKelCountryComboBox>,
+                                        public TKelInspKeptLook {
+  Q_OBJECT
+public:
+  // No controller usage until one is given.
+  explicit TKelInspCountryComboBoxEditLink(QObject *AOwner = nullptr);
+
+  int DropHeigth() const { return fDropHeight; }
+  void SetDropHeigth(int Value) { fDropHeight = Value; }
+
+protected:
+  void AfterCreateEditor() override;
+  void LoadRow(TInspectorItem *Item) override;
+  QString RowText() const override { return ChosenEntry(); }
 };
 
 } // namespace kel

@@ -9,8 +9,10 @@
 //   StartEdit       LoadRow (the row into the list), the choice recorded for
 //                   Escape, the list shown, focused and dropped down
 //   StopEdit        IntValue := ItemIndex, TextValue := RowText(), then hidden. A list
-//                   on which nothing is chosen and nothing shows leaves the row as it
-//                   was: opening and closing the list is no edit
+//                   on which nothing is chosen leaves the row as it was: opening and
+//                   closing the list is no edit, and a row whose text names nothing
+//                   the list holds keeps it (a list whose typed text is its value, the
+//                   lookup list, writes that text back, with no item index)
 //   Escape          RestoreRow: the choice the edit started with
 //
 // A list link names its list class, its drop-down count and its height setting
@@ -72,7 +74,7 @@ public:
     fEdit->hidePopup();
     const int index = fEdit->ItemIndex();
     const QString text = RowText();
-    if (index >= 0 || !text.isEmpty()) {
+    if (index >= 0 || (FreeTextIsValue() && !text.isEmpty())) {
       Item->SetIntValue(index); // also writes the index as text, which the item's text replaces
       Item->SetTextValue(text);
     }
@@ -97,6 +99,13 @@ protected:
   virtual QString RowText() const { return fEdit->Text(); }
   // Escape: back to the choice the edit started with.
   virtual void RestoreRow() { fEdit->SetItemIndex(fOrigIndex); }
+  // Whether a text that names no item goes into the row.
+  virtual bool FreeTextIsValue() const { return false; }
+  // The text of the item chosen; empty with none.
+  QString ChosenEntry() const {
+    const int index = fEdit->ItemIndex();
+    return index >= 0 ? fEdit->itemText(index) : QString();
+  }
 
   QPointer<List> fEdit;
   // The list's choice when the edit started.

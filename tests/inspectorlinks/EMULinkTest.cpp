@@ -65,12 +65,15 @@ TEST_F(EMULink, rows_sharing_the_list_leave_its_twelve_entries_as_they_are) {
   ASSERT_EQ(entries.size(), 12);
   Click(fRow);
   Click(fFree);
-  // A text that is no code shows as it is, with nothing chosen, and comes back.
+  // A text that is no code shows as it is, with nothing chosen, and the row keeps it.
   EXPECT_EQ(List()->Text(), QStringLiteral("Gulden"));
   EXPECT_EQ(List()->EMU(), 0);
   EXPECT_EQ(Entries(), entries);
+  fFree->SetIntValue(6);
+  fFree->SetTextValue(QStringLiteral("Gulden"));
   fBar->StopEditing();
   EXPECT_EQ(fFree->TextValue(), QStringLiteral("Gulden"));
+  EXPECT_EQ(fFree->IntValue(), 6) << "a row with nothing chosen keeps its index";
   EXPECT_EQ(fRow->TextValue(), QStringLiteral("ATS"));
   EXPECT_EQ(fOther->TextValue(), QStringLiteral("NLG"));
   EXPECT_EQ(Entries(), entries);

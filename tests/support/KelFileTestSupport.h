@@ -14,19 +14,21 @@
 
 namespace kel::test {
 
-// Every test gets an empty home of its own, in QStandardPaths test mode, so that
+// An empty home of its own while it lives, in QStandardPaths test mode, so that
 // nothing reaches the real config folder and parallel test binaries never meet.
-class TempHomeFixture : public ::testing::Test {
-protected:
-  TempHomeFixture() : fOldHome(qgetenv("HOME")) {
+class TempHome {
+public:
+  TempHome() : fOldHome(qgetenv("HOME")) {
     qputenv("HOME", fHome.path().toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
   }
-  ~TempHomeFixture() override {
+  ~TempHome() {
     QStandardPaths::setTestModeEnabled(false);
     qputenv("HOME", fOldHome);
   }
-  QString HomePath() const { return fHome.path(); }
+  TempHome(const TempHome &) = delete;
+  TempHome &operator=(const TempHome &) = delete;
+  QString Path() const { return fHome.path(); }
 
   static QByteArray FileBytes(const QString &path) {
     QFile f(path);
@@ -41,6 +43,19 @@ protected:
 private:
   QTemporaryDir fHome;
   QByteArray fOldHome;
+};
+
+// Every test gets an empty home of its own.
+class TempHomeFixture : public ::testing::Test {
+protected:
+  QString HomePath() const { return fHome.Path(); }
+  static QByteArray FileBytes(const QString &path) { return TempHome::FileBytes(path); }
+  static void PutFile(const QString &path, const QByteArray &bytes) {
+    TempHome::PutFile(path, bytes);
+  }
+
+private:
+  TempHome fHome;
 };
 
 // While it lives, a write that would make any file of the process larger than
