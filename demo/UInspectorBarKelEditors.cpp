@@ -35,7 +35,11 @@ void TForm1::CreateComponents() {
   // Stored order: the inspector, the links in the order of the links table, the
   // controller. Each starts loading; the Loaded() pass ends it.
   InspectorBar1 = new TInspectorBar(this);
+  kelComboMonthEditLink = new TKelInspMonthComboBoxEditLink(this);
+  kelComboDOWEditLink = new TKelInspDOWComboBoxEditLink(this);
+  kelComboTZEditLink = new TKelInspTZComboBoxEditLink(this);
   kelComboEMUEditLink = new TKelInspEMUComboBoxEditLink(this);
+  kelComboCountryEditLink = new TKelInspCountryComboBoxEditLink(this);
   kelComboLookupEditLink = new TKelInspLookUpComboBoxEditLink(this);
   kelSuperEditLink = new TKelInspSuperEditLink(this);
   kelQalEditEditLink = new TKelInspQalEditLink(this);
@@ -55,7 +59,8 @@ void TForm1::CreateComponents() {
   kelFractionEditLink2 = new TKelInspFractionEditLink(this);
   KelUICtrl1 = new TKelUICtrl(this);
   for (TComponentState *component : std::initializer_list<TComponentState *>{
-           InspectorBar1, kelComboEMUEditLink, kelComboLookupEditLink, kelSuperEditLink,
+           InspectorBar1, kelComboMonthEditLink, kelComboDOWEditLink, kelComboTZEditLink,
+           kelComboEMUEditLink, kelComboCountryEditLink, kelComboLookupEditLink, kelSuperEditLink,
            kelQalEditEditLink, kelFractEditLink, kelPosEditLink, kelIntEditLink, kelFloatEditLink,
            kelIPEditLink, kelPercentEditLink, kelHexEditLink, kelSciFloatEditLink,
            kelPosFloatEditLink, kelCurrEditLink, kelLongCurrEditLink, kelCurrencyEditLink,
@@ -150,11 +155,41 @@ void TForm1::ReadLinkKeys(TKelStartInspectorLink *Link, bool LeftRight, bool UpD
   Link->SetUICtrl(KelUICtrl1);
 }
 
+// The super and country links keep one look: flat, without a border, in the
+// window colour.
+void TForm1::ReadKeptLook(TKelInspKeptLook *Link) {
+  Link->SetColorBorderFocus(clWindow);
+  Link->SetColorBorderUnfocus(clWindow);
+  Link->SetColorFocus(clWindow);
+  Link->SetColorRO(clWindow);
+  Link->SetColorRW(clWindow);
+  Link->SetFlatBorder(0);
+  Link->SetFlat(true);
+}
+
 void TForm1::ReadLinkProperties() {
   //                                          LR     UD    HE     PN     Ret
+  ReadLinkKeys(kelComboMonthEditLink, false, true, false, false, true);
+  kelComboMonthEditLink->SetDropDownCount(5);
+  kelComboMonthEditLink->SetDropHeigth(100);
+
+  ReadLinkKeys(kelComboDOWEditLink, false, true, true, true, true);
+  kelComboDOWEditLink->SetDropDownCount(5);
+  kelComboDOWEditLink->SetDropHeigth(100);
+
+  ReadLinkKeys(kelComboTZEditLink, false, true, true, true, true);
+  kelComboTZEditLink->SetDropDownCount(5);
+  kelComboTZEditLink->SetDropHeigth(100);
+
   ReadLinkKeys(kelComboEMUEditLink, false, true, true, true, true);
   kelComboEMUEditLink->SetDropDownCount(5);
   kelComboEMUEditLink->SetDropHeigth(100);
+
+  ReadLinkKeys(kelComboCountryEditLink, false, true, true, true, true);
+  kelComboCountryEditLink->SetUIUsage({});
+  ReadKeptLook(kelComboCountryEditLink);
+  kelComboCountryEditLink->SetDropDownCount(5);
+  kelComboCountryEditLink->SetDropHeigth(100);
 
   ReadLinkKeys(kelComboLookupEditLink, false, true, false, false, true);
   kelComboLookupEditLink->SetDropDownCount(5);
@@ -166,14 +201,8 @@ void TForm1::ReadLinkProperties() {
 
   ReadLinkKeys(kelSuperEditLink, true, false, true, false, false);
   kelSuperEditLink->SetUIUsage({});
-  kelSuperEditLink->SetColorBorderFocus(clWindow);
-  kelSuperEditLink->SetColorBorderUnfocus(clWindow);
-  kelSuperEditLink->SetColorFocus(clWindow);
-  kelSuperEditLink->SetColorRO(clWindow);
-  kelSuperEditLink->SetColorRW(clWindow);
-  kelSuperEditLink->SetFlatBorder(0);
+  ReadKeptLook(kelSuperEditLink);
   kelSuperEditLink->SetDecimalPlaces(0);
-  kelSuperEditLink->SetFlat(true);
   kelSuperEditLink->SetNull(false);
   kelSuperEditLink->SetShowThousandSeparators(false);
   kelSuperEditLink->SetTrimLeading(false);
@@ -298,9 +327,17 @@ TInspectorItem *TForm1::AddRow(TInspectorPanel *Panel, const QString &Caption,
 
 void TForm1::ReadRows() {
   // Only rows whose link exists are listed, in the order the panels show them.
+  AddRow(ComboPanel, QStringLiteral("Month Combo"), kelComboMonthEditLink,
+         QStringLiteral("January"), 48);
+  AddRow(ComboPanel, QStringLiteral("DOW Combo"), kelComboDOWEditLink, QStringLiteral("Monday"),
+         48);
+  AddRow(ComboPanel, QStringLiteral("TZ Combo"), kelComboTZEditLink,
+         QStringLiteral("(GMT-12:00) Eniwetok, Kwajalein"), 48);
   AddRow(ComboPanel, QStringLiteral("EMU Combo"), kelComboEMUEditLink, QStringLiteral("ATS"), 48);
   AddRow(ComboPanel, QStringLiteral("Lookup Combo"), kelComboLookupEditLink,
          QStringLiteral("Item 2"), 48);
+  AddRow(ComboPanel, QStringLiteral("Country Combo"), kelComboCountryEditLink,
+         QStringLiteral("Afghanistan"), 48);
 
   AddRow(MiscPanel, QStringLiteral("Edit"), kelQalEditEditLink, QString(), 29);
   AddRow(MiscPanel, QStringLiteral("Curr Edit"), kelCurrEditLink, QStringLiteral("0"), 29);

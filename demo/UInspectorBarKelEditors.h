@@ -14,6 +14,7 @@
 #include "inspector/InspectorBar.h"
 #include "inspectorlinks/KelInspLinks.h"
 #include "inspectorlinks/KelInspLinks_Calcs.h"
+#include "inspectorlinks/KelInspLinks_Dates.h"
 #include "inspectorlinks/KelInspLinks_xtras.h"
 #include "platform/KelComponents.h"
 #include "uisettings/KelQalUICtrl.h"
@@ -32,7 +33,11 @@ public:
 
   // Published fields, in their stored order.
   TInspectorBar *InspectorBar1 = nullptr;
+  TKelInspMonthComboBoxEditLink *kelComboMonthEditLink = nullptr;
+  TKelInspDOWComboBoxEditLink *kelComboDOWEditLink = nullptr;
+  TKelInspTZComboBoxEditLink *kelComboTZEditLink = nullptr;
   TKelInspEMUComboBoxEditLink *kelComboEMUEditLink = nullptr;
+  TKelInspCountryComboBoxEditLink *kelComboCountryEditLink = nullptr;
   TKelInspLookUpComboBoxEditLink *kelComboLookupEditLink = nullptr;
   TKelInspSuperEditLink *kelSuperEditLink = nullptr;
   TKelInspQalEditLink *kelQalEditEditLink = nullptr;
@@ -79,6 +84,7 @@ private:
   // The settings every link of the window shares, and its keys.
   void ReadLinkKeys(TKelStartInspectorLink *Link, bool LeftRight, bool UpDown, bool HomeEnd,
                     bool PriorNext, bool Return);
+  void ReadKeptLook(TKelInspKeptLook *Link);
   // The stored settings the three currency links share.
   template <typename Link> void ReadCurrLinkProperties(Link *L);
 };

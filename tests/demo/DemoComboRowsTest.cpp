@@ -65,8 +65,10 @@ TEST_F(DemoComboRows, a_chosen_item_goes_into_the_row_on_Enter_or_a_click_elsewh
   EXPECT_EQ(row->TextValue(), QStringLiteral("Item 7"));
   EXPECT_EQ(row->IntValue(), 6);
 
-  // The last row of the panel: Enter started it again, on the new item.
-  EXPECT_EQ(fForm.InspectorBar1->EditedItem(), row);
+  // Enter went on to the next row.
+  EXPECT_EQ(fForm.InspectorBar1->EditedItem(), Row("Country Combo"));
+  Click(row);
+  EXPECT_EQ(Lookup()->AsItem(), QStringLiteral("Item 7"));
   test::ClickListRow(*Lookup(), 3);
   ClickElsewhere();
   EXPECT_FALSE(fForm.InspectorBar1->IsEditing());
@@ -145,6 +147,158 @@ TEST_F(DemoComboRows, the_wheel_over_the_panel_scrolls_and_changes_no_value) {
   EXPECT_GT(fForm.InspectorBar1->ScrollBar()->value(), before);
   EXPECT_EQ(row->TextValue(), QStringLiteral("Item 2"));
   EXPECT_EQ(Lookup()->AsItem(), QStringLiteral("Item 2"));
+}
+
+// The calendar and country rows: the list of each, and what one edit of it does.
+struct TListRow {
+  const char *caption;
+  TKelCustomComboBox *(*list)(const TForm1 &);
+};
+
+TKelCustomComboBox *MonthList(const TForm1 &f) { return f.kelComboMonthEditLink->Edit(); }
+TKelCustomComboBox *DOWList(const TForm1 &f) { return f.kelComboDOWEditLink->Edit(); }
+TKelCustomComboBox *TZList(const TForm1 &f) { return f.kelComboTZEditLink->Edit(); }
+TKelCustomComboBox *CountryRowList(const TForm1 &f) { return f.kelComboCountryEditLink->Edit(); }
+
+const TListRow kListRows[] = {{"Month Combo", MonthList},
+                              {"DOW Combo", DOWList},
+                              {"TZ Combo", TZList},
+                              {"Country Combo", CountryRowList}};
+
+TEST_F(DemoComboRows, the_panel_holds_its_six_rows_in_order_with_their_links) {
+  const struct {
+    const char *caption;
+    const TInspectorEditLink *link;
+    const char *text;
+  } rows[] = {
+      {"Month Combo", fForm.kelComboMonthEditLink, "January"},
+      {"DOW Combo", fForm.kelComboDOWEditLink, "Monday"},
+      {"TZ Combo", fForm.kelComboTZEditLink, "(GMT-12:00) Eniwetok, Kwajalein"},
+      {"EMU Combo", fForm.kelComboEMUEditLink, "ATS"},
+      {"Lookup Combo", fForm.kelComboLookupEditLink, "Item 2"},
+      {"Country Combo", fForm.kelComboCountryEditLink, "Afghanistan"},
+  };
+  ASSERT_EQ(fForm.ComboPanel->ItemCount(), 6);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(rows[i].caption);
+    const TInspectorItem *row = fForm.ComboPanel->Item(i);
+    EXPECT_EQ(row->Caption(), QString::fromLatin1(rows[i].caption));
+    EXPECT_EQ(row->EditLink(), rows[i].link);
+    EXPECT_EQ(row->TextValue(), QString::fromLatin1(rows[i].text));
+    EXPECT_EQ(row->IntValue(), 0);
+  }
+}
+
+TEST_F(DemoComboRows, the_calendar_and_country_links_have_the_forms_settings) {
+  const TKelInspMonthComboBoxEditLink *month = fForm.kelComboMonthEditLink;
+  const TKelInspDOWComboBoxEditLink *dow = fForm.kelComboDOWEditLink;
+  const TKelInspTZComboBoxEditLink *tz = fForm.kelComboTZEditLink;
+  const TKelInspCountryComboBoxEditLink *country = fForm.kelComboCountryEditLink;
+  const struct {
+    const char *name;
+    const TKelStartInspectorLink *link;
+    int dropDownCount, dropHeigth;
+    bool homeEnd;
+  } links[] = {
+      {"month", month, month->DropDownCount(), month->DropHeigth(), false},
+      {"weekday", dow, dow->DropDownCount(), dow->DropHeigth(), true},
+      {"time zone", tz, tz->DropDownCount(), tz->DropHeigth(), true},
+      {"country", country, country->DropDownCount(), country->DropHeigth(), true},
+  };
+  for (const auto &k : links) {
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(k.dropDownCount, 5);
+    EXPECT_EQ(k.dropHeigth, 100);
+    EXPECT_EQ(k.link->UICtrl(), fForm.KelUICtrl1);
+    EXPECT_FALSE(k.link->WantKeyLeftRight());
+    EXPECT_TRUE(k.link->WantKeyUpDown());
+    EXPECT_EQ(k.link->WantKeyHomeEnd(), k.homeEnd);
+    EXPECT_EQ(k.link->WantKeyPriorNext(), k.homeEnd);
+    EXPECT_TRUE(k.link->WantKeyReturn());
+    EXPECT_FALSE(k.link->WantKeyEscape());
+  }
+  EXPECT_EQ(country->UIUsage(), TKelUIUsageTypes{});
+  EXPECT_TRUE(country->Flat());
+  EXPECT_EQ(country->FlatBorder(), 0);
+  for (TColor c : {country->ColorBorderFocus(), country->ColorBorderUnfocus(), country->ColorFocus(),
+                   country->ColorRO(), country->ColorRW()})
+    EXPECT_EQ(c, clWindow);
+}
+
+TEST_F(DemoComboRows, every_calendar_and_country_row_opens_on_its_text_and_takes_a_choice) {
+  const char *chosen[] = {"March", "Tuesday", nullptr, "Albania"};
+  for (int i = 0; i < 4; ++i) {
+    const TListRow &k = kListRows[i];
+    SCOPED_TRACE(k.caption);
+    TInspectorItem *row = Row(k.caption);
+    const QString start = row->TextValue();
+    Click(row);
+    TKelCustomComboBox *list = k.list(fForm);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->view()->isVisible());
+    EXPECT_EQ(list->Text(), start);
+    const QString second = list->itemText(chosen[i] ? 2 : 1);
+    test::ClickListRow(*list, chosen[i] ? 2 : 1);
+    fForm.InspectorBar1->StopEditing();
+    EXPECT_EQ(row->TextValue(), chosen[i] ? QString::fromUtf8(chosen[i]) : second);
+  }
+  // The zone row's first text took the place of the first entry, which keeps it
+  // while the list lives.
+  EXPECT_EQ(TZList(fForm)->itemText(0), QStringLiteral("(GMT-12:00) Eniwetok, Kwajalein"));
+  EXPECT_GT(CountryRowList(fForm)->count(), 200) << "the countries of the data file";
+  EXPECT_EQ(Row("Month Combo")->IntValue(), 2);
+  EXPECT_EQ(Row("Country Combo")->IntValue(), 2);
+}
+
+TEST_F(DemoComboRows, Enter_in_a_list_row_reaches_the_list) {
+  for (const TListRow &k : kListRows) {
+    SCOPED_TRACE(k.caption);
+    Click(Row(k.caption));
+    TKelCustomComboBox *list = k.list(fForm);
+    Press(Qt::Key_Escape); // closes the list; the edit goes on
+    ASSERT_TRUE(list->hasFocus());
+    QChar typed;
+    list->SetOnKeyPress([&](QObject *, QChar &Key) { typed = Key; });
+    Press(Qt::Key_Return);
+    EXPECT_EQ(typed, QChar(13));
+    list->SetOnKeyPress(nullptr);
+    fForm.InspectorBar1->StopEditing();
+  }
+}
+
+TEST_F(DemoComboRows, Escape_in_a_list_row_brings_back_the_choice_the_edit_started_with) {
+  for (const TListRow &k : kListRows) {
+    SCOPED_TRACE(k.caption);
+    TInspectorItem *row = Row(k.caption);
+    const QString start = row->TextValue();
+    Click(row);
+    TKelCustomComboBox *list = k.list(fForm);
+    const int index = list->ItemIndex();
+    test::ClickListRow(*list, 4);
+    EXPECT_NE(list->ItemIndex(), index);
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(list->ItemIndex(), index);
+    EXPECT_EQ(fForm.InspectorBar1->EditedItem(), row);
+    fForm.InspectorBar1->StopEditing();
+    EXPECT_EQ(row->TextValue(), start);
+  }
+}
+
+TEST_F(DemoComboRows, a_list_row_whose_list_has_no_choice_keeps_its_text_and_index) {
+  const char *texts[] = {"Smarch", "Caturday", "", "Atlantis"};
+  for (int i = 0; i < 4; ++i) {
+    const TListRow &k = kListRows[i];
+    SCOPED_TRACE(k.caption);
+    TInspectorItem *row = Row(k.caption);
+    row->SetIntValue(7);
+    row->SetTextValue(QString::fromLatin1(texts[i]));
+    Click(row);
+    EXPECT_EQ(k.list(fForm)->ItemIndex(), -1);
+    Press(Qt::Key_Escape); // closes the list
+    fForm.InspectorBar1->StopEditing();
+    EXPECT_EQ(row->TextValue(), QString::fromLatin1(texts[i]));
+    EXPECT_EQ(row->IntValue(), 7);
+  }
 }
 
 } // namespace
