@@ -59,12 +59,14 @@ void TForm1::CreateComponents() {
   kelFractionEditLink2 = new TKelInspFractionEditLink(this);
   KelUICtrl1 = new TKelUICtrl(this);
   for (TComponentState *component : std::initializer_list<TComponentState *>{
-           InspectorBar1, kelComboMonthEditLink, kelComboDOWEditLink, kelComboTZEditLink,
-           kelComboEMUEditLink, kelComboCountryEditLink, kelComboLookupEditLink, kelSuperEditLink,
-           kelQalEditEditLink, kelFractEditLink, kelPosEditLink, kelIntEditLink, kelFloatEditLink,
-           kelIPEditLink, kelPercentEditLink, kelHexEditLink, kelSciFloatEditLink,
-           kelPosFloatEditLink, kelCurrEditLink, kelLongCurrEditLink, kelCurrencyEditLink,
-           kelComplexEditLink, kelFractionEditLink2, KelUICtrl1})
+           InspectorBar1,          kelComboMonthEditLink, kelComboDOWEditLink,
+           kelComboTZEditLink,     kelComboEMUEditLink,   kelComboCountryEditLink,
+           kelComboLookupEditLink, kelSuperEditLink,      kelQalEditEditLink,
+           kelFractEditLink,       kelPosEditLink,        kelIntEditLink,
+           kelFloatEditLink,       kelIPEditLink,         kelPercentEditLink,
+           kelHexEditLink,         kelSciFloatEditLink,   kelPosFloatEditLink,
+           kelCurrEditLink,        kelLongCurrEditLink,   kelCurrencyEditLink,
+           kelComplexEditLink,     kelFractionEditLink2,  KelUICtrl1})
     component->BeginLoading();
 }
 

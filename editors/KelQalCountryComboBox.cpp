@@ -32,9 +32,10 @@ void FillCountryList(QWidget *List) {
         }
         CountryList() = std::move(read);
         if (!complete)
-          throw Exception(QStringLiteral("The country file \"%1\" is incomplete or damaged: the "
-                                         "country lists show the %2 countries read before the fault")
-                              .arg(file, QString::number(CountryList().size())));
+          throw Exception(
+              QStringLiteral("The country file \"%1\" is incomplete or damaged: the "
+                             "country lists show the %2 countries read before the fault")
+                  .arg(file, QString::number(CountryList().size())));
       },
       List);
 }

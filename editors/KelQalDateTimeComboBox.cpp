@@ -83,7 +83,12 @@ void TKelNumberedComboBox::Change() {
 
 void TKelNumberedComboBox::DoExit() {
   const QString text = Text().trimmed();
-  const int number = AllDigits(text) && text.size() <= 2 ? TextToInt(text) : 0;
+  // Leading zeros aside, more than two digits name no month or day (and could
+  // overflow the conversion).
+  qsizetype zeros = 0;
+  while (zeros < text.size() - 1 && text[zeros] == u'0')
+    ++zeros;
+  const int number = AllDigits(text) && text.size() - zeros <= 2 ? TextToInt(text) : 0;
   if (number >= 1 && number <= fCount)
     SetValue(uint16_t(number));
   else if (!text.isEmpty() && ItemIndex() < 0)
@@ -195,7 +200,9 @@ void TKelTZComboBox::Choose(int Index) {
 void TKelTZComboBox::SetDisplayName(const QString &Value) {
   Choose(IndexOfTimeZoneDisplay(fTZArray, Value));
 }
-void TKelTZComboBox::SetKeyName(const QString &Value) { Choose(IndexOfTimeZoneKey(fTZArray, Value)); }
+void TKelTZComboBox::SetKeyName(const QString &Value) {
+  Choose(IndexOfTimeZoneKey(fTZArray, Value));
+}
 void TKelTZComboBox::SetStandardName(const QString &Value) {
   Choose(IndexOfTimeZoneStd(fTZArray, Value));
 }
@@ -225,9 +232,7 @@ void TKelTZComboBox::SetGMTStr(const QString &Value) {
   ShowSelection();
 }
 
-QString TKelTZComboBox::BIAS() const {
-  return fCurrItem >= 0 ? IntToText(Zone().Bias) : QString();
-}
+QString TKelTZComboBox::BIAS() const { return fCurrItem >= 0 ? IntToText(Zone().Bias) : QString(); }
 QString TKelTZComboBox::StandardBIAS() const {
   return fCurrItem >= 0 ? IntToText(Zone().StandardBias) : QString();
 }

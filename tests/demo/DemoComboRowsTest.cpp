@@ -220,8 +220,8 @@ TEST_F(DemoComboRows, the_calendar_and_country_links_have_the_forms_settings) {
   EXPECT_EQ(country->UIUsage(), TKelUIUsageTypes{});
   EXPECT_TRUE(country->Flat());
   EXPECT_EQ(country->FlatBorder(), 0);
-  for (TColor c : {country->ColorBorderFocus(), country->ColorBorderUnfocus(), country->ColorFocus(),
-                   country->ColorRO(), country->ColorRW()})
+  for (TColor c : {country->ColorBorderFocus(), country->ColorBorderUnfocus(),
+                   country->ColorFocus(), country->ColorRO(), country->ColorRW()})
     EXPECT_EQ(c, clWindow);
 }
 

@@ -120,10 +120,8 @@ TEST_F(CountryForm, a_name_or_code_in_any_case_chooses_its_country_and_anything_
     bool byCode;
     const char *text, *code;
   } cases[] = {
-      {"nl", true, "Netherlands", "NL"},
-      {"de", true, "Germany", "DE"},
-      {"FRANCE", false, "France", "FR"},
-      {"xx", true, "", ""},
+      {"nl", true, "Netherlands", "NL"}, {"de", true, "Germany", "DE"},
+      {"FRANCE", false, "France", "FR"}, {"xx", true, "", ""},
       {"Atlantis", false, "", ""},
   };
   for (const auto &k : cases) {

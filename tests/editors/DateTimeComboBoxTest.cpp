@@ -70,9 +70,14 @@ TEST_F(MonthForm, a_number_typed_and_left_chooses_its_month_and_anything_else_go
     int month;
     const char *shown;
   } cases[] = {
-      {emfShortMonth, "3", 3, "Mar"},     {emfShortMonth, "13", 5, "May"},
-      {emfLongMonth, "12", 12, "December"}, {emfLongMonth, "0", 5, "May"},
-      {emfNumeric, "07", 7, "7"},         {emfLongMonth, "xyz", 5, "May"},
+      {emfShortMonth, "3", 3, "Mar"},
+      {emfShortMonth, "13", 5, "May"},
+      {emfLongMonth, "12", 12, "December"},
+      {emfLongMonth, "0", 5, "May"},
+      {emfNumeric, "07", 7, "7"},
+      {emfLongMonth, "xyz", 5, "May"},
+      {emfLongMonth, "0011", 11, "November"},
+      {emfLongMonth, "4294967299", 5, "May"},
       {emfShortMonth, "Sep", 9, "Sep"},
   };
   for (const auto &k : cases) {
@@ -140,8 +145,10 @@ TEST_F(DOWForm, lists_the_week_from_sunday_or_in_iso_order_from_monday) {
     TKelDOWFormatType format;
     const char *first, *last;
   } cases[] = {
-      {false, edfLongDOW, "Sunday", "Saturday"}, {true, edfLongDOW, "Monday", "Sunday"},
-      {false, edfShortDOW, "Sun", "Sat"},        {true, edfShortDOW, "Mon", "Sun"},
+      {false, edfLongDOW, "Sunday", "Saturday"},
+      {true, edfLongDOW, "Monday", "Sunday"},
+      {false, edfShortDOW, "Sun", "Sat"},
+      {true, edfShortDOW, "Mon", "Sun"},
       {true, edfNumeric, "1", "7"},
   };
   for (const auto &k : cases) {
