@@ -4,7 +4,8 @@
 # the UI controller.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
 if(NOT KEL_FUZZ)
-  find_package(Qt6 REQUIRED COMPONENTS Test)
+  # UiPlugin (Debian qt6-tools-dev): the Designer plugin and its test.
+  find_package(Qt6 REQUIRED COMPONENTS Test UiPlugin)
   find_package(GTest REQUIRED)
 endif()
 set(CMAKE_AUTOMOC ON)
@@ -35,11 +36,16 @@ set(KEL_PCH_CORE <QString> <QStringList> <QChar> <QLocale> <QList> <QObject> <QP
 set(KEL_PCH_UI ${KEL_PCH_CORE} <QWidget> <QLineEdit> <QComboBox> <QPainter> <QPalette>
                <QKeyEvent> <QApplication>)
 
-# kel_add_library(name [UI] SOURCES ... DEPENDS ...)
+# kel_add_library(name [UI] [EXPORT Name] SOURCES ... DEPENDS ...)
+# EXPORT Name: the library is installed and known to other projects as
+# KelEditors::Name (cmake/KelPackage.cmake).
 function(kel_add_library name)
-  cmake_parse_arguments(ARG "UI" "" "SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "UI" "EXPORT" "SOURCES;DEPENDS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
+  if(ARG_EXPORT)
+    kel_export_library(${name} ${ARG_EXPORT})
+  endif()
   if(ARG_UI)
     target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPENDS})
     target_precompile_headers(${name} PRIVATE ${KEL_PCH_UI})

@@ -2,6 +2,7 @@
 // The demo program's command line.
 //   --screenshot FILE  render the window into a PNG file and exit
 //   --open-panel N     start with panel N (1 = the first) open instead of the first
+//   --help             print the options and exit
 
 #include <QString>
 #include <QStringList>
@@ -13,12 +14,17 @@ class TForm1;
 struct TDemoOptions {
   QString Screenshot; // empty: run interactively
   int OpenPanel = 0;  // 0: as stored
+  bool Help = false;
   QString Error;      // not empty: the command line was not understood
 };
 
 // Reads the arguments after the program name.
 TDemoOptions ParseDemoOptions(const QStringList &Arguments);
 QString DemoUsage();
+// A run that shows nothing on a screen (a screenshot, or a command line that ends
+// in a message) needs no display: without one, and unless the caller chose a
+// platform, Qt draws offscreen. Call before the application exists.
+void ChooseHeadlessPlatform(const TDemoOptions &Options);
 
 // Opens panel N of the window's inspector; false when there is no such panel.
 bool OpenDemoPanel(TForm1 &Form, int Panel);

@@ -7,6 +7,20 @@
 #include <cstdio>
 
 int main(int argc, char **argv) {
+  // A first look at the command line, before the application exists: --help needs
+  // no window, and a run that shows none chooses the platform. Qt's own options
+  // (-platform, -style) are only known once the application has taken them out,
+  // and a -platform given there wins over the one chosen here.
+  QStringList raw;
+  for (int i = 1; i < argc; ++i)
+    raw << QString::fromLocal8Bit(argv[i]);
+  const kel::TDemoOptions early = kel::ParseDemoOptions(raw);
+  if (early.Help) {
+    std::fputs(qPrintable(kel::DemoUsage()), stdout);
+    return 0;
+  }
+  kel::ChooseHeadlessPlatform(early);
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("InspectorBarKelEditors"));
   const kel::TDemoOptions options = kel::ParseDemoOptions(QApplication::arguments().mid(1));

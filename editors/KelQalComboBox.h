@@ -17,6 +17,7 @@
 // HandleKeyPress), then QComboBox's own handling for what is left.
 
 #include "common/KelQalGlobals.h"
+#include "editors/KelQalDesignable.h"
 #include "editors/KelQalEntry.h"
 #include "editors/KelQalKeyModel.h"
 #include "platform/KelComponents.h"
@@ -41,6 +42,8 @@ class TKelCustomComboBox : public QComboBox,
                            public TKelKeySteps,
                            public TKelEntry {
   Q_OBJECT
+  KEL_DESIGNABLE(int, ItemIndex)
+  KEL_DESIGNABLE(int, DropDownCount)
 public:
   explicit TKelCustomComboBox(QWidget *parent = nullptr);
   ~TKelCustomComboBox() override;
@@ -272,6 +275,8 @@ private:
 // A list of free items, each with an optional value at the same position in Values.
 class TKelLookUpComboBox : public TKelCustomComboBox {
   Q_OBJECT
+  KEL_DESIGNABLE(QStringList, Items)
+  KEL_DESIGNABLE(QStringList, Values)
 public:
   explicit TKelLookUpComboBox(QWidget *parent = nullptr);
 

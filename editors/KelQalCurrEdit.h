@@ -18,6 +18,7 @@
 // and is reported when the field is left.
 
 #include "calendar/KelQalCurrency.h"
+#include "editors/KelQalDesignable.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalNumEdit.h"
 #include "platform/KelTypes.h"
@@ -29,6 +30,8 @@ namespace kel {
 
 class TKelBaseCurrEdit : public TKelBaseEdit, public TKelSeparatorSettings<TKelBaseCurrEdit> {
   Q_OBJECT
+  KEL_DESIGNABLE(int, DecimalPlaces)
+  KEL_DESIGNABLE(bool, ShowThousandSeparators)
   friend class TKelSeparatorSettings<TKelBaseCurrEdit>;
 
 public:

@@ -14,6 +14,7 @@
 // the editor's format scope; KeyUp runs OnKeyUp, the typed editor's
 // ShapeTypedText and the one AutoAdvance rule, which asks EntryComplete.
 
+#include "editors/KelQalDesignable.h"
 #include "editors/KelQalStartEdit.h"
 
 #include <QLineEdit>
@@ -125,6 +126,9 @@ private:
 
 class TKelQalEdit : public TKelCustomEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(bool, TrimLeading)
+  KEL_DESIGNABLE(bool, TrimTrailing)
+  KEL_DESIGNABLE(bool, ProperAdjust)
 public:
   explicit TKelQalEdit(QWidget *parent = nullptr);
 

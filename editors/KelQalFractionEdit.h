@@ -12,6 +12,7 @@
 //
 // Arithmetic and text are those of the fraction values (values/KelQalFractions.h).
 
+#include "editors/KelQalDesignable.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalLine.h"
 #include "editors/KelQalNumEdit.h"
@@ -37,6 +38,8 @@ protected:
 
 class TKelFractionEdit : public TKelTwoPartPanel {
   Q_OBJECT
+  KEL_DESIGNABLE(int, Numerator)
+  KEL_DESIGNABLE(uint, Denominator)
 public:
   // 71 × 46: two editors 21 high around a line 2 wide; the value 0/1.
   explicit TKelFractionEdit(QWidget *parent = nullptr);

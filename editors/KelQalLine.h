@@ -4,6 +4,7 @@
 // the height, so resizing the control sets LineWidth (even while it is hidden and
 // Qt holds its resize events back), and setting LineWidth sets the height.
 
+#include "editors/KelQalDesignable.h"
 #include "platform/KelComponents.h"
 #include "platform/ui/KelColors.h"
 #include "platform/ui/KelMouse.h"
@@ -14,6 +15,8 @@ namespace kel {
 
 class TKelHLine : public QWidget, public TComponentState, public TMouseEvents {
   Q_OBJECT
+  KEL_DESIGNABLE(int, LineWidth)
+  KEL_DESIGNABLE(int, LineColor)
 public:
   // 65 wide, one pixel high, in the window-text colour.
   explicit TKelHLine(QWidget *parent = nullptr);

@@ -16,6 +16,7 @@
 // the field converts, redisplays and checks the bounds (TKelBaseEdit).
 
 #include "common/KelQalSetters.h"
+#include "editors/KelQalDesignable.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalNumEditRules.h"
 #include "platform/KelFormatSettings.h"
@@ -181,6 +182,10 @@ private:
 class TKelBaseNumericEdit : public TKelBaseEdit,
                             public TKelSeparatorSettings<TKelBaseNumericEdit> {
   Q_OBJECT
+  KEL_DESIGNABLE(bool, ShowThousandSeparators)
+  KEL_DESIGNABLE(bool, ShowPosSign)
+  KEL_DESIGNABLE(bool, ZeroPad)
+  KEL_DESIGNABLE(bool, LakhFormatting)
   friend class TKelSeparatorSettings<TKelBaseNumericEdit>;
 
 public:
@@ -313,6 +318,8 @@ protected:
 class TKelPosFloatEdit : public TKelBaseNumericEdit,
                          public TKelFloatEditSettings<TKelPosFloatEdit> {
   Q_OBJECT
+  KEL_DESIGNABLE(int, DecimalPlaces)
+  KEL_DESIGNABLE(bool, TrimTrailingZeroes)
   friend class TKelFloatEditSettings<TKelPosFloatEdit>;
 
 public:
@@ -386,6 +393,8 @@ protected:
 
 class TKelPercentEdit : public TKelBaseNumericEdit, public TKelFloatEditSettings<TKelPercentEdit> {
   Q_OBJECT
+  KEL_DESIGNABLE(int, DecimalPlaces)
+  KEL_DESIGNABLE(bool, TrimTrailingZeroes)
   friend class TKelFloatEditSettings<TKelPercentEdit>;
 
 public:
@@ -429,6 +438,7 @@ protected:
 
 class TKelSciFloatEdit : public TKelBaseEdit, public TKelFloatEditSettings<TKelSciFloatEdit> {
   Q_OBJECT
+  KEL_DESIGNABLE(int, DecimalPlaces)
   friend class TKelFloatEditSettings<TKelSciFloatEdit>;
 
 public:

@@ -1,5 +1,6 @@
 #include "editors/KelQalPanel.h"
 
+#include "editors/KelQalAccessible.h"
 #include "editors/KelQalComboBox.h"
 #include "editors/KelQalEdit.h"
 #include "platform/ui/KelMessages.h"
@@ -17,6 +18,7 @@ namespace kel {
 // ---- TKelCustomPanel --------------------------------------------------------------
 
 TKelCustomPanel::TKelCustomPanel(QWidget *parent) : QWidget(parent) {
+  EnsureKelAccessibility();
   // Not a tab stop of its own: Tab goes straight to the inner controls. A click on
   // the panel between them still enters it.
   setFocusPolicy(Qt::ClickFocus);

@@ -22,6 +22,7 @@
 // is its own: layout, value, and a Text made of several parts.
 
 #include "common/KelQalGlobals.h"
+#include "editors/KelQalDesignable.h"
 #include "editors/KelQalEntry.h"
 #include "platform/KelComponents.h"
 #include "platform/ui/KelAlignment.h"
@@ -190,6 +191,11 @@ private:
 
 class TKelTwoPartPanel : public TKelCustomBtnPanel {
   Q_OBJECT
+  KEL_DESIGNABLE(QString, NullStr)
+  KEL_DESIGNABLE(bool, BlankWhenNull)
+  KEL_DESIGNABLE(bool, BlankWhenZero)
+  KEL_DESIGNABLE(bool, ReadOnly)
+  KEL_DESIGNABLE(bool, AllowKbdNull)
 public:
   ~TKelTwoPartPanel() override;
 

@@ -6,6 +6,7 @@
 
 #include "common/KelQalGlobals.h"
 #include "common/KelQalSetters.h"
+#include "editors/KelQalDesignable.h"
 #include "editors/KelQalEntry.h"
 #include "editors/KelQalKeyModel.h"
 #include "platform/KelComponents.h"
@@ -36,6 +37,10 @@ class TKelCustomStartEdit : public QLineEdit,
                             public TKelEntry,
                             public TMouseEvents {
   Q_OBJECT
+  KEL_DESIGNABLE(QString, NullStr)
+  KEL_DESIGNABLE(bool, BlankWhenNull)
+  KEL_DESIGNABLE(bool, BlankWhenZero)
+  KEL_DESIGNABLE(bool, AutoSelect)
 public:
   explicit TKelCustomStartEdit(QWidget *parent = nullptr);
   ~TKelCustomStartEdit() override;

@@ -1,5 +1,6 @@
 #include "inspector/InspectorBar.h"
 
+#include "inspector/InspectorAccessible.h"
 #include "inspector/InspectorPainting.h"
 #include "platform/ui/KelMessages.h"
 
@@ -12,6 +13,7 @@
 #include <QPolygon>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -67,6 +69,7 @@ TInspectorBar::Layout TInspectorBar::ComputeLayout() const {
 // ---- TInspectorBar
 
 TInspectorBar::TInspectorBar(QWidget *AParent) : QWidget(AParent) {
+  EnsureInspectorAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   fScrollBar = new QScrollBar(Qt::Vertical, this);
@@ -143,6 +146,7 @@ void TInspectorBar::PanelAdded(TInspectorPanel *panel) {
 
 void TInspectorBar::PanelRemoved(TInspectorPanel *panel) {
   fPanels.removeOne(panel);
+  if (fSelectedCaption == panel) fSelectedCaption = nullptr;
   if (!fDestroying) ContentChanged(nullptr, true);
 }
 
@@ -270,8 +274,18 @@ TEditButton TInspectorBar::EditButtonOf(TInspectorItem *item) const {
 // ---- editing
 
 void TInspectorBar::SetSelectedItem(TInspectorItem *Item) {
-  if (fSelected == Item) return;
+  if (fSelected == Item && (!Item || !fSelectedCaption)) return;
   fSelected = Item;
+  if (Item) fSelectedCaption = nullptr;
+  NotifyInspectorFocus(this, Item);
+  update();
+}
+
+void TInspectorBar::SetSelectedCaption(TInspectorPanel *Panel) {
+  if (fSelectedCaption == Panel && (!Panel || !fSelected)) return;
+  fSelectedCaption = Panel;
+  if (Panel) fSelected = nullptr;
+  NotifyInspectorFocus(this, Panel);
   update();
 }
 
@@ -316,6 +330,9 @@ void TInspectorBar::StartEditing(TInspectorItem *Item) {
     return;
   }
   if (fPopup) fPopup->show();
+  // The editor is named after its row, so that a screen reader announces "Float
+  // Edit" as the editor takes the focus.
+  if (QWidget *editor = link->GetEditor()) editor->setAccessibleName(Item->Caption());
   fEditing = true;
   // A failed start is reported like any other error, and the edit stays running, as
   // it would after a click.
@@ -378,26 +395,66 @@ void TInspectorBar::EditorFocusChanged(QWidget *now) {
   CallGuarded([this] { StopEditing(); }, this);
 }
 
+TInspectorItem *TInspectorBar::NextEditable(const TInspectorPanel *panel, int from, int step) {
+  for (int i = from + step; i >= 0 && i < panel->ItemCount(); i += step)
+    if (panel->Item(i)->CanEdit()) return panel->Item(i);
+  return nullptr;
+}
+
 void TInspectorBar::MoveEdit(int step) {
   TInspectorItem *item = fEditItem;
   if (!item) return;
-  const TInspectorPanel *panel = item->InspectorPanel();
   // With no editable row that way (the first or last row included) the same row
   // starts again: the value is committed and the edit runs on where it was.
-  TInspectorItem *target = item;
-  for (int i = item->Index() + step; i >= 0 && i < panel->ItemCount(); i += step) {
-    if (panel->Item(i)->CanEdit()) {
-      target = panel->Item(i);
-      break;
-    }
-  }
+  TInspectorItem *target = NextEditable(item->InspectorPanel(), item->Index(), step);
+  MoveEditTo(target ? target : item);
+}
+
+void TInspectorBar::MoveEditTo(TInspectorItem *target) {
   QPointer<TInspectorItem> guard(target);
   if (!StopEditing()) return;
   if (guard) StartEditing(guard);
 }
 
-void TInspectorBar::EditKeyDown(TInspectorEditLink *Link, uint16_t &Key, TShiftState) {
+void TInspectorBar::StartKeyboardEdit(int step) {
+  TInspectorPanel *panel = OpenPanel();
+  if (!panel) return;
+  TInspectorItem *item = fSelected && fSelected->InspectorPanel() == panel && fSelected->CanEdit()
+                             ? fSelected.data()
+                             : NextEditable(panel, step > 0 ? -1 : panel->ItemCount(), step);
+  if (item) StartEditing(item);
+}
+
+void TInspectorBar::StepPanel(int Step) {
+  const int open = OpenPanelIndex();
+  const int to = open < 0 ? (Step > 0 ? 0 : PanelCount() - 1) : open + Step;
+  if (to < 0 || to >= PanelCount()) return;
+  const bool editing = fEditing;
+  QWidget *focus = QApplication::focusWidget();
+  const bool keyboardHere = focus && (focus == this || isAncestorOf(focus));
+  if (!StopEditing()) return;
+  TInspectorPanel *panel = fPanels.at(to);
+  panel->SetState(mpsOpen);
+  if (editing) {
+    if (TInspectorItem *first = NextEditable(panel, -1, +1)) {
+      StartEditing(first);
+      return;
+    }
+  }
+  SetSelectedCaption(panel);
+  // The editor that had the keyboard went with its edit: the bar keeps it.
+  if (keyboardHere && !hasFocus()) setFocus(Qt::OtherFocusReason);
+}
+
+void TInspectorBar::EditKeyDown(TInspectorEditLink *Link, uint16_t &Key, TShiftState Shift) {
   if (!fEditing || Link != fEditLink) return;
+  if ((Key == VK_PRIOR || Key == VK_NEXT) && (Shift & ssCtrl)) {
+    // Panels change whatever keys the link wants: no editor has a use for these.
+    const int step = Key == VK_NEXT ? +1 : -1;
+    Key = 0;
+    StepPanel(step);
+    return;
+  }
   switch (Key) {
   case VK_ESCAPE:
     // Restores the value of the start; the key goes on to the editor and the edit
@@ -460,24 +517,70 @@ int TInspectorBar::PageRows(const TInspectorPanel *panel, int from, int directio
   return target;
 }
 
+void TInspectorBar::StepKeyboard(int step) {
+  const int n = PanelCount();
+  if (fSelectedCaption) {
+    const int k = int(fPanels.indexOf(fSelectedCaption));
+    TInspectorPanel *caption = fSelectedCaption;
+    // Below an open panel's caption come its rows; above a caption, the rows of an
+    // open panel before it.
+    TInspectorPanel *rows = step > 0 ? caption : (k > 0 ? fPanels.at(k - 1) : nullptr);
+    if (rows && rows->State() == mpsOpen) {
+      const int r = NextVisible(rows, step > 0 ? -1 : rows->ItemCount(), step);
+      if (r >= 0) return MoveSelection(rows, r);
+    }
+    if (k + step >= 0 && k + step < n) SetSelectedCaption(fPanels.at(k + step));
+    return;
+  }
+  TInspectorPanel *panel = OpenPanel();
+  if (!panel) {
+    if (n > 0) SetSelectedCaption(fPanels.at(step > 0 ? 0 : n - 1));
+    return;
+  }
+  const bool inPanel = fSelected && fSelected->InspectorPanel() == panel;
+  if (!inPanel) {
+    // Nothing chosen yet: the first row, or the last coming from below.
+    const int r = NextVisible(panel, step > 0 ? -1 : panel->ItemCount(), step);
+    if (r >= 0) MoveSelection(panel, r);
+    else SetSelectedCaption(panel);
+    return;
+  }
+  const int r = NextVisible(panel, fSelected->Index(), step);
+  if (r >= 0) return MoveSelection(panel, r);
+  const int k = int(fPanels.indexOf(panel));
+  if (step < 0) SetSelectedCaption(panel);
+  else if (k + 1 < n) SetSelectedCaption(fPanels.at(k + 1));
+}
+
 void TInspectorBar::keyPressEvent(QKeyEvent *event) {
   // Keys the editor of a running edit did not use come here too; they are not ours.
-  TInspectorPanel *panel = OpenPanel();
-  if (fEditing || !panel) {
+  if (fEditing) {
     event->ignore();
     return;
   }
   CallGuarded(
       [&] {
+        const int key = event->key();
+        const bool ctrl = event->modifiers() & Qt::ControlModifier;
+        if (ctrl && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
+          StepPanel(key == Qt::Key_PageDown ? +1 : -1);
+          return event->accept();
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+          StepKeyboard(key == Qt::Key_Down ? +1 : -1);
+          return event->accept();
+        }
+        if (fSelectedCaption &&
+            (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+          TogglePanel(fSelectedCaption);
+          return event->accept();
+        }
+        TInspectorPanel *panel = OpenPanel();
+        if (!panel) return event->ignore();
         const int current =
             fSelected && fSelected->InspectorPanel() == panel ? fSelected->Index() : -1;
         const int count = panel->ItemCount();
-        switch (event->key()) {
-        case Qt::Key_Up:
-          MoveSelection(panel, current < 0 ? NextVisible(panel, count, -1)
-                                           : NextVisible(panel, current, -1));
-          break;
-        case Qt::Key_Down: MoveSelection(panel, NextVisible(panel, current, +1)); break;
+        switch (key) {
         case Qt::Key_Home: MoveSelection(panel, NextVisible(panel, -1, +1)); break;
         case Qt::Key_End: MoveSelection(panel, NextVisible(panel, count, -1)); break;
         case Qt::Key_PageUp:
@@ -489,7 +592,7 @@ void TInspectorBar::keyPressEvent(QKeyEvent *event) {
         case Qt::Key_F2:
           if (fSelected) StartEditing(fSelected);
           break;
-        default: event->ignore(); return;
+        default: return event->ignore();
         }
         event->accept();
       },
@@ -506,37 +609,63 @@ void TInspectorBar::focusInEvent(QFocusEvent *event) {
       [&] {
         if (fEditing) {
           // Only the suite's "next control" move of our own editor (Enter or an arrow
-          // as Tab) lands here while an edit runs; Qt's own Tab leaves through
+          // as Tab) lands here while an edit runs; Qt's own Tab goes through
           // focusNextPrevChild. Within the inspector the next control is the next row.
           MoveEdit(step);
           return;
         }
-        TInspectorPanel *panel = OpenPanel();
-        if (!panel) return;
-        TInspectorItem *item =
-            fSelected && fSelected->InspectorPanel() == panel && fSelected->CanEdit()
-                ? fSelected.data()
-                : nullptr;
-        for (int i = step > 0 ? 0 : panel->ItemCount() - 1;
-             !item && i >= 0 && i < panel->ItemCount(); i += step)
-          if (panel->Item(i)->CanEdit()) item = panel->Item(i);
-        if (item) StartEditing(item);
+        StartKeyboardEdit(step);
       },
       this);
 }
 
-bool TInspectorBar::focusNextPrevChild(bool next) {
-  // Tab from the bar or from an editor inside it goes to the control beyond the bar.
+bool TInspectorBar::FocusBeyond(bool next) {
   QWidget *w = this;
   for (;;) {
     w = next ? w->nextInFocusChain() : w->previousInFocusChain();
-    if (!w || w == this) return true;
+    if (!w || w == this) return false;
     if (isAncestorOf(w) || w->window() != window() || !w->isVisible() || !w->isEnabled() ||
         w->focusProxy() || (w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
       continue;
     w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
   }
+}
+
+bool TInspectorBar::focusNextPrevChild(bool next) {
+  // Qt asks this for Tab and Shift+Tab in the bar and in an editor inside it, and
+  // also when the widget with the focus is hidden or disabled: only a visible
+  // focus of ours is a key press to act on. The rest goes beyond the bar.
+  QWidget *focus = QApplication::focusWidget();
+  const bool fromKey = focus && focus->isVisible() && (focus == this || isAncestorOf(focus));
+  if (!fromKey) {
+    // An editor of ours hidden with the focus, its edit over: the keyboard stays
+    // with the inspector rather than jumping to another control.
+    if (focus && focus != this && isAncestorOf(focus) && isVisible())
+      setFocus(Qt::OtherFocusReason);
+    else
+      FocusBeyond(next);
+    return true;
+  }
+  const int step = next ? +1 : -1;
+  CallGuarded(
+      [&] {
+        if (fEditing && fEditItem) {
+          if (TInspectorItem *target = NextEditable(fEditItem->InspectorPanel(),
+                                                    fEditItem->Index(), step))
+            return MoveEditTo(target);
+        }
+        // Past the last row the focus leaves the inspector (the focus move ends the
+        // edit). With no other control to take it, it comes round to the inspector
+        // again, which starts at its first row, as Tab into it does.
+        if (FocusBeyond(next)) return;
+        if (StopEditing()) {
+          fSelected = nullptr;
+          StartKeyboardEdit(step);
+        }
+      },
+      this);
+  return true;
 }
 
 // ---- mouse, wheel, size
@@ -657,6 +786,13 @@ void TInspectorBar::PaintCaption(QPainter &p, const TInspectorPanel *panel, cons
              QtAlignmentOf(fPanelCaption.Alignment(), fPanelCaption.VAlignment()) |
                  Qt::TextSingleLine,
              panel->Caption());
+  if (panel == fSelectedCaption && hasFocus() && !fEditing) {
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rect.adjusted(2, 2, -2, -2);
+    focus.backgroundColor = base;
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+  }
 }
 
 void TInspectorBar::PaintRows(QPainter &p, const TInspectorPanel *panel, const QRect &area,

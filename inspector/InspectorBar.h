@@ -6,7 +6,14 @@
 // painted, so a panel of ten thousand rows costs what a panel of ten does.
 //
 // Rows of type ptCustom are edited through their edit link, in the order of calls
-// described in InspectorEditLink.h. The user ends an edit by clicking another row,
+// described in InspectorEditLink.h.
+//
+// The keyboard reaches everything. Without an edit, Up and Down walk the bar as it
+// shows, each panel's caption and then the open panel's rows; Enter or Space on a
+// caption opens or closes its panel, Enter or F2 on a row edits it. During an edit
+// Tab and Shift+Tab move the edit to the next and previous row, committing it as
+// Enter does, and leave the inspector past the last row. Ctrl+Page Up and Ctrl+Page
+// Down open the previous and next panel, an edit going on in its first row. The user ends an edit by clicking another row,
 // elsewhere in the inspector or on a panel caption, by turning the mouse wheel, by
 // moving the focus to another control of the window, or with a navigation key that
 // the link does not want; such an end waits for the editor's entry to pass (a
@@ -151,6 +158,13 @@ public:
   // The row the keyboard works on when no edit runs.
   TInspectorItem *SelectedItem() const { return fSelected; }
   void SetSelectedItem(TInspectorItem *Item);
+  // The panel caption the keyboard works on instead of a row, if any.
+  TInspectorPanel *SelectedCaption() const { return fSelectedCaption; }
+  void SetSelectedCaption(TInspectorPanel *Panel);
+  // Opens the panel Step places after (before, when negative) the open one. A
+  // running edit ends first, and goes on in the new panel's first editable row;
+  // otherwise the new panel's caption gets the keyboard.
+  void StepPanel(int Step);
   // The popup form of a running popup edit.
   QWidget *PopupForm() const { return fPopup; }
 
@@ -208,6 +222,18 @@ private:
   void CloseEdit();
   // The next (step > 0) or previous editable row of the edited row's panel.
   void MoveEdit(int step);
+  // Ends the running edit; once its entry passed, edits target.
+  void MoveEditTo(TInspectorItem *target);
+  // The first editable row after index from (before it, for a negative step).
+  static TInspectorItem *NextEditable(const TInspectorPanel *panel, int from, int step);
+  // The edit the keyboard starts in the open panel: the selected row if it can be
+  // edited, else the first (last, for a negative step) that can.
+  void StartKeyboardEdit(int step);
+  // Up and Down without an edit: the next stop of captions and rows.
+  void StepKeyboard(int step);
+  // Moves the focus to the next control of the window beyond the bar; false when
+  // there is none.
+  bool FocusBeyond(bool next);
   void MoveSelection(TInspectorPanel *panel, int index);
   int PageRows(const TInspectorPanel *panel, int from, int direction) const;
   void EditorFocusChanged(QWidget *now);
@@ -238,6 +264,7 @@ private:
   QPointer<TInspectorItem> fEditItem;
   QPointer<TInspectorEditLink> fEditLink;
   QPointer<TInspectorItem> fSelected;
+  QPointer<TInspectorPanel> fSelectedCaption;
   QPointer<QWidget> fPopup;
   QRect fEditRect; // the value cell the running edit was placed in
   QMetaObject::Connection fFocusWatch;

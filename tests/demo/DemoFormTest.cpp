@@ -144,8 +144,11 @@ TEST(DemoOptions, the_command_line_is_read_or_refused_clearly) {
     QString screenshot;
     int panel;
     bool error;
+    bool help = false;
   } cases[] = {
       {"nothing", {}, {}, 0, false},
+      {"help", {QStringLiteral("--open-panel"), QStringLiteral("2"), QStringLiteral("--help")},
+       {}, 2, false, true},
       {"both",
        {QStringLiteral("--screenshot"), QStringLiteral("a.png"), QStringLiteral("--open-panel"),
         QStringLiteral("3")},
@@ -164,6 +167,7 @@ TEST(DemoOptions, the_command_line_is_read_or_refused_clearly) {
     if (c.error) continue;
     EXPECT_EQ(o.Screenshot, c.screenshot);
     EXPECT_EQ(o.OpenPanel, c.panel);
+    EXPECT_EQ(o.Help, c.help);
   }
 }
 

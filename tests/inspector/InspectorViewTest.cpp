@@ -99,16 +99,87 @@ TEST_F(InspectorView, keys_on_the_inspector_select_rows_and_enter_starts_the_edi
   EXPECT_TRUE(fLink->Editor()->hasFocus());
 }
 
-TEST_F(InspectorView, tab_into_the_inspector_edits_a_row_and_tab_leaves_it) {
+TEST_F(InspectorView, tab_walks_the_rows_committing_each_and_leaves_after_the_last) {
   Row("A")->SetReadOnly(true);
   fOutside->setFocus(Qt::OtherFocusReason);
   Press(Qt::Key_Tab);
   EXPECT_EQ(fBar->EditedItem(), Row("B"));
 
+  QTest::keyClicks(fLink->Editor(), QStringLiteral(" typed"));
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Row("B")->TextValue(), QStringLiteral("value B typed"));
+  EXPECT_EQ(fBar->EditedItem(), Row("C"));
+  EXPECT_TRUE(fLink->Editor()->hasFocus());
+  Press(Qt::Key_Backtab);
+  EXPECT_EQ(fBar->EditedItem(), Row("B"));
+  for (const char *row : {"C", "D", "E"}) {
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(fBar->EditedItem(), Row(row));
+  }
+
   Press(Qt::Key_Tab);
   EXPECT_TRUE(fOutside->hasFocus());
   EXPECT_FALSE(fBar->IsEditing());
-  EXPECT_EQ(Row("B")->TextValue(), QStringLiteral("value B"));
+  // Back in, Shift+Tab starts at the last row.
+  Press(Qt::Key_Backtab);
+  EXPECT_EQ(fBar->EditedItem(), Row("E"));
+}
+
+TEST_F(InspectorView, with_nothing_else_to_take_it_tab_comes_round_to_the_first_row) {
+  delete fOutside;
+  Click(Row("D"));
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(fBar->EditedItem(), Row("E"));
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(fBar->EditedItem(), Row("A"));
+  EXPECT_TRUE(fLink->Editor()->hasFocus());
+}
+
+// Without an edit the keyboard walks the bar as it shows: a caption, the open
+// panel's rows below it, the next caption.
+TEST_F(InspectorView, up_and_down_walk_captions_and_rows_and_enter_or_space_toggle_a_panel) {
+  fBar->setFocus(Qt::OtherFocusReason);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(fBar->SelectedItem(), Row("A"));
+  Press(Qt::Key_Up);
+  EXPECT_EQ(fBar->SelectedCaption(), fFirst);
+  EXPECT_EQ(fBar->SelectedItem(), nullptr);
+  Press(Qt::Key_End);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(fBar->SelectedCaption(), fSecond);
+
+  Press(Qt::Key_Space);
+  EXPECT_EQ(fBar->OpenPanel(), fSecond);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(fBar->SelectedItem(), Row("P"));
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(fBar->SelectedCaption(), fFirst); // the closed panel above has no rows
+  Press(Qt::Key_Return);
+  EXPECT_EQ(fBar->OpenPanel(), fFirst);
+  Press(Qt::Key_Return);
+  EXPECT_EQ(fBar->OpenPanel(), nullptr);
+  EXPECT_FALSE(fBar->IsEditing());
+}
+
+TEST_F(InspectorView, ctrl_page_keys_change_panels_and_an_edit_goes_on_in_the_new_one) {
+  Click(Row("B"));
+  QTest::keyClicks(fLink->Editor(), QStringLiteral(" typed"));
+  Press(Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(Row("B")->TextValue(), QStringLiteral("value B typed"));
+  EXPECT_EQ(fBar->OpenPanel(), fSecond);
+  EXPECT_EQ(fBar->EditedItem(), Row("P"));
+  Press(Qt::Key_PageDown, Qt::ControlModifier); // no panel after the last
+  EXPECT_EQ(fBar->EditedItem(), Row("P"));
+
+  // Without an edit the new panel's caption gets the keyboard.
+  Press(Qt::Key_Escape);
+  fBar->StopEditing();
+  fBar->setFocus(Qt::OtherFocusReason);
+  Press(Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(fBar->OpenPanel(), fFirst);
+  EXPECT_EQ(fBar->SelectedCaption(), fFirst);
+  EXPECT_FALSE(fBar->IsEditing());
 }
 
 TEST_F(InspectorView, the_suites_next_control_move_from_the_editor_goes_to_the_next_row) {

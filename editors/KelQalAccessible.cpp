@@ -1,0 +1,81 @@
+#include "editors/KelQalAccessible.h"
+
+#include "editors/KelQalEditorClasses.h"
+#include "editors/KelQalPanel.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+
+namespace kel {
+
+namespace {
+
+class TKelPanelAccessible : public QAccessibleWidget {
+public:
+  TKelPanelAccessible(TKelCustomBtnPanel *Panel, QAccessible::Role Role)
+      : QAccessibleWidget(Panel, Role) {}
+
+  QString text(QAccessible::Text Kind) const override {
+    if (Kind != QAccessible::Value) return QAccessibleWidget::text(Kind);
+    const auto *twoPart = qobject_cast<const TKelTwoPartPanel *>(Panel());
+    if (twoPart && twoPart->Null()) return twoPart->BlankWhenNull() ? QString() : twoPart->NullStr();
+    return Panel()->Text();
+  }
+  int childCount() const override { return int(Parts().size()); }
+  QAccessibleInterface *child(int Index) const override {
+    const QList<QWidget *> parts = Parts();
+    if (Index < 0 || Index >= parts.size()) return nullptr;
+    return QAccessible::queryAccessibleInterface(parts.at(Index));
+  }
+  int indexOfChild(const QAccessibleInterface *Child) const override {
+    if (!Child || !Child->object() || !Child->object()->isWidgetType()) return -1;
+    return int(Parts().indexOf(static_cast<QWidget *>(Child->object())));
+  }
+
+private:
+  const TKelCustomBtnPanel *Panel() const {
+    return static_cast<const TKelCustomBtnPanel *>(widget());
+  }
+  // The controls inside that take the focus, in the order of the focus chain, which
+  // is the order Tab walks them. A read-only part is out of the tab order but
+  // still a part; labels and lines are decoration.
+  QList<QWidget *> Parts() const {
+    QList<QWidget *> parts;
+    const QWidget *panel = widget();
+    for (QWidget *w = panel->nextInFocusChain(); w && w != panel && panel->isAncestorOf(w);
+         w = w->nextInFocusChain())
+      if (w->focusPolicy() != Qt::NoFocus && !w->focusProxy() && !w->isHidden())
+        parts << w;
+    return parts;
+  }
+};
+
+QAccessibleInterface *EditorFactory(const QString &ClassName, QObject *Object) {
+  if (!Object || !Object->isWidgetType()) return nullptr;
+  const TKelEditorClass *editor = KelEditorClassNamed(ClassName.toLatin1().constData());
+  if (!editor) return nullptr;
+  switch (editor->Kind) {
+  case ekComposite:
+  case ekSpin:
+    if (auto *panel = qobject_cast<TKelCustomBtnPanel *>(Object))
+      return new TKelPanelAccessible(
+          panel, editor->Kind == ekSpin ? QAccessible::SpinBox : QAccessible::Grouping);
+    return nullptr;
+  case ekLine: return new QAccessibleWidget(static_cast<QWidget *>(Object), QAccessible::Separator);
+  case ekText:
+  case ekList: return nullptr; // Qt's own line edit and combo box interfaces
+  }
+  return nullptr;
+}
+
+} // namespace
+
+void EnsureKelAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&EditorFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+} // namespace kel

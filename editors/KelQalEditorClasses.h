@@ -1,0 +1,37 @@
+#pragma once
+// Every editor class of the suite, once. The Qt Designer plugin, the
+// accessibility factory and the tests that go over every editor all read this
+// table, so a new editor class is one more entry in KelQalEditorClasses.cpp.
+
+#include <QList>
+
+class QMetaObject;
+class QObject;
+class QWidget;
+
+namespace kel {
+
+// What an editor is to someone who cannot see it.
+enum TKelEditorKind {
+  ekText,      // one line of typed text
+  ekSpin,      // a value stepped up and down
+  ekList,      // a drop-down list
+  ekComposite, // one value in several parts, each a control of its own
+  ekLine,      // a drawn line, no value
+};
+
+struct TKelEditorClass {
+  const QMetaObject *Meta; // the class; its name is the one forms use ("kel::TKelFloatEdit")
+  const char *Header;      // its include path ("editors/KelQalNumEdit.h")
+  const char *ToolTip;     // what it edits, in a few words
+  const char *IconText;    // drawn on its icon ("1.5")
+  TKelEditorKind Kind;
+  QWidget *(*Create)(QWidget *Parent);
+};
+
+// In the order a palette lists them.
+const QList<TKelEditorClass> &KelEditorClasses();
+// The entry whose class is called ClassName, or nullptr.
+const TKelEditorClass *KelEditorClassNamed(const char *ClassName);
+
+} // namespace kel

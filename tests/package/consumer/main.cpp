@@ -1,0 +1,40 @@
+// A window with two of the suite's editors, built against the installed package.
+// It exits 0 when the editors read and show their values and the data files are
+// found from the program's place in the install tree.
+
+#include "editors/KelQalCurrEdit.h"
+#include "editors/KelQalNumEdit.h"
+#include "platform/KelInstall.h"
+
+#include <QApplication>
+#include <QFormLayout>
+#include <cstdio>
+
+int main(int argc, char **argv) {
+  QApplication app(argc, argv);
+  QWidget window;
+  auto *form = new QFormLayout(&window);
+  auto *floatEdit = new kel::TKelFloatEdit(&window);
+  auto *amountEdit = new kel::TKelCurrEdit(&window);
+  form->addRow(QStringLiteral("Float"), floatEdit);
+  form->addRow(QStringLiteral("Amount"), amountEdit);
+  floatEdit->SetDecimalPlaces(2);
+  floatEdit->SetText(QStringLiteral("-12.5"));
+  amountEdit->SetText(QStringLiteral("3.25"));
+  window.show();
+  QApplication::processEvents();
+
+  int failures = 0;
+  const auto expect = [&failures](bool ok, const char *what) {
+    if (ok) return;
+    std::fprintf(stderr, "kel_consumer: %s\n", what);
+    ++failures;
+  };
+  expect(floatEdit->AsFloat() == -12.5L, "the float edit holds the value of its text");
+  expect(floatEdit->text() == QStringLiteral("-12.50"), "the float edit shows two decimals");
+  expect(amountEdit->AsKelCurrency() == 325, "the amount edit holds hundredths");
+  expect(floatEdit->isVisible() && amountEdit->isVisible(), "the window shows both editors");
+  expect(!kel::InstalledDataFile(QStringLiteral("kelcountry.xml")).isEmpty(),
+         "the country list is installed where the program finds it");
+  return failures == 0 ? 0 : 1;
+}
