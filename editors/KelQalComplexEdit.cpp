@@ -33,6 +33,7 @@ TKelComplexEdit::TKelComplexEdit(QWidget *parent)
   RealEdit->setGeometry(7, 0, 51, 21);
   ImaginaryEdit->setGeometry(63, 0, 51, 21);
   SetParts(RealEdit, ImaginaryEdit);
+  NameParts();
   for (QLabel *label : {LeftBracketLabel, CommaLabel, RightBracketLabel})
     RelayMouse(label);
   for (TKelFloatEdit *part : {RealEdit, ImaginaryEdit}) {
@@ -154,7 +155,17 @@ bool TKelComplexEdit::EndEntry() {
 }
 
 void TKelComplexEdit::SetComplexDisplay(TKelComplexType Value) {
-  if (SetIfChanged(fComplexDisplay, Value)) ShowValue();
+  if (!SetIfChanged(fComplexDisplay, Value)) return;
+  NameParts();
+  ShowValue();
+}
+
+// What a screen reader calls the parts, which change meaning with the display.
+void TKelComplexEdit::NameParts() {
+  const bool polar = fComplexDisplay == ectPolar;
+  RealEdit->setAccessibleName(polar ? QStringLiteral("Magnitude") : QStringLiteral("Real part"));
+  ImaginaryEdit->setAccessibleName(polar ? QStringLiteral("Angle")
+                                         : QStringLiteral("Imaginary part"));
 }
 
 // ---- Look and layout

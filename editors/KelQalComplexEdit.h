@@ -102,6 +102,7 @@ private:
   // A value worked out from the current one: stored, out of the null state, shown.
   void TakeResult(const TKelComplex &Value);
   void LayoutParts();
+  void NameParts();
 };
 
 } // namespace kel

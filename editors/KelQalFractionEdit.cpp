@@ -33,6 +33,9 @@ TKelFractionEdit::TKelFractionEdit(QWidget *parent)
   NumeratorEdit->setGeometry(0, 0, 71, 21);
   DenominatorEdit->setGeometry(0, 25, 71, 21);
   DenominatorEdit->SetAsLongWord(1);
+  // What a screen reader calls the parts.
+  NumeratorEdit->setAccessibleName(QStringLiteral("Numerator"));
+  DenominatorEdit->setAccessibleName(QStringLiteral("Denominator"));
   SetParts(NumeratorEdit, DenominatorEdit);
   RelayMouse(SepLine);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

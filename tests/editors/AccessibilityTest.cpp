@@ -73,17 +73,27 @@ TEST(EditorAccessibility, a_null_editor_reads_as_its_null_text_unless_it_shows_b
   EXPECT_EQ(Accessible(fraction)->text(QAccessible::Value), fraction->Text());
 }
 
-TEST(EditorAccessibility, composites_expose_their_parts_in_tab_order_read_only_ones_too) {
+TEST(EditorAccessibility, composites_expose_their_named_parts_in_tab_order_read_only_ones_too) {
   QWidget window;
   auto *fraction = new TKelFractionEdit(&window);
   auto *complex = new TKelComplexEdit(&window);
   complex->SetReadOnly(true);
+  auto *polar = new TKelComplexEdit(&window);
+  polar->SetComplexDisplay(ectPolar);
   const struct {
     QWidget *composite;
     QList<QWidget *> parts;
+    QStringList names;
   } cases[] = {
-      {fraction, {fraction->NumeratorEdit, fraction->DenominatorEdit}},
-      {complex, {complex->RealEdit, complex->ImaginaryEdit}},
+      {fraction,
+       {fraction->NumeratorEdit, fraction->DenominatorEdit},
+       {QStringLiteral("Numerator"), QStringLiteral("Denominator")}},
+      {complex,
+       {complex->RealEdit, complex->ImaginaryEdit},
+       {QStringLiteral("Real part"), QStringLiteral("Imaginary part")}},
+      {polar,
+       {polar->RealEdit, polar->ImaginaryEdit},
+       {QStringLiteral("Magnitude"), QStringLiteral("Angle")}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.composite->metaObject()->className());
@@ -94,6 +104,7 @@ TEST(EditorAccessibility, composites_expose_their_parts_in_tab_order_read_only_o
       ASSERT_NE(part, nullptr);
       EXPECT_EQ(part->object(), c.parts.at(i));
       EXPECT_EQ(part->role(), QAccessible::EditableText);
+      EXPECT_EQ(part->text(QAccessible::Name), c.names.at(i));
       EXPECT_EQ(iface->indexOfChild(part), i);
       EXPECT_EQ(part->parent()->object(), c.composite);
     }

@@ -3,6 +3,7 @@
 // found from the program's place in the install tree.
 
 #include "editors/KelQalCurrEdit.h"
+#include "editors/KelQalEditorClasses.h"
 #include "editors/KelQalNumEdit.h"
 #include "platform/KelInstall.h"
 
@@ -21,6 +22,12 @@ int main(int argc, char **argv) {
   floatEdit->SetDecimalPlaces(2);
   floatEdit->SetText(QStringLiteral("-12.5"));
   amountEdit->SetText(QStringLiteral("3.25"));
+  // And one of every editor class the package has.
+  int made = 0;
+  for (const kel::TKelEditorClass &editor : kel::KelEditorClasses()) {
+    form->addRow(QString::fromLatin1(editor.Meta->className()), editor.Create(&window));
+    ++made;
+  }
   window.show();
   QApplication::processEvents();
 
@@ -34,6 +41,7 @@ int main(int argc, char **argv) {
   expect(floatEdit->text() == QStringLiteral("-12.50"), "the float edit shows two decimals");
   expect(amountEdit->AsKelCurrency() == 325, "the amount edit holds hundredths");
   expect(floatEdit->isVisible() && amountEdit->isVisible(), "the window shows both editors");
+  expect(made > 0 && form->rowCount() == made + 2, "every editor class of the package is made");
   expect(!kel::InstalledDataFile(QStringLiteral("kelcountry.xml")).isEmpty(),
          "the country list is installed where the program finds it");
   return failures == 0 ? 0 : 1;
