@@ -677,6 +677,8 @@ void TInspectorBar::mousePressEvent(QMouseEvent *event) {
         const QPoint pos = event->position().toPoint();
         if (TInspectorPanel *panel = PanelCaptionAt(pos)) {
           TogglePanel(panel);
+          // The keyboard goes on from the caption clicked.
+          if (!fEditing) SetSelectedCaption(panel);
           return;
         }
         TInspectorItem *item = ItemAt(pos);

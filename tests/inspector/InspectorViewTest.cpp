@@ -21,6 +21,8 @@ TEST_F(InspectorView, one_click_on_a_caption_opens_its_panel_and_closes_the_othe
   ClickCaption(fSecond);
   EXPECT_EQ(fBar->OpenPanel(), nullptr);
   EXPECT_EQ(fBar->ItemAt(QPoint(20, 200)), nullptr);
+  // The keyboard goes on from the caption clicked.
+  EXPECT_EQ(fBar->SelectedCaption(), fSecond);
 }
 
 TEST_F(InspectorView, captions_after_the_open_panel_sit_at_the_bottom) {
