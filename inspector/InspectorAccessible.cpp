@@ -1,6 +1,7 @@
 #include "inspector/InspectorAccessible.h"
 
 #include "inspector/InspectorBar.h"
+#include "platform/ui/KelMessages.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -116,7 +117,8 @@ public:
   QStringList actionNames() const override { return {toggleAction()}; }
   void doAction(const QString &Name) override {
     if (Name != toggleAction()) return;
-    Panel()->SetState(Panel()->State() == mpsOpen ? mpsClose : mpsOpen);
+    if (TInspectorBar *bar = Panel()->InspectorBar())
+      CallGuarded([&] { bar->TogglePanel(Panel()); }, bar);
   }
   QStringList keyBindingsForAction(const QString &) const override { return {}; }
 

@@ -165,6 +165,9 @@ public:
   // running edit ends first, and goes on in the new panel's first editable row;
   // otherwise the new panel's caption gets the keyboard.
   void StepPanel(int Step);
+  // Opens a closed panel or closes the open one, as a click on its caption does: a
+  // running edit ends first, and while its entry fails the panels stay as they are.
+  void TogglePanel(TInspectorPanel *Panel);
   // The popup form of a running popup edit.
   QWidget *PopupForm() const { return fPopup; }
 
@@ -216,7 +219,6 @@ private:
   void UpdateScrollBar();
   int ScrollOffset() const;
   int OpenPanelIndex() const;
-  void TogglePanel(TInspectorPanel *panel);
   // Ends the running edit whatever its entry holds; a failed entry leaves the row
   // as it was.
   void CloseEdit();

@@ -31,3 +31,6 @@ step("build the consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 step("install the consumer" ${CMAKE_COMMAND} --install ${WORK_DIR}/build)
 step("run the consumer" ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
      ${prefix}/bin/kel_consumer)
+# The scratch tree holds a copy of every library; only a failure keeps it, to be
+# looked at.
+file(REMOVE_RECURSE ${WORK_DIR})
