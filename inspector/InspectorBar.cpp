@@ -44,6 +44,7 @@ struct TInspectorBar::Layout {
 };
 
 TInspectorBar::Layout TInspectorBar::ComputeLayout() const {
+  FlushLayout();
   Layout l;
   const int n = int(fPanels.size());
   const int ch = std::max(1, fPanelCaption.Height());
@@ -167,16 +168,54 @@ void TInspectorBar::ItemRemoving(TInspectorItem *item) {
   if (link) CallGuarded([link] { link->DestroyEditor(); }, this);
 }
 
-void TInspectorBar::ContentChanged(TInspectorPanel *panel, bool layout) {
-  if (fDestroying || IsLoading()) return;
-  if (layout && (!panel || panel->State() == mpsOpen)) UpdateScrollBar();
-  // An edit lives in its cell: when the cell moved or went, the edit stops.
-  if (fEditing && ValueRect(fEditItem) != fEditRect) CloseEdit();
-  update();
+void TInspectorBar::ItemsRemoving(TInspectorPanel *panel) {
+  if (fDestroying) return;
+  if (fSelected && fSelected->InspectorPanel() == panel) fSelected = nullptr;
+  const int count = panel->ItemCount();
+  if (fEditing) {
+    bool stop = fEditItem && fEditItem->InspectorPanel() == panel;
+    for (int i = 0; i < count && !stop; ++i)
+      stop = fEditLink && panel->Item(i)->EditLink() == fEditLink;
+    if (stop) CloseEdit();
+  }
+  // Rows of one link usually stand together: its editor is freed once per run.
+  TInspectorEditLink *freed = nullptr;
+  for (int i = 0; i < count; ++i) {
+    TInspectorEditLink *link = panel->Item(i)->EditLink();
+    if (!link || link == freed) continue;
+    freed = link;
+    CallGuarded([link] { link->DestroyEditor(); }, this);
+  }
 }
 
-void TInspectorBar::UpdateScrollBar() {
+void TInspectorBar::ContentChanged(TInspectorPanel *panel, bool layout) {
+  if (fDestroying || IsLoading()) return;
+  if (layout && (!panel || panel->State() == mpsOpen) && !fLayoutPending) {
+    fLayoutPending = true;
+    // Applied before the next paint at the latest, or sooner when asked for.
+    QMetaObject::invokeMethod(this, [this] { FlushLayout(); }, Qt::QueuedConnection);
+  }
+  // An edit lives in its cell: when the cell moved or went, the edit stops.
+  if (fEditing && ValueRect(fEditItem) != fEditRect) CloseEdit();
+  // Rows set up one property at a time ask once for the frame that shows them all.
+  if (!fRepaintRequested || !isVisible()) {
+    fRepaintRequested = true;
+    update();
+  }
+}
+
+void TInspectorBar::FlushLayout() const {
+  if (fLayoutPending) UpdateScrollBar();
+}
+
+QScrollBar *TInspectorBar::ScrollBar() const {
+  FlushLayout();
+  return fScrollBar;
+}
+
+void TInspectorBar::UpdateScrollBar() const {
   if (IsLoading()) return;
+  fLayoutPending = false;
   const TInspectorPanel *panel = OpenPanel();
   const int n = int(fPanels.size());
   const int ch = std::max(1, fPanelCaption.Height());
@@ -197,6 +236,7 @@ void TInspectorBar::UpdateScrollBar() {
 }
 
 int TInspectorBar::ScrollOffset() const {
+  FlushLayout();
   return fScrollBar->isVisible() ? fScrollBar->value() : 0;
 }
 
@@ -250,7 +290,7 @@ TInspectorPanel *TInspectorBar::PanelCaptionAt(const QPoint &Pos) const {
 void TInspectorBar::EnsureVisible(const TInspectorItem *Item) {
   if (!Item || !Item->Visible()) return;
   const TInspectorPanel *panel = Item->InspectorPanel();
-  if (!panel || panel->State() != mpsOpen || !fScrollBar->isVisible()) return;
+  if (!panel || panel->State() != mpsOpen || !ScrollBar()->isVisible()) return;
   const int view = ComputeLayout().rows.height();
   const int i = Item->Index();
   const int top = panel->RowTop(i);
@@ -691,7 +731,7 @@ void TInspectorBar::mousePressEvent(QMouseEvent *event) {
 }
 
 void TInspectorBar::wheelEvent(QWheelEvent *event) {
-  if (!fScrollBar->isVisible()) return QWidget::wheelEvent(event);
+  if (!ScrollBar()->isVisible()) return QWidget::wheelEvent(event);
   CallGuarded(
       [&] {
         // Scrolling ends the edit; a failed entry keeps it, and the rows in place.
@@ -748,6 +788,9 @@ QColor TInspectorBar::Resolve(TColor color, const QColor &fallback) const {
 void TInspectorBar::paintEvent(QPaintEvent *event) {
   CallGuarded(
       [&] {
+        fRepaintRequested = false;
+        // Before the painter: bringing the scroll bar up to date may change it.
+        FlushLayout();
         QPainter p(this);
         const QRect dirty = event->rect();
         const Layout l = ComputeLayout();

@@ -181,7 +181,8 @@ public:
   TInspectorPanel *PanelCaptionAt(const QPoint &Pos) const;
   // Scrolls the open panel so that the row is fully in view.
   void EnsureVisible(const TInspectorItem *Item);
-  QScrollBar *ScrollBar() const { return fScrollBar; }
+  // Brought up to date with the rows first.
+  QScrollBar *ScrollBar() const;
 
   void Loaded() override;
   QSize sizeHint() const override;
@@ -211,12 +212,17 @@ private:
   void PanelRemoved(TInspectorPanel *panel);
   void PanelOpened(TInspectorPanel *panel);
   void ItemRemoving(TInspectorItem *item);
-  // panel: the panel whose rows changed, nullptr for the whole bar.
+  // All rows of the panel are about to go.
+  void ItemsRemoving(TInspectorPanel *panel);
+  // panel: the panel whose rows changed, nullptr for the whole bar. A change to the
+  // rows' layout is applied once for however many changes come before the bar is
+  // next painted or asked for its geometry.
   void ContentChanged(TInspectorPanel *panel, bool layout);
+  void FlushLayout() const;
 
   struct Layout;
   Layout ComputeLayout() const;
-  void UpdateScrollBar();
+  void UpdateScrollBar() const;
   int ScrollOffset() const;
   int OpenPanelIndex() const;
   // Ends the running edit whatever its entry holds; a failed entry leaves the row
@@ -269,6 +275,8 @@ private:
   QPointer<TInspectorPanel> fSelectedCaption;
   QPointer<QWidget> fPopup;
   QRect fEditRect; // the value cell the running edit was placed in
+  mutable bool fLayoutPending = false;
+  bool fRepaintRequested = false; // by ContentChanged, since the last paint
   QMetaObject::Connection fFocusWatch;
 
   // Painted once per size and setting, then only copied.

@@ -3,12 +3,13 @@
 #include "inspector/InspectorBar.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kel {
 
 // ---- TInspectorItem
 
-TInspectorItem::TInspectorItem(TInspectorPanel *APanel) : QObject(APanel), fPanel(APanel) {
+TInspectorItem::TInspectorItem(TInspectorPanel *APanel) : fPanel(APanel) {
   if (fPanel) fPanel->AttachItem(this);
 }
 
@@ -16,7 +17,7 @@ TInspectorItem::~TInspectorItem() {
   if (fPanel) fPanel->DetachItem(this);
 }
 
-int TInspectorItem::Index() const { return fPanel ? int(fPanel->fItems.indexOf(this)) : -1; }
+int TInspectorItem::Index() const { return fPanel ? fIndex : -1; }
 
 bool TInspectorItem::CanEdit() const {
   return fVisible && !fReadOnly && fPropertyType == ptCustom && fEditLink;
@@ -52,34 +53,58 @@ TInspectorPanel::~TInspectorPanel() {
 int TInspectorPanel::Index() const { return fBar ? int(fBar->fPanels.indexOf(this)) : -1; }
 
 void TInspectorPanel::ClearItems() {
-  // From the end, so that each row finds the list as it expects while it leaves.
-  while (!fItems.isEmpty())
-    delete fItems.last();
+  if (fItems.isEmpty()) return;
+  // The bar lets go of the rows while the panel is still whole; then they go in
+  // one pass, none of them looking for itself in any list.
+  if (fBar) fBar->ItemsRemoving(this);
+  const QList<TInspectorItem *> items = std::exchange(fItems, {});
+  fOffsetsValid = false;
+  for (TInspectorItem *item : items) {
+    item->fPanel = nullptr;
+    delete item;
+  }
+  Notify(true);
 }
 
 void TInspectorPanel::AttachItem(TInspectorItem *item) {
   item->fHeight = fItemHeight;
+  item->fIndex = int(fItems.size());
   fItems.append(item);
-  Changed(true);
+  if (fOffsetsValid) fOffsets.push_back(fOffsets.back() + RowHeight(item->fIndex));
+  Notify(true);
 }
 
 void TInspectorPanel::DetachItem(TInspectorItem *item) {
   if (fBar) fBar->ItemRemoving(item);
+  const int index = item->fIndex;
   item->fPanel = nullptr;
-  fItems.removeOne(item);
-  Changed(true);
+  fItems.removeAt(index);
+  for (int i = index; i < fItems.size(); ++i)
+    fItems.at(i)->fIndex = i;
+  // The last row leaves the running sums as they were before it came.
+  if (fOffsetsValid && index == fItems.size())
+    fOffsets.pop_back();
+  else
+    fOffsetsValid = false;
+  Notify(true);
 }
 
 void TInspectorPanel::ItemChanged(TInspectorItem *, bool layout) { Changed(layout); }
 
 void TInspectorPanel::Changed(bool layout) {
   if (layout) fOffsetsValid = false;
+  Notify(layout);
+}
+
+void TInspectorPanel::Notify(bool layout) {
   // While loading, rows arrive one by one; the bar hears of them once, at Loaded().
   if (fBar && !IsLoading()) fBar->ContentChanged(this, layout);
 }
 
 void TInspectorPanel::Loaded() {
   TComponentState::Loaded();
+  for (TInspectorItem *item : std::as_const(fItems))
+    if (item->IsLoading()) item->Loaded();
   Changed(true);
 }
 

@@ -26,7 +26,9 @@ enum TPropertyType { ptText, ptCustom };
 class TInspectorItem : public QObject, public TComponentState {
   Q_OBJECT
 public:
-  // Appends the new row to the panel, which owns it.
+  // Appends the new row to the panel, which owns it. A row is not among the panel's
+  // QObject children: rows come and go by the thousand, and Qt would look each one
+  // up in the child list; the panel keeps each row's place itself.
   explicit TInspectorItem(TInspectorPanel *APanel);
   // Stops an edit of this row and frees the editor of its link before it goes.
   ~TInspectorItem() override;
@@ -90,6 +92,7 @@ private:
   void Changed(bool layout);
 
   TInspectorPanel *fPanel;
+  int fIndex = -1; // the row's place in its panel, kept by the panel
   QString fCaption;
   QString fTextValue;
   int fIntValue = 0;
@@ -123,7 +126,8 @@ public:
   int ItemCount() const { return int(fItems.size()); }
   TInspectorItem *Item(int Index) const { return fItems.at(Index); }
   TInspectorItem *AddItem() { return new TInspectorItem(this); }
-  // Frees every row (each one stops its edit and frees its link's editor).
+  // Frees every row in one pass: an edit of one of them stops, and the editor of
+  // each link the rows use is freed, before the rows go.
   void ClearItems();
 
   const QString &Caption() const { return fCaption; }
@@ -217,14 +221,16 @@ public:
   void SetTag(int Value) { fTag = Value; }
 
   // Row geometry in the panel's own coordinates (0 = top of the first row). Hidden
-  // rows take no room. Kept as running sums, rebuilt only after rows change, so
-  // finding the row at a position costs a binary search, not a walk.
+  // rows take no room. Kept as running sums, so that finding the row at a position
+  // costs a binary search, not a walk; a row added or removed at the end extends or
+  // shortens them, any other change has them rebuilt once, when next asked.
   int RowHeight(int Index) const;
   int RowTop(int Index) const;
   int TotalHeight() const;
   // The visible row at y, or -1.
   int RowAt(int y) const;
 
+  // Ends the loading of the rows too, which the form's pass does not reach.
   void Loaded() override;
 
 private:
@@ -233,7 +239,10 @@ private:
   void AttachItem(TInspectorItem *item);
   void DetachItem(TInspectorItem *item);
   void ItemChanged(TInspectorItem *item, bool layout);
+  // A change to the panel; layout: rows may have moved.
   void Changed(bool layout);
+  // Tells the bar only: the caller has brought the row offsets up to date.
+  void Notify(bool layout);
   void EnsureOffsets() const;
 
   TInspectorBar *fBar;

@@ -1,12 +1,20 @@
+// The inspector at 1,000, 10,000 and 100,000 rows beside a QTreeWidget holding the
+// same rows (caption and value in two columns): building, destroying, adding rows
+// to a loaded and shown inspector, painting a frame and scrolling by a page. The
+// work of the measure only is timed: what a step needs first is built with the
+// timer paused, and what it leaves is cleared the same way.
+
 #include "bench/support/KelBench.h"
 #include "inspector/InspectorBar.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <map>
 #include <memory>
+#include <string>
 
 using namespace kel;
 
@@ -23,19 +31,30 @@ QApplication &App() {
   return *app;
 }
 
-// An inspector of the demo's size whose first panel holds `rows` rows; the second
-// panel is there so that the first can be closed and opened again.
-TInspectorBar &Bar(int rows) {
-  // Kept to the end of the process: Qt's own statics may be gone before ours.
-  static auto *bars = new std::map<int, std::unique_ptr<TInspectorBar>>;
-  auto &bar = (*bars)[rows];
-  if (bar) return *bar;
-  App();
-  bar = std::make_unique<TInspectorBar>();
-  bar->resize(351, 378);
+// The demo's size, and its look for the rows' panel.
+const QSize WindowSize(351, 378);
+
+QString Caption(int i) { return QStringLiteral("Row %1").arg(i); }
+QString Value(int i) { return QStringLiteral("value %1").arg(i); }
+
+void AddRows(TInspectorPanel *panel, int from, int count) {
+  for (int i = from; i < from + count; ++i) {
+    TInspectorItem *item = panel->AddItem();
+    item->SetCaption(Caption(i));
+    item->SetTextValue(Value(i));
+    item->SetPropertyType(ptCustom);
+  }
+}
+
+// An inspector with the rows in its first (open) panel, built as a form builds it:
+// while loading, then the Loaded() pass. The second panel lets the first close.
+std::unique_ptr<TInspectorBar> BuildBar(int rows) {
+  auto bar = std::make_unique<TInspectorBar>();
+  bar->resize(WindowSize);
   bar->BeginLoading();
   for (int p = 0; p < 2; ++p) {
     TInspectorPanel *panel = bar->AddPanel();
+    panel->BeginLoading();
     panel->SetCaption(QStringLiteral("Panel %1").arg(p + 1));
     panel->SetBackground(pbGradient);
     panel->SetGradientEnd(9216166);
@@ -43,80 +62,194 @@ TInspectorBar &Bar(int rows) {
     panel->SetGradientDirection(gdHorizontal);
     panel->SetEditBox(true);
     panel->SetItemHeight(29);
-    panel->SetVariableItemHeight(true);
-    for (int i = 0; i < (p == 0 ? rows : 3); ++i) {
-      TInspectorItem *item = panel->AddItem();
-      item->SetCaption(QStringLiteral("Row %1").arg(i));
-      item->SetTextValue(QStringLiteral("value %1").arg(i));
-      item->SetPropertyType(ptCustom);
-      item->SetHeight(i % 7 == 3 ? 48 : 29);
-    }
+    AddRows(panel, 0, p == 0 ? rows : 3);
   }
   bar->Panel(0)->SetState(mpsOpen);
   LoadedPass(bar.get());
-  bar->show();
-  // One paint up front fills the caches (fonts, gradient, shading) that every later
-  // frame reuses, so that neither size pays for them in its timing.
-  QImage warm(bar->size(), QImage::Format_ARGB32_Premultiplied);
-  bar->render(&warm);
-  return *bar;
+  return bar;
 }
 
-void BM_PaintPanel(benchmark::State &state) {
-  TInspectorBar &bar = Bar(int(state.range(0)));
-  QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+std::unique_ptr<QTreeWidget> BuildTree(int rows) {
+  auto tree = std::make_unique<QTreeWidget>();
+  tree->resize(WindowSize);
+  tree->setColumnCount(2);
+  tree->setUniformRowHeights(true);
+  QList<QTreeWidgetItem *> items;
+  items.reserve(rows);
+  for (int i = 0; i < rows; ++i)
+    items.append(new QTreeWidgetItem({Caption(i), Value(i)}));
+  tree->addTopLevelItems(items);
+  return tree;
+}
+
+// Shown and painted once, so that later frames find their caches filled.
+template <typename W> void ShowAndPaint(W &w) {
+  w.show();
+  QImage frame(w.size(), QImage::Format_ARGB32_Premultiplied);
+  w.render(&frame);
+  QApplication::processEvents();
+}
+
+int Rows(const benchmark::State &state) { return int(state.range(0)); }
+
+// ---- build
+
+void BM_InspectorBuild(benchmark::State &state) {
+  App();
   for (auto _ : state) {
-    bar.render(&image);
-    benchmark::DoNotOptimize(image.constBits());
+    auto bar = BuildBar(Rows(state));
+    state.PauseTiming();
+    bar.reset();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_PaintPanel)->Arg(30)->Arg(10000);
 
-void BM_OpenClosePanel(benchmark::State &state) {
-  TInspectorBar &bar = Bar(int(state.range(0)));
-  QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+void BM_TreeBuild(benchmark::State &state) {
+  App();
   for (auto _ : state) {
-    bar.Panel(1)->SetState(mpsOpen); // closes the big panel
-    bar.Panel(0)->SetState(mpsOpen);
-    bar.render(&image);
+    auto tree = BuildTree(Rows(state));
+    state.PauseTiming();
+    tree.reset();
+    state.ResumeTiming();
   }
 }
-BENCHMARK(BM_OpenClosePanel)->Arg(30)->Arg(10000);
 
-KEL_BENCH_RATIO("paint, 10000 rows / 30 rows", "BM_PaintPanel/10000", "BM_PaintPanel/30");
-KEL_BENCH_RATIO("open and close, 10000 rows / 30 rows", "BM_OpenClosePanel/10000",
-                "BM_OpenClosePanel/30");
+// ---- destroy
 
-#if defined(KEL_DEMO_EXE) && defined(KEL_EMPTY_WINDOW_EXE)
-
-// Start to first painted frame, as a user waits for it: a fresh process each time.
-void RunToScreenshot(benchmark::State &state, const char *program) {
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("shot.png"));
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+void BM_InspectorDestroy(benchmark::State &state) {
+  App();
   for (auto _ : state) {
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QString::fromLocal8Bit(program), {QStringLiteral("--screenshot"), file});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-      state.SkipWithError("the program did not write its screenshot");
-      return;
+    state.PauseTiming();
+    auto bar = BuildBar(Rows(state));
+    ShowAndPaint(*bar);
+    state.ResumeTiming();
+    bar.reset();
+  }
+}
+
+void BM_TreeDestroy(benchmark::State &state) {
+  App();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto tree = BuildTree(Rows(state));
+    ShowAndPaint(*tree);
+    state.ResumeTiming();
+    tree.reset();
+  }
+}
+
+// ---- add after loading: the rows go one by one into a shown widget, which then
+// handles its events (and so lays out and paints) once.
+
+void BM_InspectorAdd(benchmark::State &state) {
+  App();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto bar = BuildBar(0);
+    ShowAndPaint(*bar);
+    state.ResumeTiming();
+    AddRows(bar->Panel(0), 0, Rows(state));
+    QApplication::processEvents();
+    state.PauseTiming();
+    bar.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_TreeAdd(benchmark::State &state) {
+  App();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto tree = BuildTree(0);
+    ShowAndPaint(*tree);
+    state.ResumeTiming();
+    for (int i = 0; i < Rows(state); ++i)
+      new QTreeWidgetItem(tree.get(), {Caption(i), Value(i)});
+    QApplication::processEvents();
+    state.PauseTiming();
+    tree.reset();
+    state.ResumeTiming();
+  }
+}
+
+// ---- paint and scroll: one widget per size, kept for the process (Qt's own
+// statics may be gone before ours at exit).
+
+template <typename W> W &Kept(int rows, std::unique_ptr<W> (*build)(int)) {
+  static auto *kept = new std::map<int, std::unique_ptr<W>>;
+  auto &w = (*kept)[rows];
+  if (!w) {
+    App();
+    w = build(rows);
+    ShowAndPaint(*w);
+  }
+  return *w;
+}
+
+template <typename W> void Paint(benchmark::State &state, W &w) {
+  QImage frame(w.size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    w.render(&frame);
+    benchmark::DoNotOptimize(frame.constBits());
+  }
+}
+
+// Pages down through the rows and back to the top, painting each position.
+template <typename W> void Scroll(benchmark::State &state, W &w, QScrollBar *bar) {
+  QImage frame(w.size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    const int next = bar->value() + bar->pageStep();
+    bar->setValue(next > bar->maximum() ? 0 : next);
+    w.render(&frame);
+    benchmark::DoNotOptimize(frame.constBits());
+  }
+}
+
+void BM_InspectorPaint(benchmark::State &state) { Paint(state, Kept(Rows(state), BuildBar)); }
+void BM_TreePaint(benchmark::State &state) { Paint(state, Kept(Rows(state), BuildTree)); }
+
+void BM_InspectorScroll(benchmark::State &state) {
+  TInspectorBar &bar = Kept(Rows(state), BuildBar);
+  Scroll(state, bar, bar.ScrollBar());
+}
+void BM_TreeScroll(benchmark::State &state) {
+  QTreeWidget &tree = Kept(Rows(state), BuildTree);
+  Scroll(state, tree, tree.verticalScrollBar());
+}
+
+// The pairs and the ratios: each measure at 100,000 rows against the tree, and its
+// growth from 10,000 to 100,000 rows (linear growth reads 10).
+const bool Registered = [] {
+  const struct {
+    const char *Measure;
+    void (*Inspector)(benchmark::State &);
+    void (*Tree)(benchmark::State &);
+  } measures[] = {
+      {"build", BM_InspectorBuild, BM_TreeBuild},
+      {"destroy", BM_InspectorDestroy, BM_TreeDestroy},
+      {"add after loading", BM_InspectorAdd, BM_TreeAdd},
+      {"paint", BM_InspectorPaint, BM_TreePaint},
+      {"scroll", BM_InspectorScroll, BM_TreeScroll},
+  };
+  for (const auto &m : measures) {
+    const std::string name = m.Measure;
+    std::string id = name;
+    for (char &c : id)
+      if (c == ' ') c = '_';
+    const std::string inspector = "BM_Inspector_" + id, tree = "BM_Tree_" + id;
+    for (int rows : {1000, 10000, 100000}) {
+      benchmark::RegisterBenchmark(inspector.c_str(), m.Inspector)->Arg(rows)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(tree.c_str(), m.Tree)->Arg(rows)->Unit(benchmark::kMillisecond);
     }
+    for (int rows : {1000, 10000, 100000})
+      kel::bench::DeclareRatio("inspector " + name + ", " + std::to_string(rows) +
+                                   " rows / QTreeWidget",
+                               inspector + "/" + std::to_string(rows),
+                               tree + "/" + std::to_string(rows));
+    kel::bench::DeclareRatio("inspector " + name + ", growth 10000 to 100000 rows",
+                             inspector + "/100000", inspector + "/10000");
   }
-}
-
-void BM_DemoStartup(benchmark::State &state) { RunToScreenshot(state, KEL_DEMO_EXE); }
-void BM_EmptyWindowStartup(benchmark::State &state) {
-  RunToScreenshot(state, KEL_EMPTY_WINDOW_EXE);
-}
-BENCHMARK(BM_EmptyWindowStartup)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_DemoStartup)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-
-KEL_BENCH_RATIO("demo start to first frame / empty QWidget program",
-                "BM_DemoStartup/min_time:2.000/real_time",
-                "BM_EmptyWindowStartup/min_time:2.000/real_time");
-
-#endif
+  return true;
+}();
 
 } // namespace

@@ -5,6 +5,8 @@
 //   ratio <measure>: <candidate CPU time / baseline CPU time>
 
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace kel::bench {
@@ -13,6 +15,10 @@ namespace kel::bench {
 // (for example "BM_FloatToFixedText/2").
 bool DeclareRatio(std::string measure, std::string candidate, std::string baseline);
 
+// A ratio that its own code measures (whole processes, say), run after the
+// benchmarks; nullopt when it could not be measured.
+bool DeclareMeasuredRatio(std::string measure, std::function<std::optional<double>()> measure_fn);
+
 } // namespace kel::bench
 
 #define KEL_BENCH_CONCAT2(a, b) a##b
@@ -20,3 +26,6 @@ bool DeclareRatio(std::string measure, std::string candidate, std::string baseli
 #define KEL_BENCH_RATIO(measure, candidate, baseline)                                              \
   static const bool KEL_BENCH_CONCAT(kelRatio_, __LINE__) =                                        \
       ::kel::bench::DeclareRatio(measure, candidate, baseline)
+#define KEL_BENCH_MEASURED_RATIO(measure, fn)                                                       \
+  static const bool KEL_BENCH_CONCAT(kelRatio_, __LINE__) =                                        \
+      ::kel::bench::DeclareMeasuredRatio(measure, fn)

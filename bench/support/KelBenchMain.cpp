@@ -1,5 +1,6 @@
 #include "bench/support/KelBench.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -8,8 +9,10 @@ namespace kel::bench {
 
 namespace {
 
+// Either a pair of benchmarks or a measure of its own.
 struct Ratio {
   std::string measure, candidate, baseline;
+  std::function<std::optional<double>()> measured;
 };
 
 std::vector<Ratio> &Ratios() {
@@ -48,7 +51,12 @@ private:
 } // namespace
 
 bool DeclareRatio(std::string measure, std::string candidate, std::string baseline) {
-  Ratios().push_back({std::move(measure), std::move(candidate), std::move(baseline)});
+  Ratios().push_back({std::move(measure), std::move(candidate), std::move(baseline), {}});
+  return true;
+}
+
+bool DeclareMeasuredRatio(std::string measure, std::function<std::optional<double>()> measure_fn) {
+  Ratios().push_back({std::move(measure), {}, {}, std::move(measure_fn)});
   return true;
 }
 
@@ -70,9 +78,25 @@ int main(int argc, char **argv) {
   args.push_back(nullptr);
   benchmark::Initialize(&count, args.data());
   kel::bench::RecordingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  // A binary of measured ratios only has no benchmarks to run.
+  const auto &ratios = kel::bench::Ratios();
+  if (std::any_of(ratios.begin(), ratios.end(), [](const auto &r) { return !r.measured; }))
+    benchmark::RunSpecifiedBenchmarks(&reporter);
   std::fflush(stdout);
-  for (const auto &r : kel::bench::Ratios()) {
+  // Measures of their own run first, so that all ratio lines come last together.
+  std::vector<std::optional<double>> measured;
+  for (const auto &r : kel::bench::Ratios())
+    measured.push_back(r.measured ? r.measured() : std::nullopt);
+  std::fflush(stdout);
+  for (size_t i = 0; i < kel::bench::Ratios().size(); ++i) {
+    const auto &r = kel::bench::Ratios()[i];
+    if (r.measured) {
+      if (measured[i])
+        std::printf("ratio %s: %.2f\n", r.measure.c_str(), *measured[i]);
+      else
+        std::printf("ratio %s: n/a (not measured)\n", r.measure.c_str());
+      continue;
+    }
     const double *c = reporter.Time(r.candidate);
     const double *b = reporter.Time(r.baseline);
     if (!c || !b || *b <= 0) {

@@ -270,6 +270,30 @@ TEST_F(InspectorEdit, deleting_the_edited_row_stops_the_edit_and_frees_the_edito
   EXPECT_NE(fLink->Editor(), nullptr);
 }
 
+TEST_F(InspectorEdit, clearing_a_panel_stops_an_edit_of_its_rows_or_of_their_link) {
+  Click(Row("B"));
+  QPointer<QWidget> editor = fLink->Editor();
+  TakeLog();
+
+  fFirst->ClearItems();
+
+  // The row gets its text before it goes; the link's editor is freed once.
+  EXPECT_EQ(TakeLog(), Calls({"StopEdit B", "DestroyEditor"}));
+  EXPECT_TRUE(editor.isNull());
+  EXPECT_FALSE(fBar->IsEditing());
+  EXPECT_EQ(fBar->SelectedItem(), nullptr);
+  EXPECT_EQ(fFirst->ItemCount(), 0);
+
+  // A row of another panel edited with the same link loses its editor too.
+  ClickCaption(fSecond);
+  Click(Row("P"));
+  TakeLog();
+  fFirst->AddItem()->SetEditLink(fLink);
+  fFirst->ClearItems();
+  EXPECT_EQ(TakeLog(), Calls({"StopEdit P", "DestroyEditor"}));
+  EXPECT_FALSE(fBar->IsEditing());
+}
+
 TEST_F(InspectorEdit, destroying_the_inspector_mid_edit_calls_no_link_and_frees_the_editor_once) {
   Click(Row("B"));
   QPointer<QWidget> editor = fLink->Editor();

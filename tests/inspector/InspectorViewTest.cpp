@@ -1,6 +1,7 @@
 #include "inspector/InspectorPainting.h"
 #include "tests/inspector/InspectorTestSupport.h"
 
+#include <QPointer>
 #include <QScrollBar>
 
 using namespace kel;
@@ -50,6 +51,43 @@ TEST(InspectorPanelRows, fixed_and_variable_heights_and_hidden_rows) {
   EXPECT_EQ(panel.RowTop(3), 77);
   for (const auto &c : cases)
     EXPECT_EQ(panel.RowAt(c.y), c.row) << "y = " << c.y;
+}
+
+TEST(InspectorPanelRows, rows_keep_their_places_and_offsets_as_rows_come_and_go) {
+  TInspectorPanel panel(nullptr);
+  panel.SetItemHeight(10);
+  panel.SetVariableItemHeight(true);
+  QList<QPointer<TInspectorItem>> rows;
+  for (int i = 0; i < 5; ++i) {
+    rows.append(panel.AddItem());
+    rows.back()->SetHeight(10 * (i + 1));
+  }
+  const auto expectRows = [&](std::initializer_list<int> heights) {
+    int top = 0, i = 0;
+    for (int h : heights) {
+      EXPECT_EQ(panel.Item(i)->Index(), i);
+      EXPECT_EQ(panel.RowTop(i), top) << "row " << i;
+      EXPECT_EQ(panel.RowAt(top + h - 1), i);
+      top += h;
+      ++i;
+    }
+    EXPECT_EQ(panel.ItemCount(), i);
+    EXPECT_EQ(panel.TotalHeight(), top);
+    EXPECT_EQ(panel.RowAt(top), -1);
+  };
+  expectRows({10, 20, 30, 40, 50});
+  rows.append(panel.AddItem()); // at the end, with the panel's height
+  expectRows({10, 20, 30, 40, 50, 10});
+  delete rows.takeLast();
+  expectRows({10, 20, 30, 40, 50});
+  delete rows.at(1);
+  expectRows({10, 30, 40, 50});
+  EXPECT_EQ(rows.at(2)->Index(), 1);
+
+  panel.ClearItems();
+  expectRows({});
+  for (const QPointer<TInspectorItem> &row : rows)
+    EXPECT_TRUE(row.isNull());
 }
 
 TEST(InspectorPanelRows, int_value_also_sets_the_text) {
