@@ -1,8 +1,9 @@
 // The cost of one typed digit: key press and release through the editor's key
 // model, the filter, the conversion, regrouping and the repaint request, in a
 // TKelFloatEdit regrouping as one types, beside the same key in a plain QLineEdit.
-// Both hold a 15-digit grouped value with the caret at its end; the value is put
-// back before each key outside the timing, so every key meets the same text.
+// Both hold a 15-digit grouped value with the caret at its end. Only the key is
+// timed: putting the value back before it, and the paints it asked for, run with
+// the timer paused.
 
 #include "bench/support/KelBench.h"
 #include "editors/KelQalNumEdit.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
-#include <chrono>
 #include <functional>
 
 using namespace kel;
@@ -71,13 +71,12 @@ void TypeDigit(QWidget *field) {
 
 void TimeDigits(benchmark::State &state, QWidget *field, const std::function<void()> &reset) {
   for (auto _ : state) {
+    state.PauseTiming();
     reset();
-    // Paints asked for by the previous key happen here, outside the timing.
+    // Paints asked for by the previous key happen here.
     QApplication::processEvents();
-    const auto start = std::chrono::steady_clock::now();
+    state.ResumeTiming();
     TypeDigit(field);
-    const auto stop = std::chrono::steady_clock::now();
-    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
   }
 }
 
@@ -86,16 +85,16 @@ void BM_QLineEditDigit(benchmark::State &state) {
   TimeDigits(state, plain, [plain] { plain->setText(kGrouped); });
   if (plain->text() != QStringLiteral("123,456,789,012,3457")) state.SkipWithError("not typed");
 }
-BENCHMARK(BM_QLineEditDigit)->UseManualTime();
+BENCHMARK(BM_QLineEditDigit);
 
 void BM_FloatEditDigit(benchmark::State &state) {
   TKelFloatEdit *edit = Fields().Float;
   TimeDigits(state, edit, [edit] { edit->SetText(kGrouped); });
   if (edit->text() != QStringLiteral("1,234,567,890,123,457")) state.SkipWithError("not regrouped");
 }
-BENCHMARK(BM_FloatEditDigit)->UseManualTime();
+BENCHMARK(BM_FloatEditDigit);
 
 } // namespace
 
-KEL_BENCH_RATIO("typed digit, TKelFloatEdit essAuto vs QLineEdit", "BM_FloatEditDigit/manual_time",
-                "BM_QLineEditDigit/manual_time");
+KEL_BENCH_RATIO("typed digit (key alone), TKelFloatEdit essAuto / QLineEdit", "BM_FloatEditDigit",
+                "BM_QLineEditDigit");
