@@ -1,7 +1,8 @@
 // Creating and destroying 1,000 editors of each class in one parent, beside the
-// plain Qt control each one is built on (two line editors in a widget for the
-// two-part composites). One line per editor class below: a class that lands adds
-// its line; its header comes with the generated list of every editor header.
+// plain Qt control each one is built on: a QLineEdit for the line editors, an
+// editable QComboBox for the lists (they take typing), two line editors in a widget
+// for the two-part composites. One line per editor class below: a class that lands
+// adds its line; its header comes with the generated list of every editor header.
 
 #include "KelEditorHeaders.h"
 #include "bench/support/KelBench.h"
@@ -39,27 +40,38 @@ public:
   }
 };
 
+class EditableComboBox : public QComboBox {
+public:
+  explicit EditableComboBox(QWidget *parent) : QComboBox(parent) { setEditable(true); }
+};
+
 template <typename Control> void BM_CreateAndDestroy(benchmark::State &state) {
   App();
   for (auto _ : state) {
     auto *parent = new QWidget;
     for (int i = 0; i < Editors; ++i)
       new Control(parent);
+    // The events Qt posts to every new widget (its polish among them) are delivered
+    // before the widgets go, as a program's event loop delivers them. Left waiting,
+    // each widget's destruction would search all the others' events, a cost of
+    // the benchmark and of no program.
+    QApplication::processEvents();
     delete parent;
   }
 }
 
-// Registers the pair and its ratio; each baseline runs once however many editors
-// stand on it.
+// Each baseline runs once however many editors stand on it.
+void RegisterOnce(const std::string &name, void (*run)(benchmark::State &)) {
+  static std::set<std::string> registered;
+  if (registered.insert(name).second)
+    benchmark::RegisterBenchmark(name.c_str(), run)->Unit(benchmark::kMillisecond);
+}
+
 template <typename Editor, typename Baseline>
 bool Compare(const std::string &editor, const std::string &baseline) {
-  static std::set<std::string> baselines;
   const std::string e = "BM_Create/" + editor, b = "BM_Create/" + baseline;
-  benchmark::RegisterBenchmark(e.c_str(), BM_CreateAndDestroy<Editor>)
-      ->Unit(benchmark::kMillisecond);
-  if (baselines.insert(b).second)
-    benchmark::RegisterBenchmark(b.c_str(), BM_CreateAndDestroy<Baseline>)
-        ->Unit(benchmark::kMillisecond);
+  RegisterOnce(e, BM_CreateAndDestroy<Editor>);
+  RegisterOnce(b, BM_CreateAndDestroy<Baseline>);
   return kel::bench::DeclareRatio("create and destroy 1000 " + editor + " / " + baseline, e, b);
 }
 
@@ -80,8 +92,8 @@ KEL_EDITOR(TKelFractEdit, QLineEdit);
 KEL_EDITOR(TKelCurrEdit, QLineEdit);
 KEL_EDITOR(TKelLongCurrEdit, QLineEdit);
 KEL_EDITOR(TKelCurrencyEdit, QLineEdit);
-KEL_EDITOR(TKelLookUpComboBox, QComboBox);
-KEL_EDITOR(TKelEMUComboBox, QComboBox);
+KEL_EDITOR(TKelLookUpComboBox, EditableComboBox);
+KEL_EDITOR(TKelEMUComboBox, EditableComboBox);
 KEL_EDITOR(TKelComplexEdit, TwoLineEdits);
 KEL_EDITOR(TKelFractionEdit, TwoLineEdits);
 
