@@ -1,18 +1,23 @@
 // Creating and destroying 1,000 editors of each class in one parent, beside the
-// plain Qt control each one is built on: a QLineEdit for the line editors, an
-// editable QComboBox for the lists (they take typing), two line editors in a widget
-// for the two-part composites. One line per editor class below: a class that lands
-// adds its line; its header comes with the generated list of every editor header.
+// plain Qt control of the same kind: a QLineEdit for the line editors, an editable
+// QComboBox for the lists (they take typing), a QSpinBox for the spin editors, two
+// line editors in a widget for the two-part composites, a QFrame line for the
+// lines. The classes are the suite's table of editor classes, so an editor that
+// joins the table is measured too.
 
-#include "KelEditorHeaders.h"
 #include "bench/support/KelBench.h"
+#include "editors/KelQalEditorClasses.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QComboBox>
+#include <QFrame>
 #include <QLineEdit>
+#include <QMetaObject>
+#include <QSpinBox>
 #include <QWidget>
-#include <set>
 #include <string>
+#include <utility>
 
 using namespace kel;
 
@@ -31,26 +36,14 @@ QApplication &App() {
 
 constexpr int Editors = 1000;
 
-// The plain form of a two-part composite editor: a widget holding two line editors.
-class TwoLineEdits : public QWidget {
-public:
-  explicit TwoLineEdits(QWidget *parent) : QWidget(parent) {
-    new QLineEdit(this);
-    new QLineEdit(this);
-  }
-};
+using TCreate = QWidget *(*)(QWidget *Parent);
 
-class EditableComboBox : public QComboBox {
-public:
-  explicit EditableComboBox(QWidget *parent) : QComboBox(parent) { setEditable(true); }
-};
-
-template <typename Control> void BM_CreateAndDestroy(benchmark::State &state) {
+void BM_CreateAndDestroy(benchmark::State &state, TCreate create) {
   App();
   for (auto _ : state) {
     auto *parent = new QWidget;
     for (int i = 0; i < Editors; ++i)
-      new Control(parent);
+      create(parent);
     // The events Qt posts to every new widget (its polish among them) are delivered
     // before the widgets go, as a program's event loop delivers them. Left waiting,
     // each widget's destruction would search all the others' events, a cost of
@@ -60,41 +53,53 @@ template <typename Control> void BM_CreateAndDestroy(benchmark::State &state) {
   }
 }
 
-// Each baseline runs once however many editors stand on it.
-void RegisterOnce(const std::string &name, void (*run)(benchmark::State &)) {
-  static std::set<std::string> registered;
-  if (registered.insert(name).second)
-    benchmark::RegisterBenchmark(name.c_str(), run)->Unit(benchmark::kMillisecond);
+struct TBaseline {
+  const char *Name;
+  TCreate Create;
+};
+
+TBaseline BaselineOf(TKelEditorKind Kind) {
+  switch (Kind) {
+  case ekText: return {"QLineEdit", [](QWidget *p) -> QWidget * { return new QLineEdit(p); }};
+  case ekList:
+    return {"editable QComboBox", [](QWidget *p) -> QWidget * {
+              auto *combo = new QComboBox(p);
+              combo->setEditable(true);
+              return combo;
+            }};
+  case ekSpin: return {"QSpinBox", [](QWidget *p) -> QWidget * { return new QSpinBox(p); }};
+  case ekComposite:
+    return {"two QLineEdits in a QWidget", [](QWidget *p) -> QWidget * {
+              auto *pair = new QWidget(p);
+              new QLineEdit(pair);
+              new QLineEdit(pair);
+              return pair;
+            }};
+  case ekLine:
+    return {"QFrame line", [](QWidget *p) -> QWidget * {
+              auto *line = new QFrame(p);
+              line->setFrameShape(QFrame::HLine);
+              return line;
+            }};
+  }
+  return {"QWidget", [](QWidget *p) { return new QWidget(p); }};
 }
 
-template <typename Editor, typename Baseline>
-bool Compare(const std::string &editor, const std::string &baseline) {
-  const std::string e = "BM_Create/" + editor, b = "BM_Create/" + baseline;
-  RegisterOnce(e, BM_CreateAndDestroy<Editor>);
-  RegisterOnce(b, BM_CreateAndDestroy<Baseline>);
-  return kel::bench::DeclareRatio("create and destroy 1000 " + editor + " / " + baseline, e, b);
-}
-
-#define KEL_EDITOR(Editor, Baseline)                                                               \
-  const bool KEL_BENCH_CONCAT(kelEditor_, __LINE__) = Compare<Editor, Baseline>(#Editor, #Baseline)
-
-KEL_EDITOR(TKelQalEdit, QLineEdit);
-KEL_EDITOR(TKelSuperEdit, QLineEdit);
-KEL_EDITOR(TKelPosEdit, QLineEdit);
-KEL_EDITOR(TKelIntEdit, QLineEdit);
-KEL_EDITOR(TKelPosFloatEdit, QLineEdit);
-KEL_EDITOR(TKelFloatEdit, QLineEdit);
-KEL_EDITOR(TKelPercentEdit, QLineEdit);
-KEL_EDITOR(TKelSciFloatEdit, QLineEdit);
-KEL_EDITOR(TKelIPEdit, QLineEdit);
-KEL_EDITOR(TKelHexEdit, QLineEdit);
-KEL_EDITOR(TKelFractEdit, QLineEdit);
-KEL_EDITOR(TKelCurrEdit, QLineEdit);
-KEL_EDITOR(TKelLongCurrEdit, QLineEdit);
-KEL_EDITOR(TKelCurrencyEdit, QLineEdit);
-KEL_EDITOR(TKelLookUpComboBox, EditableComboBox);
-KEL_EDITOR(TKelEMUComboBox, EditableComboBox);
-KEL_EDITOR(TKelComplexEdit, TwoLineEdits);
-KEL_EDITOR(TKelFractionEdit, TwoLineEdits);
+const bool Registered = [] {
+  bool baselines[ekLine + 1] = {};
+  for (const TKelEditorClass &c : KelEditorClasses()) {
+    const TBaseline baseline = BaselineOf(c.Kind);
+    const std::string editor = QByteArray(c.Meta->className()).replace("kel::", "").toStdString();
+    const std::string e = "BM_Create/" + editor, b = std::string("BM_Create/") + baseline.Name;
+    benchmark::RegisterBenchmark(e.c_str(), BM_CreateAndDestroy, c.Create)
+        ->Unit(benchmark::kMillisecond);
+    // Each baseline runs once however many editors stand on it.
+    if (!std::exchange(baselines[c.Kind], true))
+      benchmark::RegisterBenchmark(b.c_str(), BM_CreateAndDestroy, baseline.Create)
+          ->Unit(benchmark::kMillisecond);
+    kel::bench::DeclareRatio("create and destroy 1000 " + editor + " / " + baseline.Name, e, b);
+  }
+  return true;
+}();
 
 } // namespace
