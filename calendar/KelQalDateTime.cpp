@@ -44,8 +44,6 @@ TDateTime FromDayCount(Extended days) {
 
 TDateTime ShiftDate(TDateTime date, Extended days) { return FromDayCount(ToDayCount(date) + days); }
 
-Extended TimeOfDay(TDateTime date) { return std::fabs(date - std::trunc(date)); }
-
 // The whole part of a count of months or years, bounded so that far too large a
 // count still ends in EncodeDate's refusal rather than in an overflow.
 int64_t WholeUnits(Extended n) {
@@ -144,15 +142,7 @@ bool ReplaceFirstName(QString &s, const OneBasedArray<QString, N> &names, Replac
   return false;
 }
 
-int ExpandYear(int year) {
-  if (year >= 100) return year;
-  switch (GlobalYearDigitType) {
-  case edyCutOff: return year + 1900 < GlobalYearCutOff ? year + 2000 : year + 1900;
-  case edyHistoric: return ThisYear() < year + 2000 ? year + 1900 : year + 2000;
-  case edyNone: break;
-  }
-  return year;
-}
+int ExpandYear(int year) { return ApplyYearDigitRule(year, GlobalYearDigitType, GlobalYearCutOff); }
 
 // Completes the separated numbers of s to day, month and year in the given order.
 void CompleteDate(QString &s, QChar p, int order, bool implyHistoric) {
@@ -295,6 +285,13 @@ int ThisISODOW() { return ISODOWOfDate(TodayDate()); }
 
 // ---- Calendar -------------------------------------------------------------------
 
+TDateTime DateTimeOf(TDateTime Day, TTime Time) {
+  const double day = std::trunc(Day);
+  return day < 0 ? day - Time : day + Time;
+}
+
+TTime TimeOfDay(TDateTime Moment) { return std::fabs(Moment - std::trunc(Moment)); }
+
 void DayCountToYMD(TDateTime Date, int32_t &Year, int32_t &Month, int32_t &Day) {
   if (!std::isfinite(Date) || std::fabs(Date) > 1e12)
     throw EConvertError(QStringLiteral("Invalid argument to date decode"));
@@ -364,6 +361,16 @@ TTime TextToTime(const QString &S, bool AllowFirst) {
 
 TTime TextToTimeDef(const QString &S, bool AllowFirst, TTime Default) {
   return ParseTimeText(S, AllowFirst, true, Default);
+}
+
+int ApplyYearDigitRule(int Year, TKel2DigitYr Rule, uint16_t CutOff) {
+  if (Year >= 100) return Year;
+  switch (Rule) {
+  case edyCutOff: return Year + 1900 < CutOff ? Year + 2000 : Year + 1900;
+  case edyHistoric: return ThisYear() < Year + 2000 ? Year + 1900 : Year + 2000;
+  case edyNone: break;
+  }
+  return Year;
 }
 
 int DateFormatOrder(const QString &Format) {

@@ -26,6 +26,12 @@ int ThisISODOW();
 // any calendar (more than 10^12 days from 1899).
 void DayCountToYMD(TDateTime Date, int32_t &Year, int32_t &Month, int32_t &Day);
 void DayCountToYMD(TDateTime Date, uint16_t &Year, uint16_t &Month, uint16_t &Day);
+// A moment from its day and its time of day (0 <= Time < 1), and back. Before
+// day 0 the time still counts forward from midnight, after the sign: 29 December
+// 1899 at 06:00 is -1.25, not -0.75.
+TDateTime DateTimeOf(TDateTime Day, TTime Time);
+TTime TimeOfDay(TDateTime Moment);
+
 bool YearIsLeap(uint16_t Year);
 bool YearIsLeap(int32_t Year);
 
@@ -48,6 +54,11 @@ QString TimeToHoursMinutesText(TTime Time);
 // and the parser's error propagates while GlobalDateErrors is on.
 TTime TextToTime(const QString &S, bool AllowFirst);
 TTime TextToTimeDef(const QString &S, bool AllowFirst, TTime Default);
+
+// The two-digit-year rule: a year below 100 placed by Rule (edyCutOff: in 2000 +
+// when 1900 + Year falls before CutOff; edyHistoric: never after this year); a
+// later year, or edyNone, as it is.
+int ApplyYearDigitRule(int Year, TKel2DigitYr Rule, uint16_t CutOff);
 
 // The order of a date format: 0 day-month-year, 1 month-day-year, 2 year-month-day.
 int DateFormatOrder(const QString &Format);

@@ -13,15 +13,20 @@ namespace kel {
 // (except while the form is loading).
 void ConvertOnEveryChange(TKelCustomEdit *edit, std::function<void()> convert);
 
+// A value just stored ends the null state and shows.
+inline void ShowNewValue(TKelCustomEdit *edit) {
+  if (edit->Null())
+    edit->SetNull(false);
+  else
+    edit->Display();
+}
+
 // The value setters' rule: a new value, or any value given to a null editor, is
 // stored, ends the null state and shows.
 template <typename T> void SetEditorValue(TKelCustomEdit *edit, T &field, T value) {
   if (field == value && !edit->Null()) return;
   field = value;
-  if (edit->Null())
-    edit->SetNull(false);
-  else
-    edit->Display();
+  ShowNewValue(edit);
 }
 
 // A scale of zero would lose the value; a negative one would flip it.

@@ -18,9 +18,14 @@ public:
   void BeginLoading() { fLoading = true; }
   // Called once the whole form has been built; overrides call the base first.
   virtual void Loaded() { fLoading = false; }
+  // Set by a form designer on the components it edits: they warn of a setting that
+  // a running program quietly ignores.
+  bool IsDesigning() const { return fDesigning; }
+  void SetDesigning(bool Value) { fDesigning = Value; }
 
 private:
   bool fLoading = false;
+  bool fDesigning = false;
 };
 
 // Runs Loaded() on root and on every component below it that is still loading,
