@@ -391,6 +391,37 @@ TEST(DateArithmetic, dates_before_1900_keep_their_time_of_day) {
   EXPECT_DOUBLE_EQ(DateAddYears(-1, D(1899, 1, 1) - 0.5), D(1898, 1, 1) - 0.5);
 }
 
+TEST(DateArithmetic, a_moment_joins_its_day_and_time_by_the_same_convention) {
+  struct Case {
+    const char *Name;
+    TDateTime Day;
+    TTime Time;
+    TDateTime Moment;
+  };
+  const Case cases[] = {
+      {"after_1899", 40000, 0.75, 40000.75},
+      {"day_before_day_0", -1, 0.25, -1.25},
+      {"long_before", D(1601, 1, 1), 0.5, D(1601, 1, 1) - 0.5},
+      {"day_0", 0, 0.25, 0.25},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(DateTimeOf(c.Day, c.Time), c.Moment) << c.Name;
+    EXPECT_EQ(TimeOfDay(c.Moment), c.Time) << c.Name;
+    EXPECT_EQ(DateTimeOf(std::trunc(c.Moment), TimeOfDay(c.Moment)), c.Moment) << c.Name;
+  }
+}
+
+TEST(DateArithmetic, the_two_digit_year_rule_places_years_below_100_only) {
+  EXPECT_EQ(ApplyYearDigitRule(19, edyCutOff, 1920), 2019);
+  EXPECT_EQ(ApplyYearDigitRule(20, edyCutOff, 1920), 1920);
+  EXPECT_EQ(ApplyYearDigitRule(20, edyCutOff, 1950), 2020);
+  EXPECT_EQ(ApplyYearDigitRule(5, edyNone, 1920), 5);
+  EXPECT_EQ(ApplyYearDigitRule(100, edyCutOff, 1920), 100);
+  TFixedNowGuard today(D(2011, 6, 15));
+  EXPECT_EQ(ApplyYearDigitRule(11, edyHistoric, 1920), 2011);
+  EXPECT_EQ(ApplyYearDigitRule(12, edyHistoric, 1920), 1912);
+}
+
 TEST(DateArithmetic, leaving_the_calendar_raises) {
   EXPECT_THROW(DateAddYears(10000, D(2011, 6, 15)), EConvertError);
   EXPECT_THROW(DateAddMonths(-1e30L, D(2011, 6, 15)), EConvertError);

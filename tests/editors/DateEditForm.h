@@ -17,11 +17,15 @@ struct FixedToday {
 
 // The clock stops first: an editor takes today's date when it is made.
 template <typename Edit> struct DateForm : FixedToday, NumForm<Edit> {
-  // Replaces the text by typing, as a user does after entering the field.
+  // Replaces the text by typing, as a user does after entering the field; an
+  // empty text deletes it.
   void Retype(const char *text) {
     this->Enter();
     this->E.selectAll();
-    this->Type(text);
+    if (*text)
+      this->Type(text);
+    else
+      this->Key(Qt::Key_Backspace);
   }
 };
 

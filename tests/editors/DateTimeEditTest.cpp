@@ -62,7 +62,6 @@ TEST(TKelYearEdit, blank_when_zero_keeps_an_emptied_field_empty) {
   DateForm<TKelYearEdit> f;
   f.E.SetBlankWhenZero(true);
   f.Retype("");
-  f.Key(Qt::Key_Backspace);
   f.Leave();
   EXPECT_EQ(f.E.text(), QString());
   EXPECT_EQ(f.E.Year(), 0);
@@ -159,7 +158,6 @@ TEST(TKelDateEdit, file_time_zero_is_1_January_1601_and_shows_empty) {
   f.E.SetBlankWhenFileTimeIsZero(true);
   EXPECT_FALSE(f.E.BlankWhenZero());
   f.Retype("");
-  f.Key(Qt::Key_Backspace);
   f.Leave();
   EXPECT_EQ(f.E.Date(), -109205);
   EXPECT_EQ(f.E.AsFileStamp(), 0u);
