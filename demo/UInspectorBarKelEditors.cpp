@@ -33,7 +33,7 @@ TForm1::~TForm1() {
 
 void TForm1::CreateComponents() {
   // Stored order: the inspector, the links in the order of the links table, the
-  // controller. Each starts loading; the Loaded() pass ends it.
+  // controller.
   InspectorBar1 = new TInspectorBar(this);
   kelComboMonthEditLink = new TKelInspMonthComboBoxEditLink(this);
   kelComboDOWEditLink = new TKelInspDOWComboBoxEditLink(this);
@@ -52,22 +52,23 @@ void TForm1::CreateComponents() {
   kelHexEditLink = new TKelInspHexEditLink(this);
   kelSciFloatEditLink = new TKelInspSciFloatEditLink(this);
   kelPosFloatEditLink = new TKelInspPosFloatEditLink(this);
+  kelYearEditLink = new TKelInspYearEditLink(this);
+  kelDateEditLink = new TKelInspDateEditLink(this);
+  kelTimeEditLink = new TKelInspTimeEditLink(this);
+  kelDOWEditLink = new TKelInspDOWEditLink(this);
   kelCurrEditLink = new TKelInspCurrEditLink(this);
+  kelMonthEditLink = new TKelInspMonthEditLink(this);
   kelLongCurrEditLink = new TKelInspLongCurrEditLink(this);
   kelCurrencyEditLink = new TKelInspCurrencyEditLink(this);
   kelComplexEditLink = new TKelInspComplexEditLink(this);
   kelFractionEditLink2 = new TKelInspFractionEditLink(this);
   KelUICtrl1 = new TKelUICtrl(this);
-  for (TComponentState *component : std::initializer_list<TComponentState *>{
-           InspectorBar1,          kelComboMonthEditLink, kelComboDOWEditLink,
-           kelComboTZEditLink,     kelComboEMUEditLink,   kelComboCountryEditLink,
-           kelComboLookupEditLink, kelSuperEditLink,      kelQalEditEditLink,
-           kelFractEditLink,       kelPosEditLink,        kelIntEditLink,
-           kelFloatEditLink,       kelIPEditLink,         kelPercentEditLink,
-           kelHexEditLink,         kelSciFloatEditLink,   kelPosFloatEditLink,
-           kelCurrEditLink,        kelLongCurrEditLink,   kelCurrencyEditLink,
-           kelComplexEditLink,     kelFractionEditLink2,  KelUICtrl1})
-    component->BeginLoading();
+  // Every component starts loading (the links are the form's own QObject children);
+  // the Loaded() pass ends it.
+  InspectorBar1->BeginLoading();
+  for (TInspectorEditLink *link : findChildren<TInspectorEditLink *>(Qt::FindDirectChildrenOnly))
+    link->BeginLoading();
+  KelUICtrl1->BeginLoading();
 }
 
 void TForm1::ReadProperties() {
@@ -272,7 +273,40 @@ void TForm1::ReadLinkProperties() {
   kelPosFloatEditLink->SetShowThousandSeparators(false);
   kelPosFloatEditLink->SetTrimTrailingZeroes(false);
 
+  ReadLinkKeys(kelYearEditLink, true, true, true, false, false);
+  kelYearEditLink->SetNull(false);
+  kelYearEditLink->SetBoundLowerYear(0);
+  kelYearEditLink->SetBoundUpperYear(0);
+  kelYearEditLink->SetBoundsEnabled(false);
+
+  ReadLinkKeys(kelDateEditLink, true, true, true, false, false);
+  kelDateEditLink->SetNull(false);
+  kelDateEditLink->SetBoundLowerYear(0);
+  kelDateEditLink->SetBoundUpperYear(0);
+  kelDateEditLink->SetBoundsYearEnabled(false);
+  kelDateEditLink->SetBoundsEnabled(false);
+  kelDateEditLink->SetFormatDateType(edfShortDate);
+
+  ReadLinkKeys(kelTimeEditLink, true, true, true, false, false);
+  kelTimeEditLink->SetNull(false);
+  kelTimeEditLink->SetBoundsEnabled(false);
+  kelTimeEditLink->SetFormatTimeType(etfShortTime);
+
+  // No row uses this link.
+  ReadLinkKeys(kelDOWEditLink, true, true, true, false, false);
+  kelDOWEditLink->SetNull(false);
+  kelDOWEditLink->SetBoundsEnabled(false);
+  kelDOWEditLink->SetBoundLower(0);
+  kelDOWEditLink->SetBoundUpper(0);
+
   ReadCurrLinkProperties(kelCurrEditLink);
+
+  ReadLinkKeys(kelMonthEditLink, true, true, true, false, false);
+  kelMonthEditLink->SetNull(false);
+  kelMonthEditLink->SetBoundsEnabled(false);
+  kelMonthEditLink->SetBoundLower(0);
+  kelMonthEditLink->SetBoundUpper(0);
+
   ReadCurrLinkProperties(kelLongCurrEditLink);
   ReadCurrLinkProperties(kelCurrencyEditLink);
 
@@ -342,6 +376,10 @@ void TForm1::ReadRows() {
          QStringLiteral("Afghanistan"), 48);
 
   AddRow(MiscPanel, QStringLiteral("Edit"), kelQalEditEditLink, QString(), 29);
+  AddRow(MiscPanel, QStringLiteral("Date Edit"), kelDateEditLink, QStringLiteral("10/10/2002"), 29);
+  AddRow(MiscPanel, QStringLiteral("Time Edit"), kelTimeEditLink, QStringLiteral("14:30"), 29);
+  AddRow(MiscPanel, QStringLiteral("Year Edit"), kelYearEditLink, QStringLiteral("2000"), 29);
+  AddRow(MiscPanel, QStringLiteral("Month Edit"), kelMonthEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("Curr Edit"), kelCurrEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("Long Curr Edit"), kelLongCurrEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("Currency Edit"), kelCurrencyEditLink, QStringLiteral("0"), 29);

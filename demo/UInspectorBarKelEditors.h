@@ -50,7 +50,12 @@ public:
   TKelInspHexEditLink *kelHexEditLink = nullptr;
   TKelInspSciFloatEditLink *kelSciFloatEditLink = nullptr;
   TKelInspPosFloatEditLink *kelPosFloatEditLink = nullptr;
+  TKelInspYearEditLink *kelYearEditLink = nullptr;
+  TKelInspDateEditLink *kelDateEditLink = nullptr;
+  TKelInspTimeEditLink *kelTimeEditLink = nullptr;
+  TKelInspDOWEditLink *kelDOWEditLink = nullptr;
   TKelInspCurrEditLink *kelCurrEditLink = nullptr;
+  TKelInspMonthEditLink *kelMonthEditLink = nullptr;
   TKelInspLongCurrEditLink *kelLongCurrEditLink = nullptr;
   TKelInspCurrencyEditLink *kelCurrencyEditLink = nullptr;
   TKelInspComplexEditLink *kelComplexEditLink = nullptr;

@@ -515,6 +515,25 @@ TDateTime StrToTime(const QString &S, const TFormatSettings &Settings) {
   return value;
 }
 
+bool TryStrToDateTime(const QString &S, TDateTime &Value, const TFormatSettings &Settings) {
+  const QString s = S.trimmed();
+  const qsizetype blank = s.indexOf(u' ');
+  if (blank < 0) return ParseDate(s, Settings, Value) || ParseTime(s, Settings, Value);
+  TDateTime date, time;
+  if (!ParseDate(s.left(blank), Settings, date) || !ParseTime(s.mid(blank + 1), Settings, time))
+    return false;
+  // Before day 0 the time of day still counts forward, after the sign.
+  Value = date < 0 ? date - time : date + time;
+  return true;
+}
+
+TDateTime StrToDateTime(const QString &S, const TFormatSettings &Settings) {
+  TDateTime value;
+  if (!TryStrToDateTime(S, value, Settings))
+    throw EConvertError(Quoted(S) + QStringLiteral(" is not a valid date and time"));
+  return value;
+}
+
 QString DateTimeToString(const QString &Format, TDateTime DateTime,
                          const TFormatSettings &Settings) {
   TDateTimeWriter writer(DateTime, Settings);

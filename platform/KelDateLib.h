@@ -99,6 +99,12 @@ TDateTime StrToTime(const QString &S, const TFormatSettings &Settings = FormatSe
 bool TryStrToTime(const QString &S, TDateTime &Value,
                   const TFormatSettings &Settings = FormatSettings());
 
+// A date, then after a blank a time, as StrToDate and StrToTime read them; either
+// alone reads too (a date at midnight, a time on day 0).
+TDateTime StrToDateTime(const QString &S, const TFormatSettings &Settings = FormatSettings());
+bool TryStrToDateTime(const QString &S, TDateTime &Value,
+                      const TFormatSettings &Settings = FormatSettings());
+
 // Dates and times to text in the format letters of KelFormatSettings.h, plus
 //   c        short date, then the long time when the time is not midnight
 //   ddddd    short date, dddddd long date; t short time, tt long time

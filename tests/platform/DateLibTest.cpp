@@ -161,6 +161,27 @@ TEST_F(DateLibTest, refuses_malformed_times) {
   }
 }
 
+TEST_F(DateLibTest, reads_a_date_and_a_time_after_a_blank) {
+  const struct {
+    const char16_t *text;
+    TDateTime value;
+  } cases[] = {
+      {u"10/10/2002 14:30", EncodeDate(2002, 10, 10) + EncodeTime(14, 30, 0, 0)},
+      {u" 10/10/2002 2:30 PM ", EncodeDate(2002, 10, 10) + EncodeTime(14, 30, 0, 0)},
+      {u"10/10/2002", EncodeDate(2002, 10, 10)},
+      {u"14:30", EncodeTime(14, 30, 0, 0)},
+      {u"29/12/1899 06:00", -1.25},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(StrToDateTime(QString::fromUtf16(c.text)), c.value)
+        << QString::fromUtf16(c.text).toStdString();
+  for (const char16_t *bad : {u"", u"10/10/2002 25:00", u"31/02/2002 10:00", u"today"}) {
+    const QString text = QString::fromUtf16(bad);
+    EXPECT_EQ(test::RaisedMessage([&] { StrToDateTime(text); }),
+              u'\'' + text + QStringLiteral("' is not a valid date and time"));
+  }
+}
+
 TEST_F(DateLibTest, formats_with_the_suites_letters) {
   const TDateTime moment = EncodeDate(2011, 6, 5) + EncodeTime(14, 7, 3, 45);
   const struct {
