@@ -61,6 +61,7 @@ void TForm1::CreateComponents() {
   kelLongCurrEditLink = new TKelInspLongCurrEditLink(this);
   kelCurrencyEditLink = new TKelInspCurrencyEditLink(this);
   kelComplexEditLink = new TKelInspComplexEditLink(this);
+  kelDateTimeEditLink2 = new TKelInspDateTimeEditLink(this);
   kelFractionEditLink2 = new TKelInspFractionEditLink(this);
   KelUICtrl1 = new TKelUICtrl(this);
   // Every component starts loading (the links are the form's own QObject children);
@@ -313,6 +314,18 @@ void TForm1::ReadLinkProperties() {
   ReadLinkKeys(kelComplexEditLink, true, false, true, false, false);
   kelComplexEditLink->SetNull(false);
 
+  ReadLinkKeys(kelDateTimeEditLink2, true, true, true, false, false);
+  kelDateTimeEditLink2->SetNull(false);
+  kelDateTimeEditLink2->SetFormatDateType(edfShortDate);
+  kelDateTimeEditLink2->SetFormatTimeType(etfShortTime);
+  kelDateTimeEditLink2->SetDay(10);
+  kelDateTimeEditLink2->SetMonth(10);
+  kelDateTimeEditLink2->SetYear(2002);
+  kelDateTimeEditLink2->SetHour(20);
+  kelDateTimeEditLink2->SetMinute(14);
+  kelDateTimeEditLink2->SetSecond(10);
+  kelDateTimeEditLink2->SetMillisecond(10);
+
   ReadLinkKeys(kelFractionEditLink2, true, false, true, false, false);
   kelFractionEditLink2->SetNull(false);
   kelFractionEditLink2->SetWidth(0);
@@ -378,6 +391,8 @@ void TForm1::ReadRows() {
   AddRow(MiscPanel, QStringLiteral("Edit"), kelQalEditEditLink, QString(), 29);
   AddRow(MiscPanel, QStringLiteral("Date Edit"), kelDateEditLink, QStringLiteral("10/10/2002"), 29);
   AddRow(MiscPanel, QStringLiteral("Time Edit"), kelTimeEditLink, QStringLiteral("14:30"), 29);
+  AddRow(MiscPanel, QStringLiteral("Date Time Edit"), kelDateTimeEditLink2,
+         QStringLiteral("10/10/2002 14:30"), 29);
   AddRow(MiscPanel, QStringLiteral("Year Edit"), kelYearEditLink, QStringLiteral("2000"), 29);
   AddRow(MiscPanel, QStringLiteral("Month Edit"), kelMonthEditLink, QStringLiteral("0"), 29);
   AddRow(MiscPanel, QStringLiteral("Curr Edit"), kelCurrEditLink, QStringLiteral("0"), 29);

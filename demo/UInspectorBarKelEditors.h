@@ -59,6 +59,7 @@ public:
   TKelInspLongCurrEditLink *kelLongCurrEditLink = nullptr;
   TKelInspCurrencyEditLink *kelCurrencyEditLink = nullptr;
   TKelInspComplexEditLink *kelComplexEditLink = nullptr;
+  TKelInspDateTimeEditLink *kelDateTimeEditLink2 = nullptr;
   TKelInspFractionEditLink *kelFractionEditLink2 = nullptr;
   TKelUICtrl *KelUICtrl1 = nullptr;
 

@@ -3,6 +3,7 @@
 #include "editors/KelQalDateTimeEdit.h"
 
 #include "calendar/KelQalDateTime.h"
+#include "common/KelQalSetters.h"
 #include "editors/KelQalNumEditRules.h"
 #include "editors/KelQalNumEditSupport.h"
 #include "numtext/KelQalConvert.h"
@@ -49,11 +50,11 @@ void TKelYearEdit::Today() { SetYear(ThisYear()); }
 bool TKelYearEdit::IsLeapYear() const { return YearIsLeap(fYear); }
 
 void TKelYearEdit::SetYearCutOff(uint16_t Value) {
-  if (Change(fYearCutOff, Value)) DoDisplay();
+  if (SetIfChanged(fYearCutOff, Value)) DoDisplay();
 }
 
 void TKelYearEdit::SetYearDigitType(TKel2DigitYr Value) {
-  if (Change(fYearDigitType, Value)) DoDisplay();
+  if (SetIfChanged(fYearDigitType, Value)) DoDisplay();
 }
 
 bool TKelYearEdit::IsValidChar(QChar Key) { return Key >= u'0' && Key <= u'9'; }
@@ -86,7 +87,7 @@ void TKelYearEdit::ValidateYearBounds() {
   fBoundsValidationtype = BoundsCheck(fYear, fBoundLowerYear, fBoundUpperYear);
   const uint16_t bound =
       fBoundsValidationtype == evtBelowLower ? fBoundLowerYear : fBoundUpperYear;
-  if (ReportOutOfBounds(this, fBoundsValidationtype, IntToText(bound))) RefocusLater();
+  ReportBounds(fBoundsValidationtype, IntToText(bound));
 }
 
 // ---- TKelDateEdit -----------------------------------------------------------------
@@ -299,7 +300,7 @@ void TKelDateEdit::ValidateBounds() {
   fBoundsValidationtype = BoundsCheck(fDate, fBoundLower, fBoundUpper);
   const TDateTime bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
   const QString boundText = DateShownText(bound, edfShortDate, QString(), false);
-  if (ReportOutOfBounds(this, fBoundsValidationtype, boundText)) RefocusLater();
+  ReportBounds(fBoundsValidationtype, boundText);
 }
 
 } // namespace kel

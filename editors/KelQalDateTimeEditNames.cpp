@@ -3,6 +3,7 @@
 #include "editors/KelQalDateTimeEditNames.h"
 
 #include "calendar/KelQalDateTime.h"
+#include "common/KelQalSetters.h"
 #include "editors/KelQalNumEditRules.h"
 #include "editors/KelQalNumEditSupport.h"
 #include "numtext/KelQalConvert.h"
@@ -55,7 +56,7 @@ QString TKelMonthEdit::MonthLong() {
 void TKelMonthEdit::SetMonthLong(const QString &Value) { SetMonth(uint16_t(MonthFromText(Value))); }
 
 void TKelMonthEdit::SetMonthFormat(TKelMonthFormatType Value) {
-  if (Change(fMonthFormat, Value)) DoDisplay();
+  if (SetIfChanged(fMonthFormat, Value)) DoDisplay();
 }
 
 void TKelMonthEdit::Today() { SetMonth(ThisMonth()); }
@@ -79,7 +80,7 @@ void TKelMonthEdit::ValidateBounds() {
   if (!fBoundsValidation) return;
   fBoundsValidationtype = BoundsCheck(fMonth, fBoundLower, fBoundUpper);
   const uint16_t bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  if (ReportOutOfBounds(this, fBoundsValidationtype, IntToText(bound))) RefocusLater();
+  ReportBounds(fBoundsValidationtype, IntToText(bound));
 }
 
 // ---- TKelDOWEdit ------------------------------------------------------------------
@@ -138,11 +139,11 @@ QString TKelDOWEdit::DOWLong() {
 void TKelDOWEdit::SetDOWLong(const QString &Value) { SetDOW(DOWOfName(Value)); }
 
 void TKelDOWEdit::SetDOWFormat(TKelDOWFormatType Value) {
-  if (Change(FDOWFormat, Value)) DoDisplay();
+  if (SetIfChanged(FDOWFormat, Value)) DoDisplay();
 }
 
 void TKelDOWEdit::SetISO8601(bool Value) {
-  if (!Change(FISO8601, Value)) return;
+  if (!SetIfChanged(FISO8601, Value)) return;
   // Read again: a number keeps its value, a name its day.
   ValueSetByCode();
   ConvertText();
@@ -176,7 +177,7 @@ void TKelDOWEdit::ValidateBounds() {
   if (!fBoundsValidation) return;
   fBoundsValidationtype = BoundsCheck(uint16_t(FDOW), fBoundLower, fBoundUpper);
   const uint16_t bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  if (ReportOutOfBounds(this, fBoundsValidationtype, IntToText(bound))) RefocusLater();
+  ReportBounds(fBoundsValidationtype, IntToText(bound));
 }
 
 } // namespace kel

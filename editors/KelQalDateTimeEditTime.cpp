@@ -3,6 +3,7 @@
 #include "editors/KelQalDateTimeEdit.h"
 
 #include "calendar/KelQalDateTime.h"
+#include "common/KelQalSetters.h"
 #include "editors/KelQalNumEditRules.h"
 #include "editors/KelQalNumEditSupport.h"
 #include "numtext/KelQalConvert.h"
@@ -183,7 +184,7 @@ void TKelTimeEdit::ValidateBounds() {
     TValueGuard blank(GlobalBlankWhenZero, false);
     boundText = TimeToHoursMinutesText(bound);
   }
-  if (ReportOutOfBounds(this, fBoundsValidationtype, boundText)) RefocusLater();
+  ReportBounds(fBoundsValidationtype, boundText);
 }
 
 } // namespace kel

@@ -10,6 +10,7 @@
 //                            and copies its settings in SetProperties
 //   TKelInspQalEditLink      plain text, with a TKelQalEdit
 // (the last two share the text-box pattern, TKelInspTextBoxLink)
+//   TKelInspCompositeLink    the pattern of the links whose editor is made of parts
 //
 // The editor is a child of the parent the inspector passes to CreateEditor, and the
 // link frees it too, so it dies with whichever goes first. Both hold it through a
@@ -182,6 +183,86 @@ public:
 protected:
   TKelQalEdit *NewEditor(QWidget *AOwner) override { return new TKelQalEdit(AOwner); }
   QSize InitialSize() const override { return QSize(10, 20); }
+};
+
+// The pattern of the composite links: one composite editor, made on first use and
+// hidden between edits, whose value is read from and written to the row's text.
+template <typename E> class TKelInspCompositeLink : public TKelStartNInspectorLink {
+public:
+  using TKelStartNInspectorLink::TKelStartNInspectorLink;
+  ~TKelInspCompositeLink() override { delete fEdit.data(); }
+
+  QWidget *GetEditor() override { return fEdit; }
+  void CreateEditor(QWidget *AParent) override {
+    TKelStartNInspectorLink::CreateEditor(AParent);
+    if (!fEdit) {
+      fEdit = new E(AParent);
+      EditorCreated(fEdit);
+    }
+    fEdit->resize(InitialSize());
+    fEdit->setParent(AParent);
+    fEdit->hide();
+    fEdit->SetOnKeyDown([link = QPointer<TKelInspCompositeLink>(this)](
+                            QObject *Sender, uint16_t &Key, TShiftState Shift) {
+      if (link) link->EditKeyDown(Sender, Key, Shift);
+    });
+    ApplyUISettings();
+  }
+  void DestroyEditor() override {
+    TKelStartNInspectorLink::DestroyEditor();
+    FreeEditor(fEdit);
+    fEdit = nullptr;
+  }
+  void StartEdit(TInspectorItem *Item) override {
+    TKelStartNInspectorLink::StartEdit(Item);
+    if (!fEdit) return;
+    fOrigValue = Item->TextValue();
+    // A row text that does not read is reported, and the edit goes on with the
+    // editor's value as it was.
+    struct ShowEditor {
+      E *Edit;
+      ~ShowEditor() {
+        Edit->show();
+        Edit->setFocus(Qt::OtherFocusReason);
+      }
+    } show{fEdit};
+    ReadRowText(fOrigValue);
+  }
+  // The part editor that has the focus ends its entry first (the composite's
+  // EndEntry), so the value takes what was typed into it; a failed entry leaves
+  // the row as it was.
+  void StopEdit(TInspectorItem *Item) override {
+    TKelStartNInspectorLink::StopEdit(Item);
+    if (!fEdit) return;
+    const bool passed = fEdit->EndEntry();
+    LeaveEditor(fEdit);
+    if (passed) Item->SetTextValue(RowText());
+    fEdit->hide();
+  }
+
+  E *Edit() const { return fEdit; }
+
+protected:
+  virtual QSize InitialSize() const = 0;
+  virtual void EditorCreated(E *Edit) {}
+  // The row's text into the editor's value (Escape too), and back.
+  virtual void ReadRowText(const QString &Text) = 0;
+  virtual QString RowText() const = 0;
+  // Places the editor in the value cell with the panel's font.
+  void PlaceEditor(const QRect &R, TInspectorItem *Item, TKelInspPlacement Placement) {
+    if (!fEdit) return;
+    fEdit->setGeometry(kel::PlaceEditor(R, Placement));
+    if (const TInspectorPanel *panel = Item->InspectorPanel())
+      fEdit->setFont(panel->Font().ToQFont());
+  }
+  void ApplyUISettings() {
+    if (!fEdit) return;
+    fEdit->SetUICtrl(fUICtrl);
+    fEdit->SetUIUsage(fUIUsage);
+  }
+
+  QString fOrigValue;
+  QPointer<E> fEdit;
 };
 
 } // namespace kel

@@ -1,5 +1,9 @@
 #include "inspectorlinks/KelInspLinks_Dates.h"
 
+#include "calendar/KelQalDateTime.h"
+#include "platform/KelExceptions.h"
+#include "platform/ui/KelMessages.h"
+
 #include <algorithm>
 
 namespace kel {
@@ -54,5 +58,72 @@ void TKelInspTZComboBoxEditLink::LoadRow(TInspectorItem *Item) {
   fEdit->SetText(text);
 }
 
+// ---- TKelInspDateTimeEditLink
+
+TKelInspDateTimeEditLink::TKelInspDateTimeEditLink(QObject *AOwner)
+    : TKelInspCompositeLink(AOwner) {
+  DayCountToYMD(TodayDate(), fYear, fMonth, fDay);
+  DecodeTimeStrict(kel::Time(), fHour, fMinute, fSecond, fMillisecond);
+}
+
+void TKelInspDateTimeEditLink::EditorCreated(TKelDateTimeEdit *Edit) {
+  // A value the user enters ends what the row kept.
+  Edit->SetOnNullChange([this](QObject *) {
+    if (fEdit && !fEdit->Null()) fKeepsOrigValue = false;
+  });
+}
+
+void TKelInspDateTimeEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelInspCompositeLink::SetProperties(R, Item);
+  PlaceEditor(R, Item, eipInset);
+  if (!fEdit) return;
+  // Width 0: the editor takes the width of its parts.
+  fEdit->resize(0, fEdit->height());
+  fEdit->SetFormatDateType(fFormatDateType);
+  fEdit->SetFormatTimeType(fFormatTimeType);
+  fEdit->SetFormatDate(fFormatDate);
+  fEdit->SetFormatTime(fFormatTime);
+  // Day 1 first, so that no date on the way is impossible.
+  fEdit->SetDay(1);
+  fEdit->SetMonth(fMonth);
+  fEdit->SetYear(fYear);
+  fEdit->SetHour(fHour);
+  fEdit->SetMinute(fMinute);
+  fEdit->SetSecond(fSecond);
+  fEdit->SetMillisecond(fMillisecond);
+  fEdit->SetDay(fDay);
+  ApplyUISettings();
+}
+
+bool TKelInspDateTimeEditLink::LoadText(const QString &Text, bool Report) {
+  try {
+    fEdit->SetAsDateTime(StrToDateTime(Text));
+    return true;
+  } catch (const EConvertError &) {
+    fEdit->SetNull(true);
+    if (Report) throw;
+    return false;
+  }
+}
+
+void TKelInspDateTimeEditLink::ReadRowText(const QString &Text) {
+  fKeepsOrigValue = false;
+  if (Text.trimmed().isEmpty()) return fEdit->SetAsDateTime(kel::Now());
+  fKeepsOrigValue = true;
+  if (LoadText(Text, true)) fKeepsOrigValue = false;
+}
+
+QString TKelInspDateTimeEditLink::RowText() const {
+  return fKeepsOrigValue && fEdit->Null() ? fOrigValue : fEdit->DateTimeStr();
+}
+
+void TKelInspDateTimeEditLink::SetOriginalValue() {
+  TKelInspCompositeLink::SetOriginalValue();
+  if (!fEdit) return;
+  if (fOrigValue.trimmed().isEmpty() || !LoadText(fOrigValue, false)) {
+    fEdit->SetNull(true);
+    fKeepsOrigValue = true;
+  }
+}
 
 } // namespace kel

@@ -9,6 +9,7 @@
 //   TKelInspTimeEditLink    TKelTimeEdit
 //   TKelInspDOWEditLink     TKelDOWEdit
 //   TKelInspMonthEditLink   TKelMonthEdit
+//   TKelInspDateTimeEditLink  TKelDateTimeEdit: the row holds a date and a time
 //
 // The edit links of the calendar lists:
 //
@@ -19,8 +20,9 @@
 // A row whose text names nothing the list holds is left as it was unless the user
 // chooses something (the list-link pattern, KelInspListLink.h).
 
-#include "editors/KelQalDateTimeEdit.h"
 #include "editors/KelQalDateTimeComboBox.h"
+#include "editors/KelQalDateTimeEdit.h"
+#include "editors/KelQalDateTimeEditPanel.h"
 #include "inspectorlinks/KelInspLinks.h"
 #include "inspectorlinks/KelInspListLink.h"
 
@@ -212,6 +214,73 @@ protected:
   void AfterCreateEditor() override { fEdit->SetItemIndex(0); }
   void LoadRow(TInspectorItem *Item) override;
   QString RowText() const override { return ChosenEntry(); }
+};
+
+// The date-time row: the row's text is read as a date and a time in the locale's
+// formats, and gets back both parts' texts.
+class TKelInspDateTimeEditLink : public TKelInspCompositeLink<TKelDateTimeEdit> {
+  Q_OBJECT
+public:
+  // The date and time copied into the editor start as today's date and the time of
+  // day now.
+  explicit TKelInspDateTimeEditLink(QObject *AOwner = nullptr);
+
+  TKelDateFormatType FormatDateType() const { return fFormatDateType; }
+  void SetFormatDateType(TKelDateFormatType Value) { fFormatDateType = Value; }
+  TKelTimeFormatType FormatTimeType() const { return fFormatTimeType; }
+  void SetFormatTimeType(TKelTimeFormatType Value) { fFormatTimeType = Value; }
+  QString FormatDate() const { return fFormatDate; }
+  void SetFormatDate(const QString &Value) { fFormatDate = Value; }
+  QString FormatTime() const { return fFormatTime; }
+  void SetFormatTime(const QString &Value) { fFormatTime = Value; }
+  uint16_t Day() const { return fDay; }
+  void SetDay(uint16_t Value) { fDay = Value; }
+  uint16_t Month() const { return fMonth; }
+  void SetMonth(uint16_t Value) { fMonth = Value; }
+  uint16_t Year() const { return fYear; }
+  void SetYear(uint16_t Value) { fYear = Value; }
+  uint16_t Hour() const { return fHour; }
+  void SetHour(uint16_t Value) { fHour = Value; }
+  uint16_t Minute() const { return fMinute; }
+  void SetMinute(uint16_t Value) { fMinute = Value; }
+  uint16_t Second() const { return fSecond; }
+  void SetSecond(uint16_t Value) { fSecond = Value; }
+  uint16_t Millisecond() const { return fMillisecond; }
+  void SetMillisecond(uint16_t Value) { fMillisecond = Value; }
+
+  // Placed inset, as wide as the editor makes itself.
+  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+  // Puts the row's text back as it was: an empty or unreadable text leaves the
+  // editor null, and the row its text.
+  void SetOriginalValue() override;
+
+protected:
+  QSize InitialSize() const override { return QSize(0, 0); }
+  void EditorCreated(TKelDateTimeEdit *Edit) override;
+  // An empty text shows the moment now. A text that is no date and time is
+  // reported (once, at the start of the edit); the editor is null and the row
+  // keeps the text unless the user enters a value.
+  void ReadRowText(const QString &Text) override;
+  QString RowText() const override;
+
+private:
+  // The editor shows the moment Text reads as; false, with the editor null (and
+  // the error shown when Report), for a text that reads as none.
+  bool LoadText(const QString &Text, bool Report);
+
+  TKelDateFormatType fFormatDateType = edfShortDate;
+  TKelTimeFormatType fFormatTimeType = etfShortTime;
+  QString fFormatDate;
+  QString fFormatTime;
+  uint16_t fDay = 0;
+  uint16_t fMonth = 0;
+  uint16_t fYear = 0;
+  uint16_t fHour = 0;
+  uint16_t fMinute = 0;
+  uint16_t fSecond = 0;
+  uint16_t fMillisecond = 0;
+  // The editor is null for the row's text, which the row keeps.
+  bool fKeepsOrigValue = false;
 };
 
 } // namespace kel

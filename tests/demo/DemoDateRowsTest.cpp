@@ -25,6 +25,7 @@ TEST_F(DemoDateRows, the_calendar_rows_come_between_the_plain_edit_and_the_curre
       {"Edit", fForm.kelQalEditEditLink, ""},
       {"Date Edit", fForm.kelDateEditLink, "10/10/2002"},
       {"Time Edit", fForm.kelTimeEditLink, "14:30"},
+      {"Date Time Edit", fForm.kelDateTimeEditLink2, "10/10/2002 14:30"},
       {"Year Edit", fForm.kelYearEditLink, "2000"},
       {"Month Edit", fForm.kelMonthEditLink, "0"},
       {"Curr Edit", fForm.kelCurrEditLink, "0"},
@@ -40,6 +41,7 @@ TEST_F(DemoDateRows, the_calendar_rows_come_between_the_plain_edit_and_the_curre
   for (const TKelStartInspectorLink *link :
        {static_cast<TKelStartInspectorLink *>(fForm.kelDateEditLink),
         static_cast<TKelStartInspectorLink *>(fForm.kelTimeEditLink),
+        static_cast<TKelStartInspectorLink *>(fForm.kelDateTimeEditLink2),
         static_cast<TKelStartInspectorLink *>(fForm.kelYearEditLink),
         static_cast<TKelStartInspectorLink *>(fForm.kelMonthEditLink),
         static_cast<TKelStartInspectorLink *>(fForm.kelDOWEditLink)}) {
@@ -52,6 +54,10 @@ TEST_F(DemoDateRows, the_calendar_rows_come_between_the_plain_edit_and_the_curre
   }
   EXPECT_EQ(fForm.kelDateEditLink->FormatDateType(), edfShortDate);
   EXPECT_EQ(fForm.kelTimeEditLink->FormatTimeType(), etfShortTime);
+  const TKelInspDateTimeEditLink *dateTime = fForm.kelDateTimeEditLink2;
+  EXPECT_EQ(QList<int>({dateTime->Day(), dateTime->Month(), dateTime->Year(), dateTime->Hour(),
+                        dateTime->Minute(), dateTime->Second(), dateTime->Millisecond()}),
+            QList<int>({10, 10, 2002, 20, 14, 10, 10}));
 }
 
 TEST_F(DemoDateRows, a_typed_value_is_written_back_in_the_editors_format) {
@@ -66,6 +72,7 @@ TEST_F(DemoDateRows, a_typed_value_is_written_back_in_the_editors_format) {
       {"Time Edit", "14:30", "1015", "10:15"},
       {"Year Edit", "2000", "11", "2011"},
       {"Month Edit", "0", "dec", "12"},
+      {"Date Time Edit", "10/10/2002", "251211", "25/12/2011 14:30"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.Caption);
@@ -78,6 +85,52 @@ TEST_F(DemoDateRows, a_typed_value_is_written_back_in_the_editors_format) {
     Type(c.Typed);
     Click(Row(QStringLiteral("Edit")));
     EXPECT_EQ(row->TextValue(), QString::fromLatin1(c.Written));
+  }
+}
+
+} // namespace
+} // namespace kel
+
+namespace kel {
+namespace {
+
+// What the calendar rows cannot read: the message shows once, the row stays in edit
+// with the typed text, and keeps its own text, which Escape puts back. (A year is
+// typed in digits only and a month name of no month reads as 0: those rows read
+// anything that can be typed.)
+TEST_F(DemoDateRows, an_unreadable_value_is_reported_and_loses_neither_the_text_nor_the_row) {
+  struct Case {
+    const char *Caption;
+    const char *Typed;
+    const char *Message;
+    const char *Restored;
+  };
+  const Case cases[] = {
+      {"Date Edit", "31/02/2011", "Invalid Date 31/02/2011", "10/10/2002"},
+      {"Time Edit", "25:99", "Invalid Time 25:99", "14:30"},
+      {"Date Time Edit", "31/02/2011", "Invalid Date 31/02/2011", "10/10/2002"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.Caption);
+    TRecordingMessageHandler boxes;
+    TInspectorItem *row = Row(QString::fromLatin1(c.Caption));
+    const QString before = row->TextValue();
+    Click(row);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    Type(c.Typed);
+    Click(Row(QStringLiteral("Edit")));
+    EXPECT_EQ(boxes.Texts(), QStringList{QString::fromLatin1(c.Message)});
+    EXPECT_EQ(fForm.InspectorBar1->EditedItem(), row);
+    EXPECT_EQ(row->TextValue(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 1000));
+    EXPECT_EQ(editor->text(), QString::fromLatin1(c.Typed));
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(editor->text(), QString::fromLatin1(c.Restored));
+    Click(Row(QStringLiteral("Edit")));
+    EXPECT_EQ(row->TextValue(), before);
+    EXPECT_EQ(boxes.Texts(), QStringList{QString::fromLatin1(c.Message)});
   }
 }
 

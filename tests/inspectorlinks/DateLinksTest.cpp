@@ -117,5 +117,68 @@ TEST_F(DateLinks, the_month_and_weekday_rows_read_names_and_clamp_their_bounds) 
   EXPECT_EQ(dowRow->TextValue(), QStringLiteral("7"));
 }
 
+TEST_F(DateLinks, the_date_time_row_reads_a_date_and_a_time_and_gets_both_parts_back) {
+  auto *link = AddLink<TKelInspDateTimeEditLink>();
+  link->SetFormatTimeType(etfLongTime);
+  TInspectorItem *row = AddRow("Date Time", "10/10/2002 14:30", link);
+  TInspectorItem *other = AddRow("Other", "", AddLink<TKelInspQalEditLink>());
+  Click(row);
+  TKelDateTimeEdit *edit = link->Edit();
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(edit->width(), 147);
+  EXPECT_EQ(edit->DateEdit->text(), QStringLiteral("10/10/2002"));
+  EXPECT_EQ(edit->TimeEdit->text(), QStringLiteral("14:30:00"));
+  EXPECT_TRUE(edit->DateEdit->hasFocus());
+  edit->TimeEdit->setFocus(Qt::TabFocusReason);
+  Type("1015");
+  // Escape puts the row's text back; the edit goes on.
+  Press(Qt::Key_Escape);
+  EXPECT_EQ(edit->TimeEdit->text(), QStringLiteral("14:30:00"));
+  edit->TimeEdit->selectAll();
+  Type("1015");
+  Click(other);
+  EXPECT_EQ(row->TextValue(), QStringLiteral("10/10/2002 10:15:00"));
+}
+
+TEST_F(DateLinks, an_empty_date_time_row_starts_now_and_Escape_leaves_it_empty) {
+  auto *link = AddLink<TKelInspDateTimeEditLink>();
+  TInspectorItem *row = AddRow("Date Time", "", link);
+  TInspectorItem *other = AddRow("Other", "", AddLink<TKelInspQalEditLink>());
+  Click(row);
+  ASSERT_TRUE(link->Edit());
+  EXPECT_EQ(link->Edit()->DateTimeStr(), QStringLiteral("15/06/2011 09:30"));
+  Type("251211");
+  Press(Qt::Key_Escape);
+  EXPECT_TRUE(link->Edit()->Null());
+  Click(other);
+  EXPECT_EQ(row->TextValue(), QString());
+}
+
+TEST_F(DateLinks, an_unreadable_date_time_row_is_reported_once_and_keeps_its_text) {
+  auto *link = AddLink<TKelInspDateTimeEditLink>();
+  TInspectorItem *row = AddRow("Date Time", "someday", link);
+  TInspectorItem *other = AddRow("Other", "", AddLink<TKelInspQalEditLink>());
+  TRecordingMessageHandler boxes;
+  Click(row);
+  ASSERT_TRUE(link->Edit());
+  EXPECT_EQ(boxes.Texts(),
+            QStringList{QStringLiteral("'someday' is not a valid date and time")});
+  EXPECT_TRUE(link->Edit()->Null());
+  Press(Qt::Key_Escape);
+  Click(other);
+  EXPECT_EQ(row->TextValue(), QStringLiteral("someday"));
+  EXPECT_EQ(boxes.Texts().size(), 1);
+
+  // A value the user enters replaces it.
+  Click(row);
+  boxes.Clear();
+  link->Edit()->TimeEdit->setFocus(Qt::TabFocusReason);
+  Type("1015");
+  EXPECT_FALSE(link->Edit()->Null());
+  Click(other);
+  EXPECT_EQ(row->TextValue(), link->Edit()->DateStr() + QStringLiteral(" 10:15"));
+  EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
 } // namespace
 } // namespace kel
