@@ -168,26 +168,12 @@ void TKelDateEdit::SetAsFileStamp(TFileTime Value) {
   SetDate(std::trunc(FileTimeToDate(Value)));
 }
 
-QString TKelDateEdit::Format() const { return DateFormatOf(fFormatType, fFormat); }
-
 void TKelDateEdit::SetFormat(const QString &Value) {
-  if (Value == fFormat) return;
-  // A stored form may give the format before its type.
-  if (fFormatType == edfCustom || IsLoading()) {
-    ConvertText();
-    fFormat = Value;
-    DoDisplay();
-  } else if (IsDesigning()) {
-    ShowWarningBox(FormatOnlyCustomWarning);
-  }
+  ChangeFormat(Value, *this, [this] { ConvertText(); }, [this] { DoDisplay(); });
 }
 
 void TKelDateEdit::SetFormatType(TKelDateFormatType Value) {
-  if (Value == fFormatType) return;
-  ConvertText();
-  fFormatType = Value;
-  if (Value != edfCustom) fFormat = DateFormatOf(Value, fFormat);
-  DoDisplay();
+  ChangeFormatType(Value, [this] { ConvertText(); }, [this] { DoDisplay(); });
 }
 
 void TKelDateEdit::SetBoundsYearEnable(bool Value) {

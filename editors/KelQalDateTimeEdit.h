@@ -24,6 +24,44 @@
 
 namespace kel {
 
+// The warning a form designer gives for a format set while the type is not custom.
+inline const QString FormatOnlyCustomWarning =
+    QStringLiteral("Format can only be changed for FormatType = edfCustom");
+
+// What the date and time editors share of their format: its type, and the custom
+// format that only the custom type takes. Read is the editor's reading of its text
+// before a change, Show its display after it.
+template <typename Type, Type Custom> class TKelEditFormat {
+public:
+  // The format in force: the locale's short or long one, or the custom one.
+  QString Format() const { return FormatOf(fFormatType, fFormat); }
+  Type FormatType() const { return fFormatType; }
+
+protected:
+  template <typename Read, typename Show>
+  void ChangeFormat(const QString &Value, const TComponentState &State, Read read, Show show) {
+    if (Value == fFormat) return;
+    // A stored form may give the format before its type.
+    if (fFormatType == Custom || State.IsLoading()) {
+      read();
+      fFormat = Value;
+      show();
+    } else if (State.IsDesigning()) {
+      ShowWarningBox(FormatOnlyCustomWarning);
+    }
+  }
+  template <typename Read, typename Show> void ChangeFormatType(Type Value, Read read, Show show) {
+    if (Value == fFormatType) return;
+    read();
+    fFormatType = Value;
+    if (Value != Custom) fFormat = FormatOf(Value, fFormat);
+    show();
+  }
+
+  QString fFormat;
+  Type fFormatType{};
+};
+
 class TKelYearEdit : public TKelBaseEdit, protected TKelValueText {
   Q_OBJECT
 public:
@@ -61,7 +99,7 @@ protected:
   TKel2DigitYr fYearDigitType = edyCutOff;
 };
 
-class TKelDateEdit : public TKelYearEdit {
+class TKelDateEdit : public TKelYearEdit, public TKelEditFormat<TKelDateFormatType, edfCustom> {
   Q_OBJECT
 public:
   explicit TKelDateEdit(QWidget *parent = nullptr);
@@ -87,11 +125,8 @@ public:
   TFileTime AsFileStamp();
   void SetAsFileStamp(TFileTime Value);
 
-  // The format in force: the locale's short or long date format, or the custom one.
-  QString Format() const;
   // Only a custom format can be set; for the others a form designer warns.
   void SetFormat(const QString &Value);
-  TKelDateFormatType FormatType() const { return fFormatType; }
   void SetFormatType(TKelDateFormatType Value);
   TDateTime BoundLower() const { return fBoundLower; }
   void SetBoundLower(TDateTime Value) { fBoundLower = Value; }
@@ -151,8 +186,6 @@ protected:
   TDateTime fBoundUpper = 0;
   uint16_t fDay = 0;
   TDateTime fDate = 0;
-  QString fFormat;
-  TKelDateFormatType fFormatType = edfShortDate;
   uint16_t fMonth = 0;
   bool fImplyHistoric = false;
 
@@ -171,7 +204,9 @@ private:
   TKelConvertEvent fOnBeforeConvert;
 };
 
-class TKelTimeEdit : public TKelBaseEdit, protected TKelValueText {
+class TKelTimeEdit : public TKelBaseEdit,
+                     public TKelEditFormat<TKelTimeFormatType, etfCustom>,
+                     protected TKelValueText {
   Q_OBJECT
 public:
   explicit TKelTimeEdit(QWidget *parent = nullptr);
@@ -207,9 +242,7 @@ public:
   void AddSeconds(Extended N);
   void SubtractSeconds(Extended N);
 
-  QString Format() const;
   void SetFormat(const QString &Value);
-  TKelTimeFormatType FormatType() const { return fFormatType; }
   void SetFormatType(TKelTimeFormatType Value);
   TTime BoundLower() const { return fBoundLower; }
   void SetBoundLower(TTime Value) { fBoundLower = Value; }
@@ -232,8 +265,6 @@ protected:
 
   TTime fBoundLower = 0;
   TTime fBoundUpper = 0;
-  QString fFormat;
-  TKelTimeFormatType fFormatType = etfShortTime;
   uint16_t fHour = 0;
   uint16_t fMillisecond = 0;
   uint16_t fMinute = 0;
@@ -250,9 +281,5 @@ private:
   template <typename F> void Shift(F Routine, Extended N);
   bool ReadTime(const QString &Text);
 };
-
-// The warning a form designer gives for a format set while the type is not custom.
-inline const QString FormatOnlyCustomWarning =
-    QStringLiteral("Format can only be changed for FormatType = edfCustom");
 
 } // namespace kel

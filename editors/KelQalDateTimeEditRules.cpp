@@ -8,7 +8,22 @@
 
 namespace kel {
 
-QString DateFormatOf(TKelDateFormatType Type, const QString &Custom) {
+namespace {
+
+// The value a calendar routine reads, or nothing where it fails. The routine runs
+// with its errors on, so that a failure is told from a text that reads as 0.
+template <typename Read> std::optional<TDateTime> Tried(Read read) {
+  TValueGuard errors(GlobalDateErrors, true);
+  try {
+    return read();
+  } catch (const Exception &) {
+    return std::nullopt;
+  }
+}
+
+} // namespace
+
+QString FormatOf(TKelDateFormatType Type, const QString &Custom) {
   switch (Type) {
   case edfShortDate: return FormatSettings().ShortDateFormat;
   case edfLongDate: return FormatSettings().LongDateFormat;
@@ -17,7 +32,7 @@ QString DateFormatOf(TKelDateFormatType Type, const QString &Custom) {
   return Custom;
 }
 
-QString TimeFormatOf(TKelTimeFormatType Type, const QString &Custom) {
+QString FormatOf(TKelTimeFormatType Type, const QString &Custom) {
   switch (Type) {
   case etfShortTime: return FormatSettings().ShortTimeFormat;
   case etfLongTime: return FormatSettings().LongTimeFormat;
@@ -29,14 +44,10 @@ QString TimeFormatOf(TKelTimeFormatType Type, const QString &Custom) {
 std::optional<TDateTime> TryReadDateText(const QString &Text, const TDateReading &Reading) {
   TValueGuard digitType(GlobalYearDigitType, Reading.YearDigitType);
   TValueGuard cutOff(GlobalYearCutOff, Reading.YearCutOff);
-  // On, so that a failure is told from a text that reads as day 0.
-  TValueGuard errors(GlobalDateErrors, true);
-  try {
+  return Tried([&] {
     if (Reading.FormatType == edfShortDate) return TextToDate(Text, Reading.ImplyHistoric);
-    return TextToDateFmt(Text, DateFormatOf(Reading.FormatType, Reading.Format));
-  } catch (const Exception &) {
-    return std::nullopt;
-  }
+    return TextToDateFmt(Text, FormatOf(Reading.FormatType, Reading.Format));
+  });
 }
 
 TDateTime ReadDateText(const QString &Text, const TDateReading &Reading) {
@@ -53,16 +64,11 @@ QString DateShownText(TDateTime Date, TKelDateFormatType Type, const QString &Cu
   TValueGuard blank(GlobalBlankWhenZero, BlankWhenZero);
   TValueGuard errors(GlobalDateErrors, false);
   if (Type == edfShortDate) return DateToText(Date);
-  return DateToFormatText(DateFormatOf(Type, Custom), Date);
+  return DateToFormatText(FormatOf(Type, Custom), Date);
 }
 
 std::optional<TTime> TryReadTimeText(const QString &Text, bool AMPMAllowFirst) {
-  TValueGuard errors(GlobalDateErrors, true);
-  try {
-    return TextToTime(Text, AMPMAllowFirst);
-  } catch (const Exception &) {
-    return std::nullopt;
-  }
+  return Tried([&] { return TextToTime(Text, AMPMAllowFirst); });
 }
 
 TTime ReadTimeText(const QString &Text, bool AMPMAllowFirst) {
@@ -77,7 +83,7 @@ EConvertError InvalidTimeError(const QString &Text) {
 QString TimeShownText(TTime Time, TKelTimeFormatType Type, const QString &Custom,
                       bool BlankWhenZero) {
   TValueGuard blank(GlobalBlankWhenZero, BlankWhenZero);
-  return TimeToFormatText(TimeFormatOf(Type, Custom), Time);
+  return TimeToFormatText(FormatOf(Type, Custom), Time);
 }
 
 TTime WrapAroundMidnight(TDateTime Time) {

@@ -16,8 +16,8 @@ namespace kel {
 
 // The format a date or time editor works in: the locale's short or long one, or
 // the editor's own.
-QString DateFormatOf(TKelDateFormatType Type, const QString &Custom);
-QString TimeFormatOf(TKelTimeFormatType Type, const QString &Custom);
+QString FormatOf(TKelDateFormatType Type, const QString &Custom);
+QString FormatOf(TKelTimeFormatType Type, const QString &Custom);
 
 // How a date editor reads its text.
 struct TDateReading {

@@ -109,26 +109,12 @@ void TKelTimeEdit::SubtractMinutes(Extended N) { Shift(DateSubtractMinutes, N); 
 void TKelTimeEdit::AddSeconds(Extended N) { Shift(DateAddSeconds, N); }
 void TKelTimeEdit::SubtractSeconds(Extended N) { Shift(DateSubtractSeconds, N); }
 
-QString TKelTimeEdit::Format() const { return TimeFormatOf(fFormatType, fFormat); }
-
 void TKelTimeEdit::SetFormat(const QString &Value) {
-  if (Value == fFormat) return;
-  // A stored form may give the format before its type.
-  if (fFormatType == etfCustom || IsLoading()) {
-    ConvertText();
-    fFormat = Value;
-    DoDisplay();
-  } else if (IsDesigning()) {
-    ShowWarningBox(FormatOnlyCustomWarning);
-  }
+  ChangeFormat(Value, *this, [this] { ConvertText(); }, [this] { DoDisplay(); });
 }
 
 void TKelTimeEdit::SetFormatType(TKelTimeFormatType Value) {
-  if (Value == fFormatType) return;
-  ConvertText();
-  fFormatType = Value;
-  if (Value != etfCustom) fFormat = TimeFormatOf(Value, fFormat);
-  DoDisplay();
+  ChangeFormatType(Value, [this] { ConvertText(); }, [this] { DoDisplay(); });
 }
 
 bool TKelTimeEdit::IsValidChar(QChar Key) {

@@ -10,23 +10,13 @@ namespace kel {
 
 uint16_t EditorBound(int32_t Value) { return uint16_t(std::clamp<int32_t>(Value, 0, 0xFFFF)); }
 
-void TKelInspYearEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelInspEditLinkOf::SetProperties(R, Item);
-  if (TKelYearEdit *edit = Edit()) {
-    edit->SetBoundLowerYear(EditorBound(fBoundLowerYear));
-    edit->SetBoundUpperYear(EditorBound(fBoundUpperYear));
-    edit->SetBoundsEnabled(fBoundsEnabled);
-  }
-}
-
+// The date bounds are plain fields of the editor: copied after BoundsEnabled, they
+// come out as they would before it.
 void TKelInspDateEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelInspEditLinkOf::SetProperties(R, Item);
+  TKelInspYearLinkOf::SetProperties(R, Item);
   if (TKelDateEdit *edit = Edit()) {
-    edit->SetBoundLowerYear(EditorBound(fBoundLowerYear));
-    edit->SetBoundUpperYear(EditorBound(fBoundUpperYear));
     edit->SetBoundLower(fBoundLower);
     edit->SetBoundUpper(fBoundUpper);
-    edit->SetBoundsEnabled(fBoundsEnabled);
     edit->SetBoundsYearEnable(fBoundsYearEnable);
     edit->SetFormatType(fFormatDateType);
     edit->SetFormat(fFormatDate);

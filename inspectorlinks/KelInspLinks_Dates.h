@@ -34,10 +34,10 @@ namespace kel {
 // A link's 32-bit bound as the editors keep it: 0 to 65535.
 uint16_t EditorBound(int32_t Value);
 
-class TKelInspYearEditLink : public TKelInspEditLinkOf<TKelYearEdit> {
-  Q_OBJECT
+// The year and date links copy the year bounds and BoundsEnabled.
+template <typename Editor> class TKelInspYearLinkOf : public TKelInspEditLinkOf<Editor> {
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
 
   int32_t BoundLowerYear() const { return fBoundLowerYear; }
   void SetBoundLowerYear(int32_t Value) { fBoundLowerYear = Value; }
@@ -46,7 +46,14 @@ public:
   bool BoundsEnabled() const { return fBoundsEnabled; }
   void SetBoundsEnabled(bool Value) { fBoundsEnabled = Value; }
 
-  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+  void SetProperties(const QRect &R, TInspectorItem *Item) override {
+    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
+    if (Editor *edit = this->Edit()) {
+      edit->SetBoundLowerYear(EditorBound(fBoundLowerYear));
+      edit->SetBoundUpperYear(EditorBound(fBoundUpperYear));
+      edit->SetBoundsEnabled(fBoundsEnabled);
+    }
+  }
 
 protected:
   int32_t fBoundLowerYear = 0;
@@ -54,22 +61,23 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-class TKelInspDateEditLink : public TKelInspEditLinkOf<TKelDateEdit> {
+class TKelInspYearEditLink : public TKelInspYearLinkOf<TKelYearEdit> {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspYearLinkOf::TKelInspYearLinkOf;
+};
 
-  int32_t BoundLowerYear() const { return fBoundLowerYear; }
-  void SetBoundLowerYear(int32_t Value) { fBoundLowerYear = Value; }
-  int32_t BoundUpperYear() const { return fBoundUpperYear; }
-  void SetBoundUpperYear(int32_t Value) { fBoundUpperYear = Value; }
+class TKelInspDateEditLink : public TKelInspYearLinkOf<TKelDateEdit> {
+  Q_OBJECT
+public:
+  using TKelInspYearLinkOf::TKelInspYearLinkOf;
+
   TDateTime BoundLower() const { return fBoundLower; }
   void SetBoundLower(TDateTime Value) { fBoundLower = Value; }
   TDateTime BoundUpper() const { return fBoundUpper; }
   void SetBoundUpper(TDateTime Value) { fBoundUpper = Value; }
-  bool BoundsEnabled() const { return fBoundsEnabled; }
-  void SetBoundsEnabled(bool Value) { fBoundsEnabled = Value; }
-  // Copied into the editor's BoundsYearEnable.
+  // Copied into the editor's BoundsYearEnable, after BoundsEnabled: the two
+  // exclude each other, and the year bounds win.
   bool BoundsYearEnabled() const { return fBoundsYearEnable; }
   void SetBoundsYearEnabled(bool Value) { fBoundsYearEnable = Value; }
   // Copied into the editor's Format; only a custom format type takes it.
@@ -81,11 +89,8 @@ public:
   void SetProperties(const QRect &R, TInspectorItem *Item) override;
 
 protected:
-  int32_t fBoundLowerYear = 0;
-  int32_t fBoundUpperYear = 0;
   TDateTime fBoundLower = 0;
   TDateTime fBoundUpper = 0;
-  bool fBoundsEnabled = false;
   bool fBoundsYearEnable = false;
   QString fFormatDate;
   TKelDateFormatType fFormatDateType = edfShortDate;
