@@ -10,28 +10,29 @@ namespace kel {
 
 uint16_t EditorBound(int32_t Value) { return uint16_t(std::clamp<int32_t>(Value, 0, 0xFFFF)); }
 
-// The date bounds are plain fields of the editor: copied after BoundsEnabled, they
-// come out as they would before it.
-void TKelInspDateEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelInspYearLinkOf::SetProperties(R, Item);
-  if (TKelDateEdit *edit = Edit()) {
-    edit->SetBoundLower(fBoundLower);
-    edit->SetBoundUpper(fBoundUpper);
-    edit->SetBoundsYearEnable(fBoundsYearEnable);
-    edit->SetFormatType(fFormatDateType);
-    edit->SetFormat(fFormatDate);
-  }
+void TKelInspYearSettings::CopyTo(TKelYearEdit &Edit) const {
+  Edit.SetBoundLowerYear(EditorBound(fBoundLowerYear));
+  Edit.SetBoundUpperYear(EditorBound(fBoundUpperYear));
+  Edit.SetBoundsEnabled(fBoundsEnabled);
 }
 
-void TKelInspTimeEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelInspEditLinkOf::SetProperties(R, Item);
-  if (TKelTimeEdit *edit = Edit()) {
-    edit->SetBoundLower(fBoundLower);
-    edit->SetBoundUpper(fBoundUpper);
-    edit->SetBoundsEnabled(fBoundsEnabled);
-    edit->SetFormatType(fFormatTimeType);
-    edit->SetFormat(fFormatTime);
-  }
+void TKelInspDateSettings::CopyTo(TKelDateEdit &Edit) const {
+  Edit.SetBoundLowerYear(EditorBound(fBoundLowerYear));
+  Edit.SetBoundUpperYear(EditorBound(fBoundUpperYear));
+  Edit.SetBoundLower(fBoundLower);
+  Edit.SetBoundUpper(fBoundUpper);
+  Edit.SetBoundsEnabled(fBoundsEnabled);
+  Edit.SetBoundsYearEnable(fBoundsYearEnable);
+  Edit.SetFormatType(fFormatDateType);
+  Edit.SetFormat(fFormatDate);
+}
+
+void TKelInspTimeSettings::CopyTo(TKelTimeEdit &Edit) const {
+  Edit.SetBoundLower(fBoundLower);
+  Edit.SetBoundUpper(fBoundUpper);
+  Edit.SetBoundsEnabled(fBoundsEnabled);
+  Edit.SetFormatType(fFormatTimeType);
+  Edit.SetFormat(fFormatTime);
 }
 
 void TKelInspTZComboBoxEditLink::LoadRow(TInspectorItem *Item) {

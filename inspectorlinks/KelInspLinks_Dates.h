@@ -1,8 +1,8 @@
 #pragma once
 // The edit links of the calendar rows: each puts one calendar editor over an
 // inspector row and copies its own settings into that editor at every
-// SetProperties. Text moves between row and editor unchanged; the editor reads and
-// checks it.
+// SetProperties. The text-box links move text between row and editor unchanged;
+// the editor reads and checks it.
 //
 //   TKelInspYearEditLink    TKelYearEdit
 //   TKelInspDateEditLink    TKelDateEdit
@@ -34,26 +34,20 @@ namespace kel {
 // A link's 32-bit bound as the editors keep it: 0 to 65535.
 uint16_t EditorBound(int32_t Value);
 
-// The year and date links copy the year bounds and BoundsEnabled.
-template <typename Editor> class TKelInspYearLinkOf : public TKelInspEditLinkOf<Editor> {
-public:
-  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
+// Each link is a TKelInspEditLinkOf<Editor, Settings>; the settings structs below
+// hold what the links publish and copy it into the editor in the order of the
+// links' Part. The bounds are plain fields of the editors: storing them shows
+// nothing.
 
+// Year: BoundLowerYear, BoundUpperYear, BoundsEnabled.
+struct TKelInspYearSettings {
   int32_t BoundLowerYear() const { return fBoundLowerYear; }
   void SetBoundLowerYear(int32_t Value) { fBoundLowerYear = Value; }
   int32_t BoundUpperYear() const { return fBoundUpperYear; }
   void SetBoundUpperYear(int32_t Value) { fBoundUpperYear = Value; }
   bool BoundsEnabled() const { return fBoundsEnabled; }
   void SetBoundsEnabled(bool Value) { fBoundsEnabled = Value; }
-
-  void SetProperties(const QRect &R, TInspectorItem *Item) override {
-    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
-    if (Editor *edit = this->Edit()) {
-      edit->SetBoundLowerYear(EditorBound(fBoundLowerYear));
-      edit->SetBoundUpperYear(EditorBound(fBoundUpperYear));
-      edit->SetBoundsEnabled(fBoundsEnabled);
-    }
-  }
+  void CopyTo(TKelYearEdit &Edit) const;
 
 protected:
   int32_t fBoundLowerYear = 0;
@@ -61,32 +55,21 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-class TKelInspYearEditLink : public TKelInspYearLinkOf<TKelYearEdit> {
-  Q_OBJECT
-public:
-  using TKelInspYearLinkOf::TKelInspYearLinkOf;
-};
-
-class TKelInspDateEditLink : public TKelInspYearLinkOf<TKelDateEdit> {
-  Q_OBJECT
-public:
-  using TKelInspYearLinkOf::TKelInspYearLinkOf;
-
+// Date: BoundLowerYear, BoundUpperYear, BoundLower, BoundUpper, BoundsEnabled,
+// BoundsYearEnabled (the year bounds win when both are on), FormatDateType,
+// FormatDate (taken only with the custom type).
+struct TKelInspDateSettings : TKelInspYearSettings {
   TDateTime BoundLower() const { return fBoundLower; }
   void SetBoundLower(TDateTime Value) { fBoundLower = Value; }
   TDateTime BoundUpper() const { return fBoundUpper; }
   void SetBoundUpper(TDateTime Value) { fBoundUpper = Value; }
-  // Copied into the editor's BoundsYearEnable, after BoundsEnabled: the two
-  // exclude each other, and the year bounds win.
   bool BoundsYearEnabled() const { return fBoundsYearEnable; }
   void SetBoundsYearEnabled(bool Value) { fBoundsYearEnable = Value; }
-  // Copied into the editor's Format; only a custom format type takes it.
   QString FormatDate() const { return fFormatDate; }
   void SetFormatDate(const QString &Value) { fFormatDate = Value; }
   TKelDateFormatType FormatDateType() const { return fFormatDateType; }
   void SetFormatDateType(TKelDateFormatType Value) { fFormatDateType = Value; }
-
-  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+  void CopyTo(TKelDateEdit &Edit) const;
 
 protected:
   TDateTime fBoundLower = 0;
@@ -96,11 +79,8 @@ protected:
   TKelDateFormatType fFormatDateType = edfShortDate;
 };
 
-class TKelInspTimeEditLink : public TKelInspEditLinkOf<TKelTimeEdit> {
-  Q_OBJECT
-public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
-
+// Time: BoundLower, BoundUpper, BoundsEnabled, FormatTimeType, FormatTime.
+struct TKelInspTimeSettings {
   TTime BoundLower() const { return fBoundLower; }
   void SetBoundLower(TTime Value) { fBoundLower = Value; }
   TTime BoundUpper() const { return fBoundUpper; }
@@ -111,8 +91,7 @@ public:
   void SetFormatTime(const QString &Value) { fFormatTime = Value; }
   TKelTimeFormatType FormatTimeType() const { return fFormatTimeType; }
   void SetFormatTimeType(TKelTimeFormatType Value) { fFormatTimeType = Value; }
-
-  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+  void CopyTo(TKelTimeEdit &Edit) const;
 
 protected:
   TTime fBoundLower = 0;
@@ -122,25 +101,18 @@ protected:
   TKelTimeFormatType fFormatTimeType = etfShortTime;
 };
 
-// The weekday and month links copy the same three settings.
-template <typename Editor> class TKelInspCalendarNameLinkOf : public TKelInspEditLinkOf<Editor> {
-public:
-  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
-
+// Weekday and month: BoundLower, BoundUpper, BoundsEnabled.
+struct TKelInspNameBoundsSettings {
   int32_t BoundLower() const { return fBoundLower; }
   void SetBoundLower(int32_t Value) { fBoundLower = Value; }
   int32_t BoundUpper() const { return fBoundUpper; }
   void SetBoundUpper(int32_t Value) { fBoundUpper = Value; }
   bool BoundsEnabled() const { return fBoundsEnabled; }
   void SetBoundsEnabled(bool Value) { fBoundsEnabled = Value; }
-
-  void SetProperties(const QRect &R, TInspectorItem *Item) override {
-    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
-    if (Editor *edit = this->Edit()) {
-      edit->SetBoundLower(EditorBound(fBoundLower));
-      edit->SetBoundUpper(EditorBound(fBoundUpper));
-      edit->SetBoundsEnabled(fBoundsEnabled);
-    }
+  template <typename Editor> void CopyTo(Editor &Edit) const {
+    Edit.SetBoundLower(EditorBound(fBoundLower));
+    Edit.SetBoundUpper(EditorBound(fBoundUpper));
+    Edit.SetBoundsEnabled(fBoundsEnabled);
   }
 
 protected:
@@ -149,16 +121,35 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-class TKelInspDOWEditLink : public TKelInspCalendarNameLinkOf<TKelDOWEdit> {
+class TKelInspYearEditLink : public TKelInspEditLinkOf<TKelYearEdit, TKelInspYearSettings> {
   Q_OBJECT
 public:
-  using TKelInspCalendarNameLinkOf::TKelInspCalendarNameLinkOf;
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
 };
 
-class TKelInspMonthEditLink : public TKelInspCalendarNameLinkOf<TKelMonthEdit> {
+class TKelInspDateEditLink : public TKelInspEditLinkOf<TKelDateEdit, TKelInspDateSettings> {
   Q_OBJECT
 public:
-  using TKelInspCalendarNameLinkOf::TKelInspCalendarNameLinkOf;
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+};
+
+class TKelInspTimeEditLink : public TKelInspEditLinkOf<TKelTimeEdit, TKelInspTimeSettings> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+};
+
+class TKelInspDOWEditLink : public TKelInspEditLinkOf<TKelDOWEdit, TKelInspNameBoundsSettings> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+};
+
+class TKelInspMonthEditLink
+    : public TKelInspEditLinkOf<TKelMonthEdit, TKelInspNameBoundsSettings> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
 };
 
 
