@@ -395,7 +395,12 @@ bool TInspectorBar::StopEditing() {
   // the event that tried to end it is over: the focus may be on its way elsewhere.
   if (QWidget *editor = link ? link->GetEditor() : nullptr) {
     QTimer::singleShot(0, editor, [editor, bar = QPointer<TInspectorBar>(this)] {
-      if (bar && bar->fEditing && editor->isVisible()) editor->setFocus(Qt::OtherFocusReason);
+      if (!bar || !bar->fEditing || !editor->isVisible()) return;
+      // A composite editor whose part has the keyboard back already keeps it: the
+      // panel taking it would end that part's entry once more.
+      const QWidget *focused = QApplication::focusWidget();
+      if (focused && (focused == editor || editor->isAncestorOf(focused))) return;
+      editor->setFocus(Qt::OtherFocusReason);
     });
   }
   return false;

@@ -34,9 +34,9 @@ namespace kel {
 // A link's 32-bit bound as the editors keep it: 0 to 65535.
 uint16_t EditorBound(int32_t Value);
 
-// Each link is a TKelInspEditLinkOf<Editor, Settings>; the settings structs below
-// hold what the links publish and copy it into the editor in the order of the
-// links' Part. The bounds are plain fields of the editors: storing them shows
+// Each link is a TKelInspCalendarLinkOf<Editor, Settings>; the settings structs
+// below hold what the links publish and copy it into the editor in the order of
+// the links' Part. The bounds are plain fields of the editors: storing them shows
 // nothing.
 
 // Year: BoundLowerYear, BoundUpperYear, BoundsEnabled.
@@ -121,35 +121,47 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-class TKelInspYearEditLink : public TKelInspEditLinkOf<TKelYearEdit, TKelInspYearSettings> {
-  Q_OBJECT
+// A text-box link over one calendar editor and the struct of its settings, which
+// are copied into the editor after the placement at every SetProperties.
+template <typename Editor, typename Settings>
+class TKelInspCalendarLinkOf : public TKelInspEditLinkOf<Editor>, public Settings {
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
+  void SetProperties(const QRect &R, TInspectorItem *Item) override {
+    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
+    if (Editor *edit = this->Edit()) Settings::CopyTo(*edit);
+  }
 };
 
-class TKelInspDateEditLink : public TKelInspEditLinkOf<TKelDateEdit, TKelInspDateSettings> {
+class TKelInspYearEditLink : public TKelInspCalendarLinkOf<TKelYearEdit, TKelInspYearSettings> {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspCalendarLinkOf::TKelInspCalendarLinkOf;
 };
 
-class TKelInspTimeEditLink : public TKelInspEditLinkOf<TKelTimeEdit, TKelInspTimeSettings> {
+class TKelInspDateEditLink : public TKelInspCalendarLinkOf<TKelDateEdit, TKelInspDateSettings> {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspCalendarLinkOf::TKelInspCalendarLinkOf;
 };
 
-class TKelInspDOWEditLink : public TKelInspEditLinkOf<TKelDOWEdit, TKelInspNameBoundsSettings> {
+class TKelInspTimeEditLink : public TKelInspCalendarLinkOf<TKelTimeEdit, TKelInspTimeSettings> {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspCalendarLinkOf::TKelInspCalendarLinkOf;
+};
+
+class TKelInspDOWEditLink : public TKelInspCalendarLinkOf<TKelDOWEdit, TKelInspNameBoundsSettings> {
+  Q_OBJECT
+public:
+  using TKelInspCalendarLinkOf::TKelInspCalendarLinkOf;
 };
 
 class TKelInspMonthEditLink
-    : public TKelInspEditLinkOf<TKelMonthEdit, TKelInspNameBoundsSettings> {
+    : public TKelInspCalendarLinkOf<TKelMonthEdit, TKelInspNameBoundsSettings> {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspCalendarLinkOf::TKelInspCalendarLinkOf;
 };
 
 
