@@ -1,0 +1,441 @@
+#include "editors/KelQalSpinEdit.h"
+
+#include "platform/ui/KelMessages.h"
+#include "uisettings/KelQalUICtrl.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QResizeEvent>
+#include <QWheelEvent>
+
+namespace kel {
+
+// ---- TKelCustomSpinEdit -----------------------------------------------------------
+
+TKelCustomSpinEdit::TKelCustomSpinEdit(QWidget *parent, int EditWidth, int Width)
+    : TKelCustomBtnPanel(parent), UpBtn(new TKelSpeedBtn(this)), DownBtn(new TKelSpeedBtn(this)),
+      fInitialWidth(Width), fMouseRelay(new TMouseRelay(fPanelMouse, this)) {
+  UpBtn->setGeometry(EditWidth, 0, 16, 11);
+  UpBtn->SetGlyph(ebgUp);
+  DownBtn->setGeometry(EditWidth, 11, 16, 10);
+  DownBtn->SetGlyph(ebgDown);
+  for (TKelSpeedBtn *button : {UpBtn, DownBtn}) {
+    button->SetRepeatable(true);
+    button->SetInterval(fInterval);
+  }
+  connect(UpBtn, &QAbstractButton::clicked, this,
+          [this] { CallGuarded([this] { UpBtnClick(UpBtn); }, this); });
+  connect(DownBtn, &QAbstractButton::clicked, this,
+          [this] { CallGuarded([this] { DownBtnClick(DownBtn); }, this); });
+  fMouseRelay->Watch(this);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  resize(Width, 21);
+}
+
+void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
+  fEdit = Edit;
+  Edit->setParent(this);
+  Edit->setGeometry(0, 0, UpBtn->x(), 21);
+  Edit->SetAlignment(fAlignment);
+  // The editor comes first in the focus chain: the panel hands the focus to it.
+  Edit->stackUnder(UpBtn);
+  RelayEditEvents(Edit);
+  Edit->SetOnChange([this](QObject *) {
+    if (fOnChange) fOnChange(this);
+  });
+  Edit->SetOnExit([this](QObject *) { ValueEditExit(); });
+  Edit->SetOnKeyDown(
+      [this](QObject *Sender, uint16_t &Key, TShiftState Shift) { ValueEditKeyDown(Sender, Key, Shift); });
+  Edit->SetOnKeyPress([this](QObject *Sender, QChar &Key) { ValueEditKeyPress(Sender, Key); });
+  Edit->SetOnNull([this](QObject *) {
+    if (fOnNull) fOnNull(this);
+  });
+  Edit->installEventFilter(this);
+  Edit->show();
+  Relayout();
+  Redraw();
+}
+
+// The editor and the buttons outlive the spin edit's own fields for a moment: they
+// must not call back. A spin edit that goes while its editor has the focus puts the
+// arrows-as-tab default back.
+TKelCustomSpinEdit::~TKelCustomSpinEdit() {
+  RestoreArrows();
+  UpBtn->disconnect(this);
+  DownBtn->disconnect(this);
+  if (!fEdit) return;
+  fEdit->removeEventFilter(this);
+  fEdit->SetOnChange({});
+  fEdit->SetOnExit({});
+  fEdit->SetOnKeyDown({});
+  fEdit->SetOnKeyPress({});
+  fEdit->SetOnNull({});
+  fEdit->SetOnNullChange({});
+  fEdit->SetOnColorSetChange({});
+  if (auto *typed = qobject_cast<TKelBaseEdit *>(fEdit)) typed->SetOnSignChange({});
+}
+
+// ---- layout
+
+QSize TKelCustomSpinEdit::sizeHint() const {
+  return QSize(fInitialWidth, fEdit ? fEdit->sizeHint().height() : 21);
+}
+
+// The editor takes the width beside the buttons and the whole height; the down
+// button gets the lower half (rounded down), the up button the rest.
+void TKelCustomSpinEdit::Relayout() {
+  if (!fEdit) return;
+  fHeight = height();
+  const int buttonWidth = DownBtn->width();
+  fEdit->setGeometry(0, 0, std::max(0, width() - buttonWidth), fHeight);
+  const int downHeight = fHeight / 2;
+  UpBtn->setGeometry(fEdit->width(), 0, buttonWidth, fHeight - downHeight);
+  DownBtn->setGeometry(fEdit->width(), UpBtn->height(), buttonWidth, downHeight);
+}
+
+void TKelCustomSpinEdit::resizeEvent(QResizeEvent *event) {
+  TKelCustomBtnPanel::resizeEvent(event);
+  Relayout();
+}
+
+// The editor has taken the panel's font; with AutoSize the panel takes its height.
+void TKelCustomSpinEdit::FontChanged() {
+  if (fEdit && fAutoSize) resize(width(), fEdit->sizeHint().height());
+  Relayout();
+}
+
+void TKelCustomSpinEdit::SetAutoSize(bool Value) {
+  if (!SetIfChanged(fAutoSize, Value)) return;
+  fEdit->SetAutoSize(Value);
+  FontChanged();
+}
+
+// ---- settings kept here and copied into the editor
+
+void TKelCustomSpinEdit::SetAlignment(TAlignment Value) {
+  if (SetIfChanged(fAlignment, Value)) fEdit->SetAlignment(Value);
+}
+
+void TKelCustomSpinEdit::SetReadOnly(bool Value) {
+  if (SetIfChanged(fReadOnly, Value)) fEdit->SetReadOnly(Value);
+}
+
+void TKelCustomSpinEdit::SetTabStop(bool Value) {
+  if (SetIfChanged(fTabStop, Value)) fEdit->SetTabStop(Value);
+}
+
+void TKelCustomSpinEdit::SetInterval(uint32_t Value) {
+  if (!SetIfChanged(fInterval, Value)) return;
+  UpBtn->SetInterval(Value);
+  DownBtn->SetInterval(Value);
+}
+
+void TKelCustomSpinEdit::SetNull(bool Value) { fEdit->SetNull(Value); }
+
+void TKelCustomSpinEdit::SetEnabled(bool Value) {
+  UpBtn->setEnabled(Value);
+  DownBtn->setEnabled(Value);
+  fEdit->setEnabled(Value);
+  update();
+}
+
+bool TKelCustomSpinEdit::AllowKbdNull() const { return fEdit->AllowKbdNull(); }
+void TKelCustomSpinEdit::SetAllowKbdNull(bool Value) { fEdit->SetAllowKbdNull(Value); }
+bool TKelCustomSpinEdit::AutoSelect() const { return fEdit->AutoSelect(); }
+void TKelCustomSpinEdit::SetAutoSelect(bool Value) { fEdit->SetAutoSelect(Value); }
+bool TKelCustomSpinEdit::AutoSelectClick() const { return fEdit->AutoSelectClick(); }
+void TKelCustomSpinEdit::SetAutoSelectClick(bool Value) { fEdit->SetAutoSelectClick(Value); }
+bool TKelCustomSpinEdit::BlankWhenNull() const { return fEdit->BlankWhenNull(); }
+void TKelCustomSpinEdit::SetBlankWhenNull(bool Value) { fEdit->SetBlankWhenNull(Value); }
+bool TKelCustomSpinEdit::BlankWhenZero() const { return fEdit->BlankWhenZero(); }
+void TKelCustomSpinEdit::SetBlankWhenZero(bool Value) { fEdit->SetBlankWhenZero(Value); }
+bool TKelCustomSpinEdit::BlankIsNull() const { return fEdit->BlankIsNull(); }
+void TKelCustomSpinEdit::SetBlankIsNull(bool Value) { fEdit->SetBlankIsNull(Value); }
+QString TKelCustomSpinEdit::NullStr() const { return fEdit->NullStr(); }
+void TKelCustomSpinEdit::SetNullStr(const QString &Value) { fEdit->SetNullStr(Value); }
+int TKelCustomSpinEdit::MaxLength() const { return fEdit->MaxLength(); }
+void TKelCustomSpinEdit::SetMaxLength(int Value) { fEdit->SetMaxLength(Value); }
+
+bool TKelCustomSpinEdit::IsClear() const { return fEdit->IsClear(); }
+void TKelCustomSpinEdit::SelectNone() { fEdit->SelectNone(); }
+bool TKelCustomSpinEdit::Focused() const { return fEdit->hasFocus(); }
+
+const TKeyEvent &TKelCustomSpinEdit::OnKeyUp() const { return fEdit->OnKeyUp(); }
+void TKelCustomSpinEdit::SetOnKeyUp(TKeyEvent Value) { fEdit->SetOnKeyUp(std::move(Value)); }
+const TKelSpecialColorEvent &TKelCustomSpinEdit::OnSpecialColor() const {
+  return fEdit->OnSpecialColor();
+}
+void TKelCustomSpinEdit::SetOnSpecialColor(TKelSpecialColorEvent Value) {
+  fEdit->SetOnSpecialColor(std::move(Value));
+}
+
+const TMouseNotifyEvent &TKelCustomSpinEdit::OnClick() const { return fEdit->OnClick(); }
+void TKelCustomSpinEdit::SetOnClick(const TMouseNotifyEvent &Value) {
+  fEdit->SetOnClick(Value);
+  fPanelMouse.SetOnClick(Value);
+}
+const TMouseNotifyEvent &TKelCustomSpinEdit::OnDblClick() const { return fEdit->OnDblClick(); }
+void TKelCustomSpinEdit::SetOnDblClick(const TMouseNotifyEvent &Value) {
+  fEdit->SetOnDblClick(Value);
+  fPanelMouse.SetOnDblClick(Value);
+}
+const TMouseEvent &TKelCustomSpinEdit::OnMouseDown() const { return fEdit->OnMouseDown(); }
+void TKelCustomSpinEdit::SetOnMouseDown(const TMouseEvent &Value) {
+  fEdit->SetOnMouseDown(Value);
+  fPanelMouse.SetOnMouseDown(Value);
+}
+const TMouseMoveEvent &TKelCustomSpinEdit::OnMouseMove() const { return fEdit->OnMouseMove(); }
+void TKelCustomSpinEdit::SetOnMouseMove(const TMouseMoveEvent &Value) {
+  fEdit->SetOnMouseMove(Value);
+  UpBtn->SetOnMouseMove(Value);
+  DownBtn->SetOnMouseMove(Value);
+  fPanelMouse.SetOnMouseMove(Value);
+}
+const TMouseEvent &TKelCustomSpinEdit::OnMouseUp() const { return fEdit->OnMouseUp(); }
+void TKelCustomSpinEdit::SetOnMouseUp(const TMouseEvent &Value) {
+  fEdit->SetOnMouseUp(Value);
+  fPanelMouse.SetOnMouseUp(Value);
+}
+
+// ---- look
+
+void TKelCustomSpinEdit::Redraw() {
+  if (!fEdit) return;
+  const TKelEditColorSet *set =
+      fUICtrl && fUICtrl->ColorSet() ? fUICtrl->ColorSet() : fEdit->ColorSet();
+  const bool flat = set->FlatBtns();
+  UpBtn->SetFlat(flat);
+  DownBtn->SetFlat(flat);
+  fEdit->Redraw();
+}
+
+void TKelCustomSpinEdit::SetUICtrl(TKelUICtrl *Value) {
+  TKelCustomBtnPanel::SetUICtrl(Value);
+  Redraw();
+}
+
+void TKelCustomSpinEdit::SetUIUsage(TKelUIUsageTypes Value) {
+  TKelCustomBtnPanel::SetUIUsage(Value);
+  Redraw();
+}
+
+void TKelCustomSpinEdit::EditColorSetChange(QObject *Sender) {
+  TKelCustomBtnPanel::EditColorSetChange(Sender);
+  Redraw();
+}
+
+void TKelCustomSpinEdit::EditNullChange(QObject *Sender) {
+  fNull = fEdit->Null();
+  TKelCustomBtnPanel::EditNullChange(Sender);
+}
+
+// ---- stepping
+
+void TKelCustomSpinEdit::UpBtnClick(QObject *Sender) { Step(Sender, true); }
+
+void TKelCustomSpinEdit::DownBtnClick(QObject *Sender) { Step(Sender, false); }
+
+void TKelCustomSpinEdit::Step(QObject *Sender, bool Up) {
+  if (fReadOnly) return;
+  if (FocusOnStep() && !fEdit->hasFocus() && isVisible()) fEdit->setFocus(Qt::OtherFocusReason);
+  const TNotifyEvent &before = Up ? fOnUpClick : fOnDownClick;
+  if (before) before(Sender);
+  StepValue(Up, false);
+  const TNotifyEvent &after = Up ? fOnAfterUpClick : fOnAfterDownClick;
+  if (after) after(Sender);
+}
+
+// The spin edit's OnKeyDown sees the key first; the key it leaves steps. The key is
+// not used up: the editor's own handling follows.
+void TKelCustomSpinEdit::ValueEditKeyDown(QObject *Sender, uint16_t &Key, TShiftState Shift) {
+  if (fReadOnly) return;
+  if (fOnKeyDown) fOnKeyDown(Sender, Key, Shift);
+  if (Shift & ssCtrl) {
+    if (Key == VK_PRIOR) ValueToBound(true);
+    else if (Key == VK_NEXT) ValueToBound(false);
+    return;
+  }
+  switch (Key) {
+  case VK_PRIOR: StepValue(true, true); break;
+  case VK_NEXT: StepValue(false, true); break;
+  case VK_UP: UpBtnClick(UpBtn); break;
+  case VK_DOWN: DownBtnClick(DownBtn); break;
+  default: break;
+  }
+}
+
+void TKelCustomSpinEdit::ValueEditKeyPress(QObject *Sender, QChar &Key) {
+  if (fOnKeyPress) fOnKeyPress(Sender, Key);
+  if (!fEditorEnabled && Key.unicode() >= 32) Key = QChar();
+}
+
+// The step keys the editor leaves alone stop here: they are the spin edit's, not
+// the container's (a scroll area would page with them).
+void TKelCustomSpinEdit::keyPressEvent(QKeyEvent *event) {
+  switch (event->key()) {
+  case Qt::Key_Up:
+  case Qt::Key_Down:
+  case Qt::Key_PageUp:
+  case Qt::Key_PageDown:
+    if (fEdit && fEdit->hasFocus()) return event->accept();
+    break;
+  default: break;
+  }
+  TKelCustomBtnPanel::keyPressEvent(event);
+}
+
+// The wheel steps only the spin edit being typed in; over any other the wheel
+// scrolls what lies beneath, so that scrolling a form never changes a value.
+void TKelCustomSpinEdit::wheelEvent(QWheelEvent *event) {
+  if (!fEdit || !fEdit->hasFocus() || fReadOnly) return event->ignore();
+  event->accept();
+  fWheelDelta += event->angleDelta().y();
+  CallGuarded(
+      [this] {
+        for (; fWheelDelta >= 120; fWheelDelta -= 120)
+          UpBtnClick(UpBtn);
+        for (; fWheelDelta <= -120; fWheelDelta += 120)
+          DownBtnClick(DownBtn);
+      },
+      this);
+}
+
+// ---- focus
+
+void TKelCustomSpinEdit::ValueEditExit() { LeaveValue(); }
+
+bool TKelCustomSpinEdit::EndEntry() {
+  if (!TKelCustomBtnPanel::EndEntry()) return false;
+  LeaveValue();
+  return true;
+}
+
+bool TKelCustomSpinEdit::eventFilter(QObject *Watched, QEvent *Event) {
+  if (Watched == fEdit) {
+    if (Event->type() == QEvent::FocusIn && fArrows) SwitchArrowsOff();
+    else if (Event->type() == QEvent::FocusOut) RestoreArrows();
+  }
+  return TKelCustomBtnPanel::eventFilter(Watched, Event);
+}
+
+void TKelCustomSpinEdit::SwitchArrowsOff() {
+  if (fArrowsSwitched) return;
+  fHoldArrowsAsTab = GlobalArrowsAsTab;
+  GlobalArrowsAsTab = false;
+  fArrowsSwitched = true;
+}
+
+void TKelCustomSpinEdit::RestoreArrows() {
+  if (!fArrowsSwitched) return;
+  GlobalArrowsAsTab = fHoldArrowsAsTab;
+  fArrowsSwitched = false;
+}
+
+// ---- TKelWholeSpinEdit ------------------------------------------------------------
+
+TKelWholeSpinEdit::TKelWholeSpinEdit(QWidget *parent, TKelPosEdit *Edit, int64_t TypeMin,
+                                     int64_t TypeMax)
+    : TKelCustomSpinEdit(parent, 71, 87), TKelNumSpinSettings(Edit), fWholeEdit(Edit),
+      fTypeMin(TypeMin), fTypeMax(TypeMax) {
+  SetValueEdit(Edit);
+}
+
+int64_t TKelWholeSpinEdit::GetValue64() {
+  const int64_t value = fWholeEdit->AsInt64();
+  if (value < fMin) {
+    fWholeEdit->SetAsInt64(fMin);
+    return fMin;
+  }
+  if (value > fMax) {
+    fWholeEdit->SetAsInt64(fMax);
+    return fMax;
+  }
+  return value;
+}
+
+void TKelWholeSpinEdit::SetValue64(int64_t Value) {
+  Value = std::max(std::min(Value, fMax), fMin);
+  if (Value != fWholeEdit->AsInt64()) fWholeEdit->SetAsInt64(Value);
+}
+
+void TKelWholeSpinEdit::SetMax64(int64_t Value) {
+  if (!SetIfChanged(fMax, std::clamp(Value, fTypeMin, fTypeMax))) return;
+  if (fWholeEdit->AsInt64() > fMax) fWholeEdit->SetAsInt64(fMax);
+  if (fMax != fTypeMax) fUnbounded = false;
+  if (fMax < fMin) SetMin64(fMax);
+}
+
+void TKelWholeSpinEdit::SetMin64(int64_t Value) {
+  if (!SetIfChanged(fMin, std::clamp(Value, fTypeMin, fTypeMax))) return;
+  if (fWholeEdit->AsInt64() < fMin) fWholeEdit->SetAsInt64(fMin);
+  if (fMin != fTypeMin) fUnbounded = false;
+  if (fMin > fMax) SetMax64(fMin);
+}
+
+void TKelWholeSpinEdit::SetUnbounded64(bool Value) {
+  fUnbounded = Value;
+  if (!Value) return;
+  fMin = fTypeMin;
+  fMax = fTypeMax;
+}
+
+void TKelWholeSpinEdit::StepValue(bool Up, bool Page) {
+  const int64_t step = Page ? fPageStep : fStep;
+  SetValue64(SteppedValue<int64_t>(GetValue64(), step, fMin, fMax, fWrap, Up));
+}
+
+void TKelWholeSpinEdit::ValueToBound(bool Up) { SetValue64(Up ? fMax : fMin); }
+
+TKelBaseSpinEdit::TKelBaseSpinEdit(QWidget *parent)
+    : TKelWholeSpinEdit(parent, new TKelIntEdit, INT32_MIN, INT32_MAX),
+      ValueEdit(static_cast<TKelIntEdit *>(fWholeEdit)) {}
+
+TKelPosSpinEdit::TKelPosSpinEdit(QWidget *parent)
+    : TKelWholeSpinEdit(parent, new TKelPosEdit, 0, UINT32_MAX), ValueEdit(fWholeEdit) {}
+
+// ---- TKelFloatSpinEdit ------------------------------------------------------------
+
+TKelFloatSpinEdit::TKelFloatSpinEdit(QWidget *parent)
+    : TKelCustomSpinEdit(parent, 71, 87), TKelNumSpinSettings(new TKelFloatEdit),
+      ValueEdit(static_cast<TKelFloatEdit *>(NumEdit())) {
+  SetValueEdit(ValueEdit);
+}
+
+Extended TKelFloatSpinEdit::GetValue() {
+  const Extended value = ValueEdit->AsFloat();
+  if (value < fMin) {
+    ValueEdit->SetAsFloat(fMin);
+    return fMin;
+  }
+  if (value > fMax) {
+    ValueEdit->SetAsFloat(fMax);
+    return fMax;
+  }
+  return value;
+}
+
+void TKelFloatSpinEdit::SetValue(Extended Value) {
+  Value = std::max(std::min(Value, fMax), fMin);
+  if (Value != ValueEdit->AsFloat()) ValueEdit->SetAsFloat(Value);
+}
+
+void TKelFloatSpinEdit::SetMax(Extended Value) {
+  if (!SetIfChanged(fMax, Value)) return;
+  if (ValueEdit->AsFloat() > fMax) ValueEdit->SetAsFloat(fMax);
+  if (fMax < fMin) SetMin(fMax);
+}
+
+void TKelFloatSpinEdit::SetMin(Extended Value) {
+  if (!SetIfChanged(fMin, Value)) return;
+  if (ValueEdit->AsFloat() < fMin) ValueEdit->SetAsFloat(fMin);
+  if (fMin > fMax) SetMax(fMin);
+}
+
+void TKelFloatSpinEdit::StepValue(bool Up, bool Page) {
+  SetValue(SteppedValue<Extended>(GetValue(), Page ? fPageStep : fStep, fMin, fMax, fWrap, Up));
+}
+
+void TKelFloatSpinEdit::ValueToBound(bool Up) { SetValue(Up ? fMax : fMin); }
+
+} // namespace kel
