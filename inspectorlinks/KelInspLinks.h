@@ -196,7 +196,7 @@ public:
   void CreateEditor(QWidget *AParent) override {
     TKelStartNInspectorLink::CreateEditor(AParent);
     if (!fEdit) {
-      fEdit = new E(AParent);
+      fEdit = NewEditor(AParent);
       EditorCreated(fEdit);
     }
     fEdit->resize(InitialSize());
@@ -244,6 +244,8 @@ public:
 
 protected:
   virtual QSize InitialSize() const = 0;
+  // One new editor of the link's class, owned by AOwner.
+  virtual E *NewEditor(QWidget *AOwner) { return new E(AOwner); }
   virtual void EditorCreated(E *Edit) {}
   // The row's text into the editor's value (Escape too), and back.
   virtual void ReadRowText(const QString &Text) = 0;

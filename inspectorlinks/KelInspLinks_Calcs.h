@@ -12,12 +12,16 @@
 //   TKelInspCurrEditLink, TKelInspLongCurrEditLink,      TKelCurrEdit, TKelLongCurrEdit,
 //   TKelInspCurrencyEditLink                             TKelCurrencyEdit
 //   TKelInspEMUComboBoxEditLink                          TKelEMUComboBox
+//   TKelInspBaseSpinEditLink, TKelInspIntSpinEditLink    TKelBaseSpinEdit, TKelIntSpinEdit
+//   TKelInspPosSpinEditLink, TKelInspFloatSpinEditLink   TKelPosSpinEdit, TKelFloatSpinEdit
 
 #include "editors/KelQalCurrComboBox.h"
 #include "editors/KelQalCurrEdit.h"
 #include "editors/KelQalNumEdit.h"
+#include "editors/KelQalSpinEdit.h"
 #include "inspectorlinks/KelInspLinks.h"
 #include "inspectorlinks/KelInspListLink.h"
+#include "inspectorlinks/KelInspSpinLink.h"
 
 #include <QChar>
 #include <QString>
@@ -260,6 +264,81 @@ public:
 
 protected:
   void LoadRow(TInspectorItem *Item) override;
+};
+
+// The base of the integer and year spin links: a 0 × 0 flat spin edit made by the
+// factory, one of the link's own class.
+class TKelInspBaseSpinEditLink : public TKelInspSpinLink<TKelBaseSpinEdit> {
+  Q_OBJECT
+public:
+  explicit TKelInspBaseSpinEditLink(QObject *AOwner = nullptr)
+      : TKelInspBaseSpinEditLink(AOwner, eipSpinInset) {}
+
+protected:
+  TKelInspBaseSpinEditLink(QObject *AOwner, TKelInspPlacement Placement)
+      : TKelInspSpinLink(AOwner, QSize(0, 0), Placement, true) {}
+  virtual TKelBaseSpinEdit *CreateEditControl(QWidget *AOwner) {
+    return new TKelBaseSpinEdit(AOwner);
+  }
+  TKelBaseSpinEdit *NewEditor(QWidget *AOwner) final { return CreateEditControl(AOwner); }
+};
+
+class TKelInspIntSpinEditLink : public TKelInspBaseSpinEditLink {
+  Q_OBJECT
+public:
+  using TKelInspBaseSpinEditLink::TKelInspBaseSpinEditLink;
+
+  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
+  void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
+  TKelIntSpinEdit *Edit() const { return static_cast<TKelIntSpinEdit *>(fEdit.data()); }
+
+protected:
+  TKelBaseSpinEdit *CreateEditControl(QWidget *AOwner) override {
+    return new TKelIntSpinEdit(AOwner);
+  }
+  void CopySettings(TKelBaseSpinEdit *Edit) override {
+    Edit->SetShowThousandSeparators(fShowThousandSeparators);
+  }
+
+  bool fShowThousandSeparators = false;
+};
+
+class TKelInspFloatSpinEditLink : public TKelInspSpinLink<TKelFloatSpinEdit> {
+  Q_OBJECT
+public:
+  explicit TKelInspFloatSpinEditLink(QObject *AOwner = nullptr)
+      : TKelInspSpinLink(AOwner, QSize(10, 10), eipSpinInset, true) {}
+
+  uint8_t DecimalPlaces() const { return fDecimalPlaces; }
+  void SetDecimalPlaces(uint8_t Value) { fDecimalPlaces = Value; }
+  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
+  void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
+
+protected:
+  void CopySettings(TKelFloatSpinEdit *Edit) override {
+    Edit->SetShowThousandSeparators(fShowThousandSeparators);
+    Edit->SetDecimalPlaces(fDecimalPlaces);
+  }
+
+  uint8_t fDecimalPlaces = 0;
+  bool fShowThousandSeparators = false;
+};
+
+class TKelInspPosSpinEditLink : public TKelInspSpinLink<TKelPosSpinEdit> {
+  Q_OBJECT
+public:
+  explicit TKelInspPosSpinEditLink(QObject *AOwner = nullptr)
+      : TKelInspSpinLink(AOwner, QSize(10, 10), eipSpinInset, false) {}
+
+  bool ShowThousandSeparators() const { return fShowThousandSeparators; }
+  void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
+
+protected:
+  void CopySettings(TKelPosSpinEdit *Edit) override {
+    Edit->SetShowThousandSeparators(fShowThousandSeparators);
+  }
+
+  bool fShowThousandSeparators = false;
 };
 
 } // namespace kel

@@ -117,4 +117,44 @@ void TKelInspDateTimeEditLink::SetOriginalValue() {
   }
 }
 
+// ---- the calendar spin links
+
+void TKelInspYearSpinEditLink::CopySettings(TKelBaseSpinEdit *) {
+  Edit()->SetYearCutOff(uint16_t(std::clamp(fYearCutOff, 0, 65535)));
+}
+
+// A start text that reads as no number keeps showing as it was.
+void TKelInspYearSpinEditLink::SetOriginalValue() {
+  TKelInspBaseSpinEditLink::SetOriginalValue();
+  if (!fEdit) return;
+  if (fOrigValue.isEmpty()) return Edit()->SetYear(ThisYear());
+  bool ok = false;
+  const int year = fOrigValue.trimmed().toInt(&ok);
+  if (ok && year >= 0 && year <= 65535) Edit()->SetYear(uint16_t(year));
+}
+
+void TKelInspMonthSpinEditLink::ReadRowText(const QString &Text) {
+  if (Text.isEmpty())
+    fEdit->SetMonth(ThisMonth());
+  else
+    fEdit->SetMonthShort(Text);
+}
+
+void TKelInspMonthSpinEditLink::SetOriginalValue() {
+  TKelInspCompositeLink::SetOriginalValue();
+  if (fEdit) ReadRowText(fOrigValue);
+}
+
+void TKelInspDOWSpinEditLink::ReadRowText(const QString &Text) {
+  if (Text.isEmpty())
+    fEdit->SetDOW(uint8_t(ThisDOW()));
+  else
+    fEdit->SetDOWShort(Text);
+}
+
+void TKelInspDOWSpinEditLink::SetOriginalValue() {
+  TKelInspCompositeLink::SetOriginalValue();
+  if (fEdit && !fOrigValue.isEmpty()) ReadRowText(fOrigValue);
+}
+
 } // namespace kel

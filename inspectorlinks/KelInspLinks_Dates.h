@@ -10,6 +10,8 @@
 //   TKelInspDOWEditLink     TKelDOWEdit
 //   TKelInspMonthEditLink   TKelMonthEdit
 //   TKelInspDateTimeEditLink  TKelDateTimeEdit: the row holds a date and a time
+//   TKelInspYearSpinEditLink, TKelInspMonthSpinEditLink, TKelInspDOWSpinEditLink
+//                             the calendar spin edits (KelInspSpinLink.h)
 //
 // The edit links of the calendar lists:
 //
@@ -23,7 +25,9 @@
 #include "editors/KelQalDateTimeComboBox.h"
 #include "editors/KelQalDateTimeEdit.h"
 #include "editors/KelQalDateTimeEditPanel.h"
+#include "editors/KelQalDateTimeSpinEdit.h"
 #include "inspectorlinks/KelInspLinks.h"
+#include "inspectorlinks/KelInspLinks_Calcs.h"
 #include "inspectorlinks/KelInspListLink.h"
 
 #include <QString>
@@ -289,6 +293,64 @@ private:
   uint16_t fMillisecond = 0;
   // The editor is null for the row's text, which the row keeps.
   bool fKeepsOrigValue = false;
+};
+
+class TKelInspYearSpinEditLink : public TKelInspBaseSpinEditLink {
+  Q_OBJECT
+public:
+  explicit TKelInspYearSpinEditLink(QObject *AOwner = nullptr)
+      : TKelInspBaseSpinEditLink(AOwner, eipSpinOutset) {}
+
+  int32_t YearCutOff() const { return fYearCutOff; }
+  void SetYearCutOff(int32_t Value) { fYearCutOff = Value; }
+  TKelYearSpinEdit *Edit() const { return static_cast<TKelYearSpinEdit *>(fEdit.data()); }
+
+  // The start text, then the year it reads as; an empty start text gives this year.
+  void SetOriginalValue() override;
+
+protected:
+  TKelBaseSpinEdit *CreateEditControl(QWidget *AOwner) override {
+    return new TKelYearSpinEdit(AOwner);
+  }
+  void CopySettings(TKelBaseSpinEdit *Edit) override;
+
+  int32_t fYearCutOff = 0;
+};
+
+// The row holds the month's short name; an empty row starts at this month.
+class TKelInspMonthSpinEditLink : public TKelInspSpinLink<TKelMonthSpinEdit> {
+  Q_OBJECT
+public:
+  explicit TKelInspMonthSpinEditLink(QObject *AOwner = nullptr)
+      : TKelInspSpinLink(AOwner, QSize(0, 0), eipSpinInset, false) {}
+
+  // Kept with the link.
+  int32_t Month() const { return fMonth; }
+  void SetMonth(int32_t Value) { fMonth = Value; }
+
+  // The start text read again as at the start.
+  void SetOriginalValue() override;
+
+protected:
+  void ReadRowText(const QString &Text) override;
+  QString RowText() const override { return fEdit->MonthShort(); }
+
+  int32_t fMonth = 0;
+};
+
+// The row's text is read as a weekday's short name (an empty row starts at today)
+// and gets the editor's text back.
+class TKelInspDOWSpinEditLink : public TKelInspSpinLink<TKelDOWSpinEdit> {
+  Q_OBJECT
+public:
+  explicit TKelInspDOWSpinEditLink(QObject *AOwner = nullptr)
+      : TKelInspSpinLink(AOwner, QSize(0, 0), eipSpinInset, false) {}
+
+  // A start text that was not empty is read again.
+  void SetOriginalValue() override;
+
+protected:
+  void ReadRowText(const QString &Text) override;
 };
 
 } // namespace kel
