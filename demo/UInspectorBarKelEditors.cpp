@@ -35,6 +35,12 @@ void TForm1::CreateComponents() {
   // Stored order: the inspector, the links in the order of the links table, the
   // controller.
   InspectorBar1 = new TInspectorBar(this);
+  kelSpinIntEditLink = new TKelInspIntSpinEditLink(this);
+  kelSpinFloatEditLink = new TKelInspFloatSpinEditLink(this);
+  kelSpinPosEditLink = new TKelInspPosSpinEditLink(this);
+  kelSpinYearEditLink = new TKelInspYearSpinEditLink(this);
+  kelSpinMonthEditLink = new TKelInspMonthSpinEditLink(this);
+  kelSpinDOWEditLink = new TKelInspDOWSpinEditLink(this);
   kelComboMonthEditLink = new TKelInspMonthComboBoxEditLink(this);
   kelComboDOWEditLink = new TKelInspDOWComboBoxEditLink(this);
   kelComboTZEditLink = new TKelInspTZComboBoxEditLink(this);
@@ -173,6 +179,39 @@ void TForm1::ReadKeptLook(TKelInspKeptLook *Link) {
 
 void TForm1::ReadLinkProperties() {
   //                                          LR     UD    HE     PN     Ret
+  // The spin rows leave Page Up/Down to their spin edits. Up/Down are wanted by all
+  // but the month spin, yet the controller's ArrowsAsTab is on, so in every spin
+  // row they move to the neighbouring row as in the other rows.
+  ReadLinkKeys(kelSpinIntEditLink, true, true, true, false, false);
+  kelSpinIntEditLink->SetNull(false);
+  kelSpinIntEditLink->SetHeight(0);
+  kelSpinIntEditLink->SetShowThousandSeparators(false);
+
+  ReadLinkKeys(kelSpinFloatEditLink, true, true, true, false, false);
+  kelSpinFloatEditLink->SetNull(false);
+  kelSpinFloatEditLink->SetHeight(0);
+  kelSpinFloatEditLink->SetDecimalPlaces(2);
+  kelSpinFloatEditLink->SetShowThousandSeparators(false);
+
+  ReadLinkKeys(kelSpinPosEditLink, true, true, true, false, false);
+  kelSpinPosEditLink->SetNull(false);
+  kelSpinPosEditLink->SetHeight(46);
+  kelSpinPosEditLink->SetShowThousandSeparators(false);
+
+  ReadLinkKeys(kelSpinYearEditLink, true, true, true, false, false);
+  kelSpinYearEditLink->SetNull(false);
+  kelSpinYearEditLink->SetHeight(0);
+  kelSpinYearEditLink->SetYearCutOff(0);
+
+  ReadLinkKeys(kelSpinMonthEditLink, true, false, true, false, false);
+  kelSpinMonthEditLink->SetNull(false);
+  kelSpinMonthEditLink->SetHeight(0);
+  kelSpinMonthEditLink->SetMonth(0);
+
+  ReadLinkKeys(kelSpinDOWEditLink, true, true, true, false, false);
+  kelSpinDOWEditLink->SetNull(false);
+  kelSpinDOWEditLink->SetHeight(0);
+
   ReadLinkKeys(kelComboMonthEditLink, false, true, false, false, true);
   kelComboMonthEditLink->SetDropDownCount(5);
   kelComboMonthEditLink->SetDropHeigth(100);
@@ -376,6 +415,13 @@ TInspectorItem *TForm1::AddRow(TInspectorPanel *Panel, const QString &Caption,
 
 void TForm1::ReadRows() {
   // Only rows whose link exists are listed, in the order the panels show them.
+  AddRow(SpinPanel, QStringLiteral("Int Spin"), kelSpinIntEditLink, QStringLiteral("0"), 48);
+  AddRow(SpinPanel, QStringLiteral("Float Spin"), kelSpinFloatEditLink, QStringLiteral("0.00"), 48);
+  AddRow(SpinPanel, QStringLiteral("Pos Spin"), kelSpinPosEditLink, QStringLiteral("0"), 48);
+  AddRow(SpinPanel, QStringLiteral("Year Spin"), kelSpinYearEditLink, QStringLiteral("1900"), 48);
+  AddRow(SpinPanel, QStringLiteral("Month Spin"), kelSpinMonthEditLink, QStringLiteral("jan"), 48);
+  AddRow(SpinPanel, QStringLiteral("DOW Spin"), kelSpinDOWEditLink, QStringLiteral("zo"), 48);
+
   AddRow(ComboPanel, QStringLiteral("Month Combo"), kelComboMonthEditLink,
          QStringLiteral("January"), 48);
   AddRow(ComboPanel, QStringLiteral("DOW Combo"), kelComboDOWEditLink, QStringLiteral("Monday"),

@@ -33,6 +33,12 @@ public:
 
   // Published fields, in their stored order.
   TInspectorBar *InspectorBar1 = nullptr;
+  TKelInspIntSpinEditLink *kelSpinIntEditLink = nullptr;
+  TKelInspFloatSpinEditLink *kelSpinFloatEditLink = nullptr;
+  TKelInspPosSpinEditLink *kelSpinPosEditLink = nullptr;
+  TKelInspYearSpinEditLink *kelSpinYearEditLink = nullptr;
+  TKelInspMonthSpinEditLink *kelSpinMonthEditLink = nullptr;
+  TKelInspDOWSpinEditLink *kelSpinDOWEditLink = nullptr;
   TKelInspMonthComboBoxEditLink *kelComboMonthEditLink = nullptr;
   TKelInspDOWComboBoxEditLink *kelComboDOWEditLink = nullptr;
   TKelInspTZComboBoxEditLink *kelComboTZEditLink = nullptr;
