@@ -64,11 +64,6 @@ void TKelSpeedBtn::mouseReleaseEvent(QMouseEvent *event) {
   MouseRelease(this, event);
 }
 
-void TKelSpeedBtn::mouseDoubleClickEvent(QMouseEvent *event) {
-  // A quick second press steps again, as a press does.
-  mousePressEvent(event);
-}
-
 void TKelSpeedBtn::paintEvent(QPaintEvent *) {
   QStylePainter painter(this);
   QStyleOptionToolButton option;

@@ -290,18 +290,106 @@ void TKelCustomBtnPanel::keyPressEvent(QKeyEvent *event) {
       this);
 }
 
-// ---- TKelTwoPartPanel -------------------------------------------------------------
+// ---- TKelPartsPanel ---------------------------------------------------------------
 
-TKelTwoPartPanel::TKelTwoPartPanel(QWidget *parent)
+TKelPartsPanel::TKelPartsPanel(QWidget *parent)
     : TKelCustomBtnPanel(parent), fMouseRelay(new TMouseRelay(fOtherMouse, this)) {
   fMouseRelay->Watch(this);
 }
 
+bool TKelPartsPanel::AllowKbdNull() const { return FirstPart()->AllowKbdNull(); }
+void TKelPartsPanel::SetAllowKbdNull(bool Value) {
+  ForParts([Value](TKelCustomEdit *e) { e->SetAllowKbdNull(Value); });
+}
+
+bool TKelPartsPanel::AutoSelect() const { return FirstPart()->AutoSelect(); }
+void TKelPartsPanel::SetAutoSelect(bool Value) {
+  ForParts([Value](TKelCustomEdit *e) { e->SetAutoSelect(Value); });
+}
+
+bool TKelPartsPanel::AutoSelectClick() const { return FirstPart()->AutoSelectClick(); }
+void TKelPartsPanel::SetAutoSelectClick(bool Value) {
+  ForParts([Value](TKelCustomEdit *e) { e->SetAutoSelectClick(Value); });
+}
+
+bool TKelPartsPanel::BlankWhenNull() const { return FirstPart()->BlankWhenNull(); }
+void TKelPartsPanel::SetBlankWhenNull(bool Value) {
+  ForParts([Value](TKelCustomEdit *e) { e->SetBlankWhenNull(Value); });
+}
+
+bool TKelPartsPanel::BlankWhenZero() const { return FirstPart()->BlankWhenZero(); }
+void TKelPartsPanel::SetBlankWhenZero(bool Value) {
+  ForParts([Value](TKelCustomEdit *e) { e->SetBlankWhenZero(Value); });
+}
+
+bool TKelPartsPanel::BlankIsNull() const { return FirstPart()->BlankIsNull(); }
+void TKelPartsPanel::SetBlankIsNull(bool Value) {
+  ForParts([Value](TKelCustomEdit *e) { e->SetBlankIsNull(Value); });
+}
+
+QString TKelPartsPanel::NullStr() const { return FirstPart()->NullStr(); }
+void TKelPartsPanel::SetNullStr(const QString &Value) {
+  ForParts([&Value](TKelCustomEdit *e) { e->SetNullStr(Value); });
+}
+
+const TKelSpecialColorEvent &TKelPartsPanel::OnSpecialColor() const {
+  return FirstPart()->OnSpecialColor();
+}
+void TKelPartsPanel::SetOnSpecialColor(const TKelSpecialColorEvent &Value) {
+  ForParts([&Value](TKelCustomEdit *e) { e->SetOnSpecialColor(Value); });
+}
+
+const TKeyEvent &TKelPartsPanel::OnKeyUp() const { return FirstPart()->OnKeyUp(); }
+void TKelPartsPanel::SetOnKeyUp(const TKeyEvent &Value) {
+  ForParts([&Value](TKelCustomEdit *e) { e->SetOnKeyUp(Value); });
+}
+
+void TKelPartsPanel::RelayMouse(QWidget *Child) {
+  Child->setAttribute(Qt::WA_NoMousePropagation);
+  fMouseRelay->Watch(Child);
+}
+
+const TMouseNotifyEvent &TKelPartsPanel::OnClick() const { return FirstPart()->OnClick(); }
+void TKelPartsPanel::SetOnClick(const TMouseNotifyEvent &Value) {
+  ForParts([&Value](TKelCustomEdit *e) { e->SetOnClick(Value); });
+  fOtherMouse.SetOnClick(Value);
+}
+
+const TMouseNotifyEvent &TKelPartsPanel::OnDblClick() const { return FirstPart()->OnDblClick(); }
+void TKelPartsPanel::SetOnDblClick(const TMouseNotifyEvent &Value) {
+  ForParts([&Value](TKelCustomEdit *e) { e->SetOnDblClick(Value); });
+  fOtherMouse.SetOnDblClick(Value);
+}
+
+const TMouseEvent &TKelPartsPanel::OnMouseDown() const { return FirstPart()->OnMouseDown(); }
+void TKelPartsPanel::SetOnMouseDown(const TMouseEvent &Value) {
+  ForParts([&Value](TKelCustomEdit *e) { e->SetOnMouseDown(Value); });
+  fOtherMouse.SetOnMouseDown(Value);
+}
+
+const TMouseMoveEvent &TKelPartsPanel::OnMouseMove() const { return FirstPart()->OnMouseMove(); }
+void TKelPartsPanel::SetOnMouseMove(const TMouseMoveEvent &Value) {
+  ForParts([&Value](TKelCustomEdit *e) { e->SetOnMouseMove(Value); });
+  fOtherMouse.SetOnMouseMove(Value);
+}
+
+const TMouseEvent &TKelPartsPanel::OnMouseUp() const { return FirstPart()->OnMouseUp(); }
+void TKelPartsPanel::SetOnMouseUp(const TMouseEvent &Value) {
+  ForParts([&Value](TKelCustomEdit *e) { e->SetOnMouseUp(Value); });
+  fOtherMouse.SetOnMouseUp(Value);
+}
+
+// ---- TKelTwoPartPanel -------------------------------------------------------------
+
+TKelTwoPartPanel::TKelTwoPartPanel(QWidget *parent) : TKelPartsPanel(parent) {}
+
 void TKelTwoPartPanel::SetParts(TKelCustomEdit *First, TKelCustomEdit *Second) {
   fFirst = First;
   fSecond = Second;
+  AddPart(First);
+  AddPart(Second);
   int element = 0;
-  ForBoth([this, &element](TKelCustomEdit *e) {
+  ForParts([this, &element](TKelCustomEdit *e) {
     e->SetAlignment(fAlignment);
     e->SetOnChange([this, element](QObject *) {
       if (fOnChange) fOnChange(this, element);
@@ -318,7 +406,7 @@ void TKelTwoPartPanel::SetParts(TKelCustomEdit *First, TKelCustomEdit *Second) {
 // The parts outlive the panel's own fields for a moment: they must not call back.
 TKelTwoPartPanel::~TKelTwoPartPanel() {
   if (!fFirst) return;
-  ForBoth([](TKelCustomEdit *e) {
+  ForParts([](TKelCustomEdit *e) {
     e->SetOnChange({});
     e->SetOnNull({});
     e->SetOnNullChange({});
@@ -335,7 +423,7 @@ bool TKelTwoPartPanel::Focused() const { return fFirst->hasFocus() || fSecond->h
 
 void TKelTwoPartPanel::SetNull(bool Value) {
   fSettingNull = true;
-  ForBoth([Value](TKelCustomEdit *e) { e->SetNull(Value); });
+  ForParts([Value](TKelCustomEdit *e) { e->SetNull(Value); });
   fSettingNull = false;
   if (fNull != Value) {
     fNull = Value;
@@ -359,130 +447,48 @@ void TKelTwoPartPanel::EditColorSetChange(QObject *Sender) {
 void TKelTwoPartPanel::SetAlignment(TAlignment Value) {
   if (fAlignment == Value) return;
   fAlignment = Value;
-  ForBoth([Value](TKelCustomEdit *e) { e->SetAlignment(Value); });
+  ForParts([Value](TKelCustomEdit *e) { e->SetAlignment(Value); });
 }
 
 void TKelTwoPartPanel::SetReadOnly(bool Value) {
   if (fReadOnly == Value) return;
   fReadOnly = Value;
-  ForBoth([Value](TKelCustomEdit *e) { e->SetReadOnly(Value); });
+  ForParts([Value](TKelCustomEdit *e) { e->SetReadOnly(Value); });
 }
 
 void TKelTwoPartPanel::SetTabStop(bool Value) {
   if (fTabStop == Value) return;
   fTabStop = Value;
-  ForBoth([Value](TKelCustomEdit *e) { e->SetTabStop(Value); });
+  ForParts([Value](TKelCustomEdit *e) { e->SetTabStop(Value); });
 }
 
 void TKelTwoPartPanel::SetAutoSize(bool Value) {
   if (fAutoSize == Value) return;
   fAutoSize = Value;
-  ForBoth([Value](TKelCustomEdit *e) { e->SetAutoSize(Value); });
+  ForParts([Value](TKelCustomEdit *e) { e->SetAutoSize(Value); });
   if (Value) FontChanged();
 }
 
-bool TKelTwoPartPanel::AllowKbdNull() const { return fFirst->AllowKbdNull(); }
-void TKelTwoPartPanel::SetAllowKbdNull(bool Value) {
-  ForBoth([Value](TKelCustomEdit *e) { e->SetAllowKbdNull(Value); });
-}
-
-bool TKelTwoPartPanel::AutoSelect() const { return fFirst->AutoSelect(); }
-void TKelTwoPartPanel::SetAutoSelect(bool Value) {
-  ForBoth([Value](TKelCustomEdit *e) { e->SetAutoSelect(Value); });
-}
-
-bool TKelTwoPartPanel::AutoSelectClick() const { return fFirst->AutoSelectClick(); }
-void TKelTwoPartPanel::SetAutoSelectClick(bool Value) {
-  ForBoth([Value](TKelCustomEdit *e) { e->SetAutoSelectClick(Value); });
-}
-
-bool TKelTwoPartPanel::BlankWhenNull() const { return fFirst->BlankWhenNull(); }
-void TKelTwoPartPanel::SetBlankWhenNull(bool Value) {
-  ForBoth([Value](TKelCustomEdit *e) { e->SetBlankWhenNull(Value); });
-}
-
-bool TKelTwoPartPanel::BlankWhenZero() const { return fFirst->BlankWhenZero(); }
-void TKelTwoPartPanel::SetBlankWhenZero(bool Value) {
-  ForBoth([Value](TKelCustomEdit *e) { e->SetBlankWhenZero(Value); });
-}
-
-bool TKelTwoPartPanel::BlankIsNull() const { return fFirst->BlankIsNull(); }
-void TKelTwoPartPanel::SetBlankIsNull(bool Value) {
-  ForBoth([Value](TKelCustomEdit *e) { e->SetBlankIsNull(Value); });
-}
-
-QString TKelTwoPartPanel::NullStr() const { return fFirst->NullStr(); }
-void TKelTwoPartPanel::SetNullStr(const QString &Value) {
-  ForBoth([&Value](TKelCustomEdit *e) { e->SetNullStr(Value); });
-}
-
 void TKelTwoPartPanel::SetColorSet(const TKelEditColorSet *Value) {
-  ForBoth([Value](TKelCustomEdit *e) { e->SetColorSet(Value); });
-}
-
-const TKelSpecialColorEvent &TKelTwoPartPanel::OnSpecialColor() const {
-  return fFirst->OnSpecialColor();
-}
-void TKelTwoPartPanel::SetOnSpecialColor(const TKelSpecialColorEvent &Value) {
-  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnSpecialColor(Value); });
+  ForParts([Value](TKelCustomEdit *e) { e->SetColorSet(Value); });
 }
 
 const TKeyEvent &TKelTwoPartPanel::OnKeyDown() const { return fFirst->OnKeyDown(); }
 void TKelTwoPartPanel::SetOnKeyDown(const TKeyEvent &Value) {
-  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnKeyDown(Value); });
+  ForParts([&Value](TKelCustomEdit *e) { e->SetOnKeyDown(Value); });
 }
 
 const TKeyPressEvent &TKelTwoPartPanel::OnKeyPress() const { return fFirst->OnKeyPress(); }
 void TKelTwoPartPanel::SetOnKeyPress(const TKeyPressEvent &Value) {
-  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnKeyPress(Value); });
-}
-
-const TKeyEvent &TKelTwoPartPanel::OnKeyUp() const { return fFirst->OnKeyUp(); }
-void TKelTwoPartPanel::SetOnKeyUp(const TKeyEvent &Value) {
-  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnKeyUp(Value); });
-}
-
-void TKelTwoPartPanel::RelayMouse(QWidget *Child) {
-  Child->setAttribute(Qt::WA_NoMousePropagation);
-  fMouseRelay->Watch(Child);
-}
-
-const TMouseNotifyEvent &TKelTwoPartPanel::OnClick() const { return fFirst->OnClick(); }
-void TKelTwoPartPanel::SetOnClick(const TMouseNotifyEvent &Value) {
-  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnClick(Value); });
-  fOtherMouse.SetOnClick(Value);
-}
-
-const TMouseNotifyEvent &TKelTwoPartPanel::OnDblClick() const { return fFirst->OnDblClick(); }
-void TKelTwoPartPanel::SetOnDblClick(const TMouseNotifyEvent &Value) {
-  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnDblClick(Value); });
-  fOtherMouse.SetOnDblClick(Value);
-}
-
-const TMouseEvent &TKelTwoPartPanel::OnMouseDown() const { return fFirst->OnMouseDown(); }
-void TKelTwoPartPanel::SetOnMouseDown(const TMouseEvent &Value) {
-  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnMouseDown(Value); });
-  fOtherMouse.SetOnMouseDown(Value);
-}
-
-const TMouseMoveEvent &TKelTwoPartPanel::OnMouseMove() const { return fFirst->OnMouseMove(); }
-void TKelTwoPartPanel::SetOnMouseMove(const TMouseMoveEvent &Value) {
-  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnMouseMove(Value); });
-  fOtherMouse.SetOnMouseMove(Value);
-}
-
-const TMouseEvent &TKelTwoPartPanel::OnMouseUp() const { return fFirst->OnMouseUp(); }
-void TKelTwoPartPanel::SetOnMouseUp(const TMouseEvent &Value) {
-  ForBoth([&Value](TKelCustomEdit *e) { e->SetOnMouseUp(Value); });
-  fOtherMouse.SetOnMouseUp(Value);
+  ForParts([&Value](TKelCustomEdit *e) { e->SetOnKeyPress(Value); });
 }
 
 void TKelTwoPartPanel::Clear() {
-  ForBoth([](TKelCustomEdit *e) { e->Clear(); });
+  ForParts([](TKelCustomEdit *e) { e->Clear(); });
 }
 
 void TKelTwoPartPanel::Redraw() {
-  ForBoth([](TKelCustomEdit *e) { e->Redraw(); });
+  ForParts([](TKelCustomEdit *e) { e->Redraw(); });
 }
 
 } // namespace kel

@@ -11,6 +11,9 @@
 //                       relayed with the panel as sender, and the editor interface
 //                       (Text, selection, Modified, clipboard, undo) that reaches
 //                       the editor InnerEdit() names.
+//   TKelPartsPanel      its editors (its parts) share the editor settings, read from
+//                       the first part and written to all, and the mouse events of
+//                       the parts, the panel and the children that show the value
 //   TKelTwoPartPanel    a value in two editors that look and behave as one (the
 //                       fraction and complex edits): settings read from the first
 //                       part and written to both, the first part's colour set
@@ -189,7 +192,63 @@ private:
   QMetaObject::Connection fUICtrlFreed;
 };
 
-class TKelTwoPartPanel : public TKelCustomBtnPanel {
+class TKelPartsPanel : public TKelCustomBtnPanel {
+  Q_OBJECT
+public:
+  // Read from the first part, written to all.
+  bool AllowKbdNull() const;
+  void SetAllowKbdNull(bool Value);
+  bool AutoSelect() const;
+  void SetAutoSelect(bool Value);
+  bool AutoSelectClick() const;
+  void SetAutoSelectClick(bool Value);
+  bool BlankWhenNull() const;
+  void SetBlankWhenNull(bool Value);
+  bool BlankWhenZero() const;
+  void SetBlankWhenZero(bool Value);
+  bool BlankIsNull() const;
+  void SetBlankIsNull(bool Value);
+  QString NullStr() const;
+  void SetNullStr(const QString &Value);
+  const TKelSpecialColorEvent &OnSpecialColor() const;
+  void SetOnSpecialColor(const TKelSpecialColorEvent &Value);
+  const TKeyEvent &OnKeyUp() const;
+  void SetOnKeyUp(const TKeyEvent &Value);
+  // The mouse events: read from the first part, written to every part, to the
+  // panel's other children that show the value (labels, a line) and to the panel
+  // itself; the sender is the control the mouse is over.
+  const TMouseNotifyEvent &OnClick() const;
+  void SetOnClick(const TMouseNotifyEvent &Value);
+  const TMouseNotifyEvent &OnDblClick() const;
+  void SetOnDblClick(const TMouseNotifyEvent &Value);
+  const TMouseEvent &OnMouseDown() const;
+  void SetOnMouseDown(const TMouseEvent &Value);
+  const TMouseMoveEvent &OnMouseMove() const;
+  void SetOnMouseMove(const TMouseMoveEvent &Value);
+  const TMouseEvent &OnMouseUp() const;
+  void SetOnMouseUp(const TMouseEvent &Value);
+
+protected:
+  explicit TKelPartsPanel(QWidget *parent = nullptr);
+  // The descendant's constructor adds its parts, in tab order.
+  void AddPart(TKelCustomEdit *Part) { fParts.append(Part); }
+  TKelCustomEdit *FirstPart() const { return fParts.front(); }
+  template <typename Set> void ForParts(Set set) {
+    for (TKelCustomEdit *part : fParts)
+      set(part);
+  }
+  // A child other than the parts that reports the panel's mouse events (and does
+  // not hand them on to the panel as well).
+  void RelayMouse(QWidget *Child);
+
+private:
+  QList<TKelCustomEdit *> fParts;
+  // The mouse events of the panel and its children other than the parts.
+  TMouseEvents fOtherMouse;
+  TMouseRelay *fMouseRelay;
+};
+
+class TKelTwoPartPanel : public TKelPartsPanel {
   Q_OBJECT
   KEL_DESIGNABLE(QString, NullStr)
   KEL_DESIGNABLE(bool, BlankWhenNull)
@@ -218,45 +277,13 @@ public:
   void SetStoreValue(bool Value) { fStoreValue = Value; }
   bool ValueStored() const { return fStoreValue; }
 
-  // Read from the first part, written to both.
-  bool AllowKbdNull() const;
-  void SetAllowKbdNull(bool Value);
-  bool AutoSelect() const;
-  void SetAutoSelect(bool Value);
-  bool AutoSelectClick() const;
-  void SetAutoSelectClick(bool Value);
-  bool BlankWhenNull() const;
-  void SetBlankWhenNull(bool Value);
-  bool BlankWhenZero() const;
-  void SetBlankWhenZero(bool Value);
-  bool BlankIsNull() const;
-  void SetBlankIsNull(bool Value);
-  QString NullStr() const;
-  void SetNullStr(const QString &Value);
   // Assigned into each part's own colour set.
   void SetColorSet(const TKelEditColorSet *Value) override;
-  const TKelSpecialColorEvent &OnSpecialColor() const;
-  void SetOnSpecialColor(const TKelSpecialColorEvent &Value);
   // An inspector link hooks its key handling here: it reaches both parts.
   const TKeyEvent &OnKeyDown() const;
   void SetOnKeyDown(const TKeyEvent &Value);
   const TKeyPressEvent &OnKeyPress() const;
   void SetOnKeyPress(const TKeyPressEvent &Value);
-  const TKeyEvent &OnKeyUp() const;
-  void SetOnKeyUp(const TKeyEvent &Value);
-  // The mouse events: read from the first part, written to both parts, to the
-  // panel's other children that show the value (labels, a line) and to the panel
-  // itself; the sender is the control the mouse is over.
-  const TMouseNotifyEvent &OnClick() const;
-  void SetOnClick(const TMouseNotifyEvent &Value);
-  const TMouseNotifyEvent &OnDblClick() const;
-  void SetOnDblClick(const TMouseNotifyEvent &Value);
-  const TMouseEvent &OnMouseDown() const;
-  void SetOnMouseDown(const TMouseEvent &Value);
-  const TMouseMoveEvent &OnMouseMove() const;
-  void SetOnMouseMove(const TMouseMoveEvent &Value);
-  const TMouseEvent &OnMouseUp() const;
-  void SetOnMouseUp(const TMouseEvent &Value);
 
   // A text change of a part: ElementNo 0 for the first, 1 for the second.
   const TKelChangeEvent &OnChange() const { return fOnChange; }
@@ -277,9 +304,6 @@ protected:
   // The descendant's constructor makes its two parts, in tab order, and hooks
   // them here.
   void SetParts(TKelCustomEdit *First, TKelCustomEdit *Second);
-  // A child other than the parts that reports the panel's mouse events (and does
-  // not hand them on to the panel as well).
-  void RelayMouse(QWidget *Child);
   // Sets the panel's null state from its parts' and reports a change.
   virtual void SyncNullState();
   // The part with the focus, else the first.
@@ -287,10 +311,6 @@ protected:
   // The second part takes the first part's colour set.
   void EditColorSetChange(QObject *Sender) override;
   void EditNullChange(QObject *Sender) override { SyncNullState(); }
-  template <typename Set> void ForBoth(Set set) {
-    set(fFirst);
-    set(fSecond);
-  }
 
   TAlignment fAlignment = taRightJustify;
   bool fNull = false;
@@ -302,9 +322,6 @@ protected:
 private:
   TKelCustomEdit *fFirst = nullptr;
   TKelCustomEdit *fSecond = nullptr;
-  // The mouse events of the panel and its children other than the parts.
-  TMouseEvents fOtherMouse;
-  TMouseRelay *fMouseRelay;
   TKelChangeEvent fOnChange;
   TNotifyEvent fOnNull;
   // SetNull sets the parts one by one; the state between them is no change.

@@ -11,11 +11,32 @@
 
 namespace kel {
 
+namespace {
+
+// The editor's value within Min..Max: a value outside is replaced, in the editor
+// too, by the nearest bound.
+template <typename T, typename Edit>
+T ReadWithin(Edit *E, T (Edit::*Get)(), void (Edit::*Set)(T), T Min, T Max) {
+  const T value = (E->*Get)();
+  const T within = std::max(std::min(value, Max), Min);
+  if (within != value) (E->*Set)(within);
+  return within;
+}
+
+// Value clamped to Max, then to Min, written only when the editor shows another.
+template <typename T, typename Edit>
+void WriteWithin(Edit *E, T (Edit::*Get)(), void (Edit::*Set)(T), T Value, T Min, T Max) {
+  Value = std::max(std::min(Value, Max), Min);
+  if (Value != (E->*Get)()) (E->*Set)(Value);
+}
+
+} // namespace
+
 // ---- TKelCustomSpinEdit -----------------------------------------------------------
 
 TKelCustomSpinEdit::TKelCustomSpinEdit(QWidget *parent, int EditWidth, int Width)
-    : TKelCustomBtnPanel(parent), UpBtn(new TKelSpeedBtn(this)), DownBtn(new TKelSpeedBtn(this)),
-      fInitialWidth(Width), fMouseRelay(new TMouseRelay(fPanelMouse, this)) {
+    : TKelPartsPanel(parent), UpBtn(new TKelSpeedBtn(this)), DownBtn(new TKelSpeedBtn(this)),
+      fInitialWidth(Width) {
   UpBtn->setGeometry(EditWidth, 0, 16, 11);
   UpBtn->SetGlyph(ebgUp);
   DownBtn->setGeometry(EditWidth, 11, 16, 10);
@@ -28,13 +49,13 @@ TKelCustomSpinEdit::TKelCustomSpinEdit(QWidget *parent, int EditWidth, int Width
           [this] { CallGuarded([this] { UpBtnClick(UpBtn); }, this); });
   connect(DownBtn, &QAbstractButton::clicked, this,
           [this] { CallGuarded([this] { DownBtnClick(DownBtn); }, this); });
-  fMouseRelay->Watch(this);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   resize(Width, 21);
 }
 
 void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
   fEdit = Edit;
+  AddPart(Edit);
   Edit->setParent(this);
   Edit->setGeometry(0, 0, UpBtn->x(), 21);
   Edit->SetAlignment(fAlignment);
@@ -95,7 +116,7 @@ void TKelCustomSpinEdit::Relayout() {
 }
 
 void TKelCustomSpinEdit::resizeEvent(QResizeEvent *event) {
-  TKelCustomBtnPanel::resizeEvent(event);
+  TKelPartsPanel::resizeEvent(event);
   Relayout();
 }
 
@@ -140,20 +161,6 @@ void TKelCustomSpinEdit::SetEnabled(bool Value) {
   update();
 }
 
-bool TKelCustomSpinEdit::AllowKbdNull() const { return fEdit->AllowKbdNull(); }
-void TKelCustomSpinEdit::SetAllowKbdNull(bool Value) { fEdit->SetAllowKbdNull(Value); }
-bool TKelCustomSpinEdit::AutoSelect() const { return fEdit->AutoSelect(); }
-void TKelCustomSpinEdit::SetAutoSelect(bool Value) { fEdit->SetAutoSelect(Value); }
-bool TKelCustomSpinEdit::AutoSelectClick() const { return fEdit->AutoSelectClick(); }
-void TKelCustomSpinEdit::SetAutoSelectClick(bool Value) { fEdit->SetAutoSelectClick(Value); }
-bool TKelCustomSpinEdit::BlankWhenNull() const { return fEdit->BlankWhenNull(); }
-void TKelCustomSpinEdit::SetBlankWhenNull(bool Value) { fEdit->SetBlankWhenNull(Value); }
-bool TKelCustomSpinEdit::BlankWhenZero() const { return fEdit->BlankWhenZero(); }
-void TKelCustomSpinEdit::SetBlankWhenZero(bool Value) { fEdit->SetBlankWhenZero(Value); }
-bool TKelCustomSpinEdit::BlankIsNull() const { return fEdit->BlankIsNull(); }
-void TKelCustomSpinEdit::SetBlankIsNull(bool Value) { fEdit->SetBlankIsNull(Value); }
-QString TKelCustomSpinEdit::NullStr() const { return fEdit->NullStr(); }
-void TKelCustomSpinEdit::SetNullStr(const QString &Value) { fEdit->SetNullStr(Value); }
 int TKelCustomSpinEdit::MaxLength() const { return fEdit->MaxLength(); }
 void TKelCustomSpinEdit::SetMaxLength(int Value) { fEdit->SetMaxLength(Value); }
 
@@ -161,41 +168,10 @@ bool TKelCustomSpinEdit::IsClear() const { return fEdit->IsClear(); }
 void TKelCustomSpinEdit::SelectNone() { fEdit->SelectNone(); }
 bool TKelCustomSpinEdit::Focused() const { return fEdit->hasFocus(); }
 
-const TKeyEvent &TKelCustomSpinEdit::OnKeyUp() const { return fEdit->OnKeyUp(); }
-void TKelCustomSpinEdit::SetOnKeyUp(TKeyEvent Value) { fEdit->SetOnKeyUp(std::move(Value)); }
-const TKelSpecialColorEvent &TKelCustomSpinEdit::OnSpecialColor() const {
-  return fEdit->OnSpecialColor();
-}
-void TKelCustomSpinEdit::SetOnSpecialColor(TKelSpecialColorEvent Value) {
-  fEdit->SetOnSpecialColor(std::move(Value));
-}
-
-const TMouseNotifyEvent &TKelCustomSpinEdit::OnClick() const { return fEdit->OnClick(); }
-void TKelCustomSpinEdit::SetOnClick(const TMouseNotifyEvent &Value) {
-  fEdit->SetOnClick(Value);
-  fPanelMouse.SetOnClick(Value);
-}
-const TMouseNotifyEvent &TKelCustomSpinEdit::OnDblClick() const { return fEdit->OnDblClick(); }
-void TKelCustomSpinEdit::SetOnDblClick(const TMouseNotifyEvent &Value) {
-  fEdit->SetOnDblClick(Value);
-  fPanelMouse.SetOnDblClick(Value);
-}
-const TMouseEvent &TKelCustomSpinEdit::OnMouseDown() const { return fEdit->OnMouseDown(); }
-void TKelCustomSpinEdit::SetOnMouseDown(const TMouseEvent &Value) {
-  fEdit->SetOnMouseDown(Value);
-  fPanelMouse.SetOnMouseDown(Value);
-}
-const TMouseMoveEvent &TKelCustomSpinEdit::OnMouseMove() const { return fEdit->OnMouseMove(); }
 void TKelCustomSpinEdit::SetOnMouseMove(const TMouseMoveEvent &Value) {
-  fEdit->SetOnMouseMove(Value);
+  TKelPartsPanel::SetOnMouseMove(Value);
   UpBtn->SetOnMouseMove(Value);
   DownBtn->SetOnMouseMove(Value);
-  fPanelMouse.SetOnMouseMove(Value);
-}
-const TMouseEvent &TKelCustomSpinEdit::OnMouseUp() const { return fEdit->OnMouseUp(); }
-void TKelCustomSpinEdit::SetOnMouseUp(const TMouseEvent &Value) {
-  fEdit->SetOnMouseUp(Value);
-  fPanelMouse.SetOnMouseUp(Value);
 }
 
 // ---- look
@@ -211,23 +187,23 @@ void TKelCustomSpinEdit::Redraw() {
 }
 
 void TKelCustomSpinEdit::SetUICtrl(TKelUICtrl *Value) {
-  TKelCustomBtnPanel::SetUICtrl(Value);
+  TKelPartsPanel::SetUICtrl(Value);
   Redraw();
 }
 
 void TKelCustomSpinEdit::SetUIUsage(TKelUIUsageTypes Value) {
-  TKelCustomBtnPanel::SetUIUsage(Value);
+  TKelPartsPanel::SetUIUsage(Value);
   Redraw();
 }
 
 void TKelCustomSpinEdit::EditColorSetChange(QObject *Sender) {
-  TKelCustomBtnPanel::EditColorSetChange(Sender);
+  TKelPartsPanel::EditColorSetChange(Sender);
   Redraw();
 }
 
 void TKelCustomSpinEdit::EditNullChange(QObject *Sender) {
   fNull = fEdit->Null();
-  TKelCustomBtnPanel::EditNullChange(Sender);
+  TKelPartsPanel::EditNullChange(Sender);
 }
 
 // ---- stepping
@@ -282,13 +258,16 @@ void TKelCustomSpinEdit::keyPressEvent(QKeyEvent *event) {
     break;
   default: break;
   }
-  TKelCustomBtnPanel::keyPressEvent(event);
+  TKelPartsPanel::keyPressEvent(event);
 }
 
 // The wheel steps only the spin edit being typed in; over any other the wheel
 // scrolls what lies beneath, so that scrolling a form never changes a value.
 void TKelCustomSpinEdit::wheelEvent(QWheelEvent *event) {
-  if (!fEdit || !fEdit->hasFocus() || fReadOnly) return event->ignore();
+  if (!fEdit || !fEdit->hasFocus() || fReadOnly) {
+    fWheelDelta = 0;
+    return event->ignore();
+  }
   event->accept();
   fWheelDelta += event->angleDelta().y();
   CallGuarded(
@@ -306,7 +285,7 @@ void TKelCustomSpinEdit::wheelEvent(QWheelEvent *event) {
 void TKelCustomSpinEdit::ValueEditExit() { LeaveValue(); }
 
 bool TKelCustomSpinEdit::EndEntry() {
-  if (!TKelCustomBtnPanel::EndEntry()) return false;
+  if (!TKelPartsPanel::EndEntry()) return false;
   LeaveValue();
   return true;
 }
@@ -316,7 +295,7 @@ bool TKelCustomSpinEdit::eventFilter(QObject *Watched, QEvent *Event) {
     if (Event->type() == QEvent::FocusIn && fArrows) SwitchArrowsOff();
     else if (Event->type() == QEvent::FocusOut) RestoreArrows();
   }
-  return TKelCustomBtnPanel::eventFilter(Watched, Event);
+  return TKelPartsPanel::eventFilter(Watched, Event);
 }
 
 void TKelCustomSpinEdit::SwitchArrowsOff() {
@@ -342,21 +321,13 @@ TKelWholeSpinEdit::TKelWholeSpinEdit(QWidget *parent, TKelPosEdit *Edit, int64_t
 }
 
 int64_t TKelWholeSpinEdit::GetValue64() {
-  const int64_t value = fWholeEdit->AsInt64();
-  if (value < fMin) {
-    fWholeEdit->SetAsInt64(fMin);
-    return fMin;
-  }
-  if (value > fMax) {
-    fWholeEdit->SetAsInt64(fMax);
-    return fMax;
-  }
-  return value;
+  return ReadWithin<int64_t, TKelPosEdit>(fWholeEdit, &TKelPosEdit::AsInt64, &TKelPosEdit::SetAsInt64,
+                                          fMin, fMax);
 }
 
 void TKelWholeSpinEdit::SetValue64(int64_t Value) {
-  Value = std::max(std::min(Value, fMax), fMin);
-  if (Value != fWholeEdit->AsInt64()) fWholeEdit->SetAsInt64(Value);
+  WriteWithin<int64_t, TKelPosEdit>(fWholeEdit, &TKelPosEdit::AsInt64, &TKelPosEdit::SetAsInt64,
+                                    Value, fMin, fMax);
 }
 
 void TKelWholeSpinEdit::SetMax64(int64_t Value) {
@@ -403,21 +374,13 @@ TKelFloatSpinEdit::TKelFloatSpinEdit(QWidget *parent)
 }
 
 Extended TKelFloatSpinEdit::GetValue() {
-  const Extended value = ValueEdit->AsFloat();
-  if (value < fMin) {
-    ValueEdit->SetAsFloat(fMin);
-    return fMin;
-  }
-  if (value > fMax) {
-    ValueEdit->SetAsFloat(fMax);
-    return fMax;
-  }
-  return value;
+  return ReadWithin<Extended, TKelBaseNumericEdit>(ValueEdit, &TKelPosFloatEdit::AsFloat,
+                                                   &TKelPosFloatEdit::SetAsFloat, fMin, fMax);
 }
 
 void TKelFloatSpinEdit::SetValue(Extended Value) {
-  Value = std::max(std::min(Value, fMax), fMin);
-  if (Value != ValueEdit->AsFloat()) ValueEdit->SetAsFloat(Value);
+  WriteWithin<Extended, TKelBaseNumericEdit>(ValueEdit, &TKelPosFloatEdit::AsFloat,
+                                             &TKelPosFloatEdit::SetAsFloat, Value, fMin, fMax);
 }
 
 void TKelFloatSpinEdit::SetMax(Extended Value) {

@@ -39,7 +39,7 @@ template <typename T> T SteppedValue(T V, T Step, T Min, T Max, bool Wrap, bool 
   return Wrap && V == Min ? Max : Min;
 }
 
-class TKelCustomSpinEdit : public TKelCustomBtnPanel {
+class TKelCustomSpinEdit : public TKelPartsPanel {
   Q_OBJECT
 public:
   ~TKelCustomSpinEdit() override;
@@ -83,21 +83,8 @@ public:
   bool Enabled() const { return UpBtn->isEnabled(); }
   void SetEnabled(bool Value);
 
-  // The editor's own settings.
-  bool AllowKbdNull() const;
-  void SetAllowKbdNull(bool Value);
-  bool AutoSelect() const;
-  void SetAutoSelect(bool Value);
-  bool AutoSelectClick() const;
-  void SetAutoSelectClick(bool Value);
-  bool BlankWhenNull() const;
-  void SetBlankWhenNull(bool Value);
-  bool BlankWhenZero() const;
-  void SetBlankWhenZero(bool Value);
-  bool BlankIsNull() const;
-  void SetBlankIsNull(bool Value);
-  QString NullStr() const;
-  void SetNullStr(const QString &Value);
+  // The editor's own (the null and blank rules, NullStr, AutoSelect, OnKeyUp,
+  // OnSpecialColor and the mouse events are the parts panel's).
   int MaxLength() const;
   void SetMaxLength(int Value);
   QString AsString() const { return Text(); }
@@ -139,21 +126,8 @@ public:
   // A character typed into the editor, before EditorEnabled is applied.
   const TKeyPressEvent &OnKeyPress() const { return fOnKeyPress; }
   void SetOnKeyPress(TKeyPressEvent Value) { fOnKeyPress = std::move(Value); }
-  const TKeyEvent &OnKeyUp() const;
-  void SetOnKeyUp(TKeyEvent Value);
-  const TKelSpecialColorEvent &OnSpecialColor() const;
-  void SetOnSpecialColor(TKelSpecialColorEvent Value);
-  // Mouse events of the editor and of the panel; OnMouseMove of the buttons too.
-  const TMouseNotifyEvent &OnClick() const;
-  void SetOnClick(const TMouseNotifyEvent &Value);
-  const TMouseNotifyEvent &OnDblClick() const;
-  void SetOnDblClick(const TMouseNotifyEvent &Value);
-  const TMouseEvent &OnMouseDown() const;
-  void SetOnMouseDown(const TMouseEvent &Value);
-  const TMouseMoveEvent &OnMouseMove() const;
+  // The editor's and the panel's, and the buttons' too.
   void SetOnMouseMove(const TMouseMoveEvent &Value);
-  const TMouseEvent &OnMouseUp() const;
-  void SetOnMouseUp(const TMouseEvent &Value);
 
   // The step sequences of the buttons (Sender: the button): nothing while
   // read-only; OnUpClick, the step, OnAfterUpClick.
@@ -213,8 +187,6 @@ private:
   const int fInitialWidth;
   bool fArrowsSwitched = false;
   int fWheelDelta = 0;
-  TMouseEvents fPanelMouse;
-  TMouseRelay *fMouseRelay;
   TNotifyEvent fOnChange;
   TNotifyEvent fOnUpClick;
   TNotifyEvent fOnDownClick;
