@@ -57,15 +57,12 @@ void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
   fEdit = Edit;
   AddPart(Edit);
   Edit->setParent(this);
-  Edit->setGeometry(0, 0, UpBtn->x(), 21);
   Edit->SetAlignment(fAlignment);
-  // The editor comes first in the focus chain: the panel hands the focus to it.
-  Edit->stackUnder(UpBtn);
   RelayEditEvents(Edit);
   Edit->SetOnChange([this](QObject *) {
     if (fOnChange) fOnChange(this);
   });
-  Edit->SetOnExit([this](QObject *) { ValueEditExit(); });
+  Edit->SetOnExit([this](QObject *) { LeaveValue(); });
   Edit->SetOnKeyDown(
       [this](QObject *Sender, uint16_t &Key, TShiftState Shift) { ValueEditKeyDown(Sender, Key, Shift); });
   Edit->SetOnKeyPress([this](QObject *Sender, QChar &Key) { ValueEditKeyPress(Sender, Key); });
@@ -281,8 +278,6 @@ void TKelCustomSpinEdit::wheelEvent(QWheelEvent *event) {
 }
 
 // ---- focus
-
-void TKelCustomSpinEdit::ValueEditExit() { LeaveValue(); }
 
 bool TKelCustomSpinEdit::EndEntry() {
   if (!TKelPartsPanel::EndEntry()) return false;

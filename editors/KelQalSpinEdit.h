@@ -176,7 +176,6 @@ private:
   void Relayout();
   void ValueEditKeyDown(QObject *Sender, uint16_t &Key, TShiftState Shift);
   void ValueEditKeyPress(QObject *Sender, QChar &Key);
-  void ValueEditExit();
   // Arrows-as-tab is switched off while the editor holds the focus, and switched
   // back whenever it loses it, however (a click, Tab, another window) and when the
   // spin edit goes while focused.
