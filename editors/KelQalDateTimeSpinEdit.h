@@ -20,6 +20,7 @@ namespace kel {
 
 class TKelYearSpinEdit : public TKelBaseSpinEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(int, Year)
 public:
   // This year in 1900..2100, with the process-wide two-digit-year settings.
   explicit TKelYearSpinEdit(QWidget *parent = nullptr);
@@ -77,6 +78,7 @@ protected:
 
 class TKelMonthSpinEdit : public TKelNameSpinEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(int, Month)
 public:
   // 97 × 21, this month by its short name.
   explicit TKelMonthSpinEdit(QWidget *parent = nullptr);
@@ -100,6 +102,7 @@ protected:
 
 class TKelDOWSpinEdit : public TKelNameSpinEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(int, DOW)
 public:
   // 97 × 21, today by its short name.
   explicit TKelDOWSpinEdit(QWidget *parent = nullptr);

@@ -6,11 +6,13 @@
 #include "editors/KelQalCurrComboBox.h"
 #include "editors/KelQalCurrEdit.h"
 #include "editors/KelQalDateTimeComboBox.h"
+#include "editors/KelQalDateTimeSpinEdit.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalEdit2.h"
 #include "editors/KelQalFractionEdit.h"
 #include "editors/KelQalLine.h"
 #include "editors/KelQalNumEdit.h"
+#include "editors/KelQalSpinEdit.h"
 
 #include <cstring>
 
@@ -53,6 +55,16 @@ const QList<TKelEditorClass> &KelEditorClasses() {
                               "A fraction: numerator over denominator", "a/b", ekComposite),
       Entry<TKelComplexEdit>("editors/KelQalComplexEdit.h", "Complex numbers as a pair",
                              "(x,y)", ekComposite),
+      Entry<TKelIntSpinEdit>("editors/KelQalSpinEdit.h", "Whole numbers, stepped", "±1", ekSpin),
+      Entry<TKelPosSpinEdit>("editors/KelQalSpinEdit.h", "Whole numbers from 0, stepped", "+1",
+                             ekSpin),
+      Entry<TKelFloatSpinEdit>("editors/KelQalSpinEdit.h", "Decimal numbers, stepped", "±.1",
+                               ekSpin),
+      Entry<TKelYearSpinEdit>("editors/KelQalDateTimeSpinEdit.h", "Years, stepped", "±y", ekSpin),
+      Entry<TKelMonthSpinEdit>("editors/KelQalDateTimeSpinEdit.h", "Months, stepped", "±m",
+                               ekSpin),
+      Entry<TKelDOWSpinEdit>("editors/KelQalDateTimeSpinEdit.h", "Days of the week, stepped",
+                             "±d", ekSpin),
       Entry<TKelEMUComboBox>("editors/KelQalCurrComboBox.h", "The twelve EMU currencies", "€",
                              ekList),
       Entry<TKelMonthComboBox>("editors/KelQalDateTimeComboBox.h", "The twelve months", "Jan",

@@ -19,6 +19,7 @@
 // an entry.
 
 #include "editors/KelQalButtons.h"
+#include "editors/KelQalDesignable.h"
 #include "editors/KelQalNumEdit.h"
 #include "editors/KelQalPanel.h"
 
@@ -41,6 +42,9 @@ template <typename T> T SteppedValue(T V, T Step, T Min, T Max, bool Wrap, bool 
 
 class TKelCustomSpinEdit : public TKelPartsPanel {
   Q_OBJECT
+  KEL_DESIGNABLE(bool, Wrap)
+  KEL_DESIGNABLE(bool, EditorEnabled)
+  KEL_DESIGNABLE(uint, Interval)
 public:
   ~TKelCustomSpinEdit() override;
 
@@ -260,6 +264,9 @@ protected:
 
 class TKelBaseSpinEdit : public TKelWholeSpinEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(int, Value)
+  KEL_DESIGNABLE(int, Min)
+  KEL_DESIGNABLE(int, Max)
 public:
   // 87 × 21, 0 in 0..100.
   explicit TKelBaseSpinEdit(QWidget *parent = nullptr);
@@ -286,6 +293,9 @@ public:
 
 class TKelPosSpinEdit : public TKelWholeSpinEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(uint, Value)
+  KEL_DESIGNABLE(uint, Min)
+  KEL_DESIGNABLE(uint, Max)
 public:
   // 87 × 21, 0 in 0..100.
   explicit TKelPosSpinEdit(QWidget *parent = nullptr);
@@ -306,6 +316,7 @@ public:
 
 class TKelFloatSpinEdit : public TKelCustomSpinEdit, public TKelNumSpinSettings {
   Q_OBJECT
+  KEL_DESIGNABLE(int, DecimalPlaces)
 public:
   // 87 × 21, 0 in 0..100.
   explicit TKelFloatSpinEdit(QWidget *parent = nullptr);
