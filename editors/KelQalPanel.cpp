@@ -297,6 +297,31 @@ TKelPartsPanel::TKelPartsPanel(QWidget *parent)
   fMouseRelay->Watch(this);
 }
 
+void TKelPartsPanel::SetAlignment(TAlignment Value) {
+  if (fAlignment == Value) return;
+  fAlignment = Value;
+  ForParts([Value](TKelCustomEdit *e) { e->SetAlignment(Value); });
+}
+
+void TKelPartsPanel::SetReadOnly(bool Value) {
+  if (fReadOnly == Value) return;
+  fReadOnly = Value;
+  ForParts([Value](TKelCustomEdit *e) { e->SetReadOnly(Value); });
+}
+
+void TKelPartsPanel::SetTabStop(bool Value) {
+  if (fTabStop == Value) return;
+  fTabStop = Value;
+  ForParts([Value](TKelCustomEdit *e) { e->SetTabStop(Value); });
+}
+
+void TKelPartsPanel::SetAutoSize(bool Value) {
+  if (fAutoSize == Value) return;
+  fAutoSize = Value;
+  ForParts([Value](TKelCustomEdit *e) { e->SetAutoSize(Value); });
+  if (Value) FontChanged();
+}
+
 bool TKelPartsPanel::AllowKbdNull() const { return FirstPart()->AllowKbdNull(); }
 void TKelPartsPanel::SetAllowKbdNull(bool Value) {
   ForParts([Value](TKelCustomEdit *e) { e->SetAllowKbdNull(Value); });
@@ -442,31 +467,6 @@ void TKelTwoPartPanel::SyncNullState() {
 void TKelTwoPartPanel::EditColorSetChange(QObject *Sender) {
   TKelCustomBtnPanel::EditColorSetChange(Sender);
   fSecond->SetColorSet(fFirst->ColorSet());
-}
-
-void TKelTwoPartPanel::SetAlignment(TAlignment Value) {
-  if (fAlignment == Value) return;
-  fAlignment = Value;
-  ForParts([Value](TKelCustomEdit *e) { e->SetAlignment(Value); });
-}
-
-void TKelTwoPartPanel::SetReadOnly(bool Value) {
-  if (fReadOnly == Value) return;
-  fReadOnly = Value;
-  ForParts([Value](TKelCustomEdit *e) { e->SetReadOnly(Value); });
-}
-
-void TKelTwoPartPanel::SetTabStop(bool Value) {
-  if (fTabStop == Value) return;
-  fTabStop = Value;
-  ForParts([Value](TKelCustomEdit *e) { e->SetTabStop(Value); });
-}
-
-void TKelTwoPartPanel::SetAutoSize(bool Value) {
-  if (fAutoSize == Value) return;
-  fAutoSize = Value;
-  ForParts([Value](TKelCustomEdit *e) { e->SetAutoSize(Value); });
-  if (Value) FontChanged();
 }
 
 void TKelTwoPartPanel::SetColorSet(const TKelEditColorSet *Value) {

@@ -195,6 +195,21 @@ private:
 class TKelPartsPanel : public TKelCustomBtnPanel {
   Q_OBJECT
 public:
+  // Kept by the panel and copied into every part.
+  TAlignment Alignment() const { return fAlignment; }
+  void SetAlignment(TAlignment Value);
+  bool ReadOnly() const { return fReadOnly; }
+  void SetReadOnly(bool Value);
+  bool TabStop() const { return fTabStop; }
+  void SetTabStop(bool Value);
+  // The height follows the parts' when the font changes; a height given to the
+  // panel is shared out to them.
+  bool AutoSize() const { return fAutoSize; }
+  void SetAutoSize(bool Value);
+  bool StoreValue() const { return fStoreValue; }
+  void SetStoreValue(bool Value) { fStoreValue = Value; }
+  bool ValueStored() const { return fStoreValue; }
+
   // Read from the first part, written to all.
   bool AllowKbdNull() const;
   void SetAllowKbdNull(bool Value);
@@ -241,6 +256,12 @@ protected:
   // not hand them on to the panel as well).
   void RelayMouse(QWidget *Child);
 
+  TAlignment fAlignment = taRightJustify;
+  bool fReadOnly = false;
+  bool fTabStop = true;
+  bool fStoreValue = true;
+  bool fAutoSize = true;
+
 private:
   QList<TKelCustomEdit *> fParts;
   // The mouse events of the panel and its children other than the parts.
@@ -262,20 +283,6 @@ public:
   bool Null() const { return fNull; }
   void SetNull(bool Value);
 
-  // Kept by the panel and copied into both parts.
-  TAlignment Alignment() const { return fAlignment; }
-  void SetAlignment(TAlignment Value);
-  bool ReadOnly() const { return fReadOnly; }
-  void SetReadOnly(bool Value);
-  bool TabStop() const { return fTabStop; }
-  void SetTabStop(bool Value);
-  // The height follows the parts' when the font changes; a height given to the
-  // panel is shared out to them.
-  bool AutoSize() const { return fAutoSize; }
-  void SetAutoSize(bool Value);
-  bool StoreValue() const { return fStoreValue; }
-  void SetStoreValue(bool Value) { fStoreValue = Value; }
-  bool ValueStored() const { return fStoreValue; }
 
   // Assigned into each part's own colour set.
   void SetColorSet(const TKelEditColorSet *Value) override;
@@ -312,12 +319,7 @@ protected:
   void EditColorSetChange(QObject *Sender) override;
   void EditNullChange(QObject *Sender) override { SyncNullState(); }
 
-  TAlignment fAlignment = taRightJustify;
   bool fNull = false;
-  bool fReadOnly = false;
-  bool fTabStop = true;
-  bool fStoreValue = true;
-  bool fAutoSize = true;
 
 private:
   TKelCustomEdit *fFirst = nullptr;

@@ -123,25 +123,7 @@ void TKelCustomSpinEdit::FontChanged() {
   Relayout();
 }
 
-void TKelCustomSpinEdit::SetAutoSize(bool Value) {
-  if (!SetIfChanged(fAutoSize, Value)) return;
-  fEdit->SetAutoSize(Value);
-  FontChanged();
-}
-
-// ---- settings kept here and copied into the editor
-
-void TKelCustomSpinEdit::SetAlignment(TAlignment Value) {
-  if (SetIfChanged(fAlignment, Value)) fEdit->SetAlignment(Value);
-}
-
-void TKelCustomSpinEdit::SetReadOnly(bool Value) {
-  if (SetIfChanged(fReadOnly, Value)) fEdit->SetReadOnly(Value);
-}
-
-void TKelCustomSpinEdit::SetTabStop(bool Value) {
-  if (SetIfChanged(fTabStop, Value)) fEdit->SetTabStop(Value);
-}
+// ---- settings of the buttons and the editor
 
 void TKelCustomSpinEdit::SetInterval(uint32_t Value) {
   if (!SetIfChanged(fInterval, Value)) return;

@@ -51,16 +51,6 @@ public:
   TKelSpeedBtn *const UpBtn;
   TKelSpeedBtn *const DownBtn;
 
-  // Kept by the spin edit and copied into the editor.
-  TAlignment Alignment() const { return fAlignment; }
-  void SetAlignment(TAlignment Value);
-  bool ReadOnly() const { return fReadOnly; }
-  void SetReadOnly(bool Value);
-  bool TabStop() const { return fTabStop; }
-  void SetTabStop(bool Value);
-  // The height follows the editor's when the font changes.
-  bool AutoSize() const { return fAutoSize; }
-  void SetAutoSize(bool Value);
   int Height() const { return height(); }
   void SetHeight(int Value) { resize(width(), Value); }
   int Width() const { return width(); }
@@ -77,9 +67,6 @@ public:
   void SetInterval(uint32_t Value);
   bool Wrap() const { return fWrap; }
   void SetWrap(bool Value) { fWrap = Value; }
-  bool StoreValue() const { return fStoreValue; }
-  void SetStoreValue(bool Value) { fStoreValue = Value; }
-  bool ValueStored() const { return fStoreValue; }
   // The editor's null state.
   bool Null() const { return fNull; }
   void SetNull(bool Value);
@@ -162,17 +149,12 @@ protected:
   void wheelEvent(QWheelEvent *event) override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
-  TAlignment fAlignment = taRightJustify;
   bool fArrows = true;
   bool fEditorEnabled = true;
   bool fHoldArrowsAsTab = true;
   uint32_t fInterval = 400;
   bool fNull = false;
-  bool fReadOnly = false;
-  bool fTabStop = true;
   bool fWrap = false;
-  bool fStoreValue = true;
-  bool fAutoSize = true;
   int fHeight = 21;
 
 private:
