@@ -194,6 +194,11 @@ private:
 
 class TKelPartsPanel : public TKelCustomBtnPanel {
   Q_OBJECT
+  KEL_DESIGNABLE(QString, NullStr)
+  KEL_DESIGNABLE(bool, BlankWhenNull)
+  KEL_DESIGNABLE(bool, BlankWhenZero)
+  KEL_DESIGNABLE(bool, ReadOnly)
+  KEL_DESIGNABLE(bool, AllowKbdNull)
 public:
   // Kept by the panel and copied into every part.
   TAlignment Alignment() const { return fAlignment; }
@@ -271,18 +276,12 @@ private:
 
 class TKelTwoPartPanel : public TKelPartsPanel {
   Q_OBJECT
-  KEL_DESIGNABLE(QString, NullStr)
-  KEL_DESIGNABLE(bool, BlankWhenNull)
-  KEL_DESIGNABLE(bool, BlankWhenZero)
-  KEL_DESIGNABLE(bool, ReadOnly)
-  KEL_DESIGNABLE(bool, AllowKbdNull)
 public:
   ~TKelTwoPartPanel() override;
 
   // Null while either part is; setting it sets both.
   bool Null() const { return fNull; }
   void SetNull(bool Value);
-
 
   // Assigned into each part's own colour set.
   void SetColorSet(const TKelEditColorSet *Value) override;
