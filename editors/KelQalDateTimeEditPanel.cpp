@@ -27,6 +27,9 @@ TKelBaseDateTimeEdit::TKelBaseDateTimeEdit(QWidget *parent)
   fAlignment = taLeftJustify;
   DateEdit->setGeometry(0, 0, fDateWidth, kPartHeight);
   TimeEdit->setGeometry(fDateWidth + fGap, 0, fTimeWidth, kPartHeight);
+  // What a screen reader calls the parts.
+  DateEdit->setAccessibleName(QStringLiteral("Date"));
+  TimeEdit->setAccessibleName(QStringLiteral("Time"));
   SetParts(DateEdit, TimeEdit);
   DateEdit->SetOnExit([this](QObject *) {
     if (fOnDateExit) fOnDateExit(this);

@@ -6,6 +6,9 @@
 #include "editors/KelQalCurrComboBox.h"
 #include "editors/KelQalCurrEdit.h"
 #include "editors/KelQalDateTimeComboBox.h"
+#include "editors/KelQalDateTimeEdit.h"
+#include "editors/KelQalDateTimeEditNames.h"
+#include "editors/KelQalDateTimeEditPanel.h"
 #include "editors/KelQalDateTimeSpinEdit.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalEdit2.h"
@@ -49,12 +52,21 @@ const QList<TKelEditorClass> &KelEditorClasses() {
       Entry<TKelLongCurrEdit>("editors/KelQalCurrEdit.h", "Money in millionths", "$$", ekText),
       Entry<TKelCurrencyEdit>("editors/KelQalCurrEdit.h", "Money in ten-thousandths", "$4",
                               ekText),
+      Entry<TKelYearEdit>("editors/KelQalDateTimeEdit.h", "Years", "yyyy", ekText),
+      Entry<TKelDateEdit>("editors/KelQalDateTimeEdit.h", "Dates", "d/m/y", ekText),
+      Entry<TKelTimeEdit>("editors/KelQalDateTimeEdit.h", "Times of day", "h:mm", ekText),
+      Entry<TKelMonthEdit>("editors/KelQalDateTimeEditNames.h", "Months, by number or name",
+                           "Mar", ekText),
+      Entry<TKelDOWEdit>("editors/KelQalDateTimeEditNames.h",
+                         "Days of the week, by number or name", "Tue", ekText),
       Entry<TKelFractEdit>("editors/KelQalFractionEdit.h", "Mixed fractions on one line",
                            "1 ½", ekText),
       Entry<TKelFractionEdit>("editors/KelQalFractionEdit.h",
                               "A fraction: numerator over denominator", "a/b", ekComposite),
       Entry<TKelComplexEdit>("editors/KelQalComplexEdit.h", "Complex numbers as a pair",
                              "(x,y)", ekComposite),
+      Entry<TKelDateTimeEdit>("editors/KelQalDateTimeEditPanel.h", "A date and a time of day",
+                              "d h:m", ekComposite),
       Entry<TKelIntSpinEdit>("editors/KelQalSpinEdit.h", "Whole numbers, stepped", "±1", ekSpin),
       Entry<TKelPosSpinEdit>("editors/KelQalSpinEdit.h", "Whole numbers from 0, stepped", "+1",
                              ekSpin),

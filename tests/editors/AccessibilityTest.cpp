@@ -2,6 +2,7 @@
 
 #include "editors/KelQalComboBox.h"
 #include "editors/KelQalComplexEdit.h"
+#include "editors/KelQalDateTimeEditPanel.h"
 #include "editors/KelQalEditorClasses.h"
 #include "editors/KelQalFractionEdit.h"
 #include "editors/KelQalNumEdit.h"
@@ -78,6 +79,7 @@ TEST(EditorAccessibility, composites_expose_their_named_parts_in_tab_order_read_
   auto *fraction = new TKelFractionEdit(&window);
   auto *complex = new TKelComplexEdit(&window);
   complex->SetReadOnly(true);
+  auto *dateTime = new TKelDateTimeEdit(&window);
   auto *polar = new TKelComplexEdit(&window);
   polar->SetComplexDisplay(ectPolar);
   const struct {
@@ -94,6 +96,9 @@ TEST(EditorAccessibility, composites_expose_their_named_parts_in_tab_order_read_
       {polar,
        {polar->RealEdit, polar->ImaginaryEdit},
        {QStringLiteral("Magnitude"), QStringLiteral("Angle")}},
+      {dateTime,
+       {dateTime->DateEdit, dateTime->TimeEdit},
+       {QStringLiteral("Date"), QStringLiteral("Time")}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.composite->metaObject()->className());

@@ -1,10 +1,13 @@
-// A window with two of the suite's editors, built against the installed package.
+// A window with the suite's editors, built against the installed package: a float
+// edit, a date edit and one of every editor class.
 // It exits 0 when the editors read and show their values and the data files are
 // found from the program's place in the install tree.
 
 #include "editors/KelQalCurrEdit.h"
+#include "editors/KelQalDateTimeEdit.h"
 #include "editors/KelQalEditorClasses.h"
 #include "editors/KelQalNumEdit.h"
+#include "platform/KelDateLib.h"
 #include "platform/KelInstall.h"
 
 #include <QApplication>
@@ -17,11 +20,15 @@ int main(int argc, char **argv) {
   auto *form = new QFormLayout(&window);
   auto *floatEdit = new kel::TKelFloatEdit(&window);
   auto *amountEdit = new kel::TKelCurrEdit(&window);
+  auto *dateEdit = new kel::TKelDateEdit(&window);
   form->addRow(QStringLiteral("Float"), floatEdit);
   form->addRow(QStringLiteral("Amount"), amountEdit);
+  form->addRow(QStringLiteral("Date"), dateEdit);
   floatEdit->SetDecimalPlaces(2);
   floatEdit->SetText(QStringLiteral("-12.5"));
   amountEdit->SetText(QStringLiteral("3.25"));
+  const kel::TDateTime date = kel::EncodeDate(2026, 12, 13);
+  dateEdit->SetDate(date);
   // And one of every editor class the package has.
   int made = 0;
   for (const kel::TKelEditorClass &editor : kel::KelEditorClasses()) {
@@ -40,8 +47,10 @@ int main(int argc, char **argv) {
   expect(floatEdit->AsFloat() == -12.5L, "the float edit holds the value of its text");
   expect(floatEdit->text() == QStringLiteral("-12.50"), "the float edit shows two decimals");
   expect(amountEdit->AsKelCurrency() == 325, "the amount edit holds hundredths");
-  expect(floatEdit->isVisible() && amountEdit->isVisible(), "the window shows both editors");
-  expect(made > 0 && form->rowCount() == made + 2, "every editor class of the package is made");
+  expect(dateEdit->Date() == date && !dateEdit->text().isEmpty(),
+         "the date edit holds and shows its date");
+  expect(floatEdit->isVisible() && dateEdit->isVisible(), "the window shows the editors");
+  expect(made > 0 && form->rowCount() == made + 3, "every editor class of the package is made");
   expect(!kel::InstalledDataFile(QStringLiteral("kelcountry.xml")).isEmpty(),
          "the country list is installed where the program finds it");
   return failures == 0 ? 0 : 1;
