@@ -2,6 +2,7 @@
 
 #include "editors/KelQalEditorClasses.h"
 #include "editors/KelQalPanel.h"
+#include "editors/KelQalSpinEdit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,8 +18,8 @@ public:
 
   QString text(QAccessible::Text Kind) const override {
     if (Kind != QAccessible::Value) return QAccessibleWidget::text(Kind);
-    const auto *twoPart = qobject_cast<const TKelTwoPartPanel *>(Panel());
-    if (twoPart && twoPart->Null()) return twoPart->BlankWhenNull() ? QString() : twoPart->NullStr();
+    const auto *parts = qobject_cast<const TKelPartsPanel *>(Panel());
+    if (parts && IsNull()) return parts->BlankWhenNull() ? QString() : parts->NullStr();
     return Panel()->Text();
   }
   int childCount() const override { return int(Parts().size()); }
@@ -33,6 +34,13 @@ public:
   }
 
 private:
+  // The composites that have a null state keep it apart.
+  bool IsNull() const {
+    if (const auto *twoPart = qobject_cast<const TKelTwoPartPanel *>(Panel()))
+      return twoPart->Null();
+    if (const auto *spin = qobject_cast<const TKelCustomSpinEdit *>(Panel())) return spin->Null();
+    return false;
+  }
   const TKelCustomBtnPanel *Panel() const {
     return static_cast<const TKelCustomBtnPanel *>(widget());
   }

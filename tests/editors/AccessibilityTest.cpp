@@ -6,6 +6,7 @@
 #include "editors/KelQalEditorClasses.h"
 #include "editors/KelQalFractionEdit.h"
 #include "editors/KelQalNumEdit.h"
+#include "editors/KelQalSpinEdit.h"
 
 #include "tests/support/KelTestSupport.h"
 
@@ -57,17 +58,25 @@ TEST(EditorAccessibility, a_null_editor_reads_as_its_null_text_unless_it_shows_b
   QWidget window;
   auto *number = new TKelFloatEdit(&window);
   auto *fraction = new TKelFractionEdit(&window);
+  auto *spin = new TKelIntSpinEdit(&window);
   number->SetNullStr(QStringLiteral("<none>"));
   fraction->SetNullStr(QStringLiteral("<none>"));
+  spin->SetNullStr(QStringLiteral("<none>"));
   number->SetNull(true);
   fraction->SetNull(true);
-  EXPECT_EQ(Accessible(number)->text(QAccessible::Value), QStringLiteral("<none>"));
-  EXPECT_EQ(Accessible(fraction)->text(QAccessible::Value), QStringLiteral("<none>"));
+  spin->SetNull(true);
+  for (QWidget *editor : {static_cast<QWidget *>(number), static_cast<QWidget *>(fraction),
+                          static_cast<QWidget *>(spin)})
+    EXPECT_EQ(Accessible(editor)->text(QAccessible::Value), QStringLiteral("<none>"))
+        << editor->metaObject()->className();
 
   number->SetBlankWhenNull(true);
   fraction->SetBlankWhenNull(true);
-  EXPECT_EQ(Accessible(number)->text(QAccessible::Value), QString());
-  EXPECT_EQ(Accessible(fraction)->text(QAccessible::Value), QString());
+  spin->SetBlankWhenNull(true);
+  for (QWidget *editor : {static_cast<QWidget *>(number), static_cast<QWidget *>(fraction),
+                          static_cast<QWidget *>(spin)})
+    EXPECT_EQ(Accessible(editor)->text(QAccessible::Value), QString())
+        << editor->metaObject()->className();
 
   fraction->SetNull(false);
   fraction->SetAsString(QStringLiteral("3/4"));
