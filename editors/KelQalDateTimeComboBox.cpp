@@ -162,8 +162,23 @@ void TKelDOWComboBox::Today() { SetDOW(uint16_t(fISO8601 ? ThisISODOW() : ThisDO
 
 // --- time zones
 
-TKelTZComboBox::TKelTZComboBox(QWidget *parent) : TKelCustomComboBox(parent) {
-  LoadTimeZones(fTZArray);
+namespace {
+
+// Reading every zone costs far more than making a list: the zones are read once per
+// process and every list shares them until it changes its own copy.
+const TKelTimeZoneArray &SystemTimeZones() {
+  static const TKelTimeZoneArray zones = [] {
+    TKelTimeZoneArray z;
+    LoadTimeZones(z);
+    return z;
+  }();
+  return zones;
+}
+
+} // namespace
+
+TKelTZComboBox::TKelTZComboBox(QWidget *parent)
+    : TKelCustomComboBox(parent), fTZArray(SystemTimeZones()) {
   resize(200, height());
 }
 
@@ -220,8 +235,7 @@ void TKelTZComboBox::SetUseLocal(bool Value) {
 void TKelTZComboBox::SetGMTStr(const QString &Value) {
   if (fGMTStr == Value) return;
   fGMTStr = Value;
-  fTZArray.clear();
-  LoadTimeZones(fTZArray);
+  fTZArray = SystemTimeZones();
   if (Value != QStringLiteral("GMT"))
     for (TKelTimeZoneInfo &zone : fTZArray) {
       const qsizetype at = zone.DisplayName.indexOf(QStringLiteral("GMT"));

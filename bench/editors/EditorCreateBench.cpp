@@ -99,6 +99,17 @@ const bool Registered = [] {
           ->Unit(benchmark::kMillisecond);
     kel::bench::DeclareRatio("create and destroy 1000 " + editor + " / " + baseline.Name, e, b);
   }
+  // What showing a value costs Qt itself: the number editors show theirs from the
+  // start, a bare QLineEdit shows nothing.
+  benchmark::RegisterBenchmark("BM_Create/QLineEdit showing 0.00", BM_CreateAndDestroy,
+                               [](QWidget *p) -> QWidget * {
+                                 auto *edit = new QLineEdit(p);
+                                 edit->setText(QStringLiteral("0.00"));
+                                 return edit;
+                               })
+      ->Unit(benchmark::kMillisecond);
+  kel::bench::DeclareRatio("create and destroy 1000 QLineEdit showing 0.00 / QLineEdit",
+                           "BM_Create/QLineEdit showing 0.00", "BM_Create/QLineEdit");
   return true;
 }();
 

@@ -286,4 +286,10 @@ TEST_F(TZForm, GMTStr_stands_for_GMT_in_every_name_and_keeps_the_choice) {
     EXPECT_FALSE(c.itemText(i).contains(QStringLiteral("GMT"))) << c.itemText(i).toStdString();
   c.SetGMTStr(QStringLiteral("GMT"));
   EXPECT_EQ(c.DisplayName(), before);
+
+  // Lists share the zones they read; one list's names are its own.
+  c.SetGMTStr(QStringLiteral("UTC"));
+  TKelTZComboBox other;
+  other.SetKeyName(QStringLiteral("Eastern Standard Time"));
+  EXPECT_EQ(other.DisplayName(), before);
 }
