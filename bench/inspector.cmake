@@ -6,6 +6,7 @@ kel_add_bench(inspector_bench UI SOURCES ${CMAKE_CURRENT_LIST_DIR}/inspector/Ins
 # the same, each a fresh process timed on the wall clock.
 add_executable(kel_empty_window ${CMAKE_CURRENT_LIST_DIR}/inspector/EmptyWindow.cpp)
 target_link_libraries(kel_empty_window PRIVATE Qt6::Widgets)
+target_include_directories(kel_empty_window PRIVATE ${PROJECT_SOURCE_DIR})
 kel_warnings(kel_empty_window)
 if(TARGET InspectorBarKelEditors)
   kel_add_bench(startup_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/inspector/StartupBench.cpp)

@@ -26,6 +26,8 @@ TDemoOptions ParseDemoOptions(const QStringList &Arguments) {
       }
       options.OpenPanel = panel;
       ++i;
+    } else if (arg == QLatin1String("--first-frame")) {
+      options.FirstFrame = true;
     } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
       options.Help = true;
     } else {
@@ -38,15 +40,19 @@ TDemoOptions ParseDemoOptions(const QStringList &Arguments) {
 
 QString DemoUsage() {
   return QStringLiteral(
-      "usage: InspectorBarKelEditors [--screenshot FILE] [--open-panel N] [--help]\n"
+      "usage: InspectorBarKelEditors [--screenshot FILE] [--open-panel N] [--first-frame]\n"
+      "                              [--help]\n"
       "  --screenshot FILE  render the window into a PNG file and exit (offscreen\n"
       "                     when there is no display)\n"
       "  --open-panel N     start with panel N (1 = the first) open\n"
+      "  --first-frame      exit once the window's first frame is painted (start-up\n"
+      "                     timing; offscreen when there is no display)\n"
       "  --help             print these options and exit\n");
 }
 
 void ChooseHeadlessPlatform(const TDemoOptions &Options) {
-  const bool headless = !Options.Screenshot.isEmpty() || !Options.Error.isEmpty();
+  const bool headless =
+      !Options.Screenshot.isEmpty() || Options.FirstFrame || !Options.Error.isEmpty();
   if (!headless || qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
   if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -2,6 +2,7 @@
 // The demo program's command line.
 //   --screenshot FILE  render the window into a PNG file and exit
 //   --open-panel N     start with panel N (1 = the first) open instead of the first
+//   --first-frame      exit once the window's first frame is painted (start-up timing)
 //   --help             print the options and exit
 
 #include <QString>
@@ -15,6 +16,7 @@ struct TDemoOptions {
   QString Screenshot; // empty: run interactively
   int OpenPanel = 0;  // 0: as stored
   bool Help = false;
+  bool FirstFrame = false; // end once the window's first frame is painted
   QString Error;      // not empty: the command line was not understood
 };
 

@@ -1,5 +1,6 @@
 // The demo program: the suite's editors inside a property inspector.
 
+#include "demo/DemoFirstFrame.h"
 #include "demo/DemoOptions.h"
 #include "demo/UInspectorBarKelEditors.h"
 
@@ -43,5 +44,6 @@ int main(int argc, char **argv) {
     }
     return 0;
   }
+  if (options.FirstFrame) kel::QuitAfterFirstFrame(form);
   return QApplication::exec();
 }

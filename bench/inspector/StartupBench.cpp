@@ -1,5 +1,5 @@
 // The demo's start to its first painted frame against an empty QWidget program of
-// the same size doing the same (show, grab, write a PNG, exit): each a fresh
+// the same size doing the same (show, paint the first frame, exit): each a fresh
 // process, timed on the wall clock from start to exit, the two alternated so that
 // both meet the same load, and judged on the median of the pairs' ratios.
 
@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -23,14 +22,14 @@ double Median(std::vector<double> v) {
 }
 
 // Milliseconds from start to exit, or a negative number when the program failed.
-double RunToScreenshot(const char *program, const QString &file) {
+double RunToFirstFrame(const char *program) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(env);
   QElapsedTimer timer;
   timer.start();
-  process.start(QString::fromLocal8Bit(program), {QStringLiteral("--screenshot"), file});
+  process.start(QString::fromLocal8Bit(program), {QStringLiteral("--first-frame")});
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
       process.exitCode() != 0)
     return -1;
@@ -42,17 +41,15 @@ std::optional<double> DemoStartup() {
   static char name[] = "startup_bench";
   static char *argv[] = {name, nullptr};
   static QCoreApplication app(argc, argv);
-  QTemporaryDir dir;
-  const QString file = dir.filePath(QStringLiteral("shot.png"));
   std::vector<double> demo, empty, ratios;
   // One run of each first, unmeasured: the page cache then holds both programs.
-  if (RunToScreenshot(KEL_DEMO_EXE, file) < 0 || RunToScreenshot(KEL_EMPTY_WINDOW_EXE, file) < 0)
+  if (RunToFirstFrame(KEL_DEMO_EXE) < 0 || RunToFirstFrame(KEL_EMPTY_WINDOW_EXE) < 0)
     return std::nullopt;
   for (int i = 0; i < Pairs; ++i) {
     // Which goes first alternates too.
     const bool demoFirst = i % 2 == 0;
-    const double a = RunToScreenshot(demoFirst ? KEL_DEMO_EXE : KEL_EMPTY_WINDOW_EXE, file);
-    const double b = RunToScreenshot(demoFirst ? KEL_EMPTY_WINDOW_EXE : KEL_DEMO_EXE, file);
+    const double a = RunToFirstFrame(demoFirst ? KEL_DEMO_EXE : KEL_EMPTY_WINDOW_EXE);
+    const double b = RunToFirstFrame(demoFirst ? KEL_EMPTY_WINDOW_EXE : KEL_DEMO_EXE);
     if (a < 0 || b < 0) return std::nullopt;
     demo.push_back(demoFirst ? a : b);
     empty.push_back(demoFirst ? b : a);

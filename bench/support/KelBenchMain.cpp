@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <unistd.h>
 #include <vector>
 
 namespace kel::bench {
@@ -27,6 +28,7 @@ std::vector<Ratio> &Ratios() {
 // off a neighbour's burst.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
+  using ConsoleReporter::ConsoleReporter;
   void ReportRuns(const std::vector<Run> &runs) override {
     for (const Run &run : runs) {
       if (run.error_occurred) continue;
@@ -77,7 +79,10 @@ int main(int argc, char **argv) {
   int count = int(args.size());
   args.push_back(nullptr);
   benchmark::Initialize(&count, args.data());
-  kel::bench::RecordingReporter reporter;
+  // Colours only on a terminal: piped into a file or a grep, every ratio line starts
+  // with "ratio".
+  kel::bench::RecordingReporter reporter(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Defaults
+                                                                : benchmark::ConsoleReporter::OO_Tabular);
   // A binary of measured ratios only has no benchmarks to run.
   const auto &ratios = kel::bench::Ratios();
   if (std::any_of(ratios.begin(), ratios.end(), [](const auto &r) { return !r.measured; }))

@@ -145,6 +145,7 @@ TEST(DemoOptions, the_command_line_is_read_or_refused_clearly) {
     int panel;
     bool error;
     bool help = false;
+    bool firstFrame = false;
   } cases[] = {
       {"nothing", {}, {}, 0, false},
       {"help", {QStringLiteral("--open-panel"), QStringLiteral("2"), QStringLiteral("--help")},
@@ -155,6 +156,7 @@ TEST(DemoOptions, the_command_line_is_read_or_refused_clearly) {
        QStringLiteral("a.png"),
        3,
        false},
+      {"first frame", {QStringLiteral("--first-frame")}, {}, 0, false, false, true},
       {"no file", {QStringLiteral("--screenshot")}, {}, 0, true},
       {"panel zero", {QStringLiteral("--open-panel"), QStringLiteral("0")}, {}, 0, true},
       {"panel not a number", {QStringLiteral("--open-panel"), QStringLiteral("x")}, {}, 0, true},
@@ -168,6 +170,7 @@ TEST(DemoOptions, the_command_line_is_read_or_refused_clearly) {
     EXPECT_EQ(o.Screenshot, c.screenshot);
     EXPECT_EQ(o.OpenPanel, c.panel);
     EXPECT_EQ(o.Help, c.help);
+    EXPECT_EQ(o.FirstFrame, c.firstFrame);
   }
 }
 

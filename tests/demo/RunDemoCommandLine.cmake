@@ -5,7 +5,7 @@ function(run_demo expected_rc)
   execute_process(
     COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=DISPLAY
             --unset=WAYLAND_DISPLAY ${DEMO} ${ARGN}
-    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    TIMEOUT 60 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc STREQUAL expected_rc)
     message(FATAL_ERROR "${ARGN}: exit ${rc}, expected ${expected_rc}\n${out}${err}")
   endif()
@@ -23,6 +23,9 @@ endfunction()
 run_demo(0 --help)
 expect_in("${out}" "--screenshot FILE")
 expect_in("${out}" "--open-panel N")
+
+# Ends by itself once its first frame is painted.
+run_demo(0 --first-frame)
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})

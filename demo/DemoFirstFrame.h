@@ -1,0 +1,38 @@
+#pragma once
+// Start-up timing: a program that shows its window and ends once the window's
+// first frame is painted. Header only, so that the empty program start-up is
+// measured against does the same without linking the demo.
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QWidget>
+
+namespace kel {
+
+class TFirstFrameWatch : public QObject {
+public:
+  explicit TFirstFrameWatch(QWidget *Window) : QObject(Window), fWindow(Window) {}
+
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (!fSeen && Event->type() == QEvent::Paint && Watched->isWidgetType() &&
+        static_cast<QWidget *>(Watched)->window() == fWindow) {
+      fSeen = true;
+      // Queued: the rest of the frame is painted and shown first.
+      QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                                Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+private:
+  QWidget *fWindow;
+  bool fSeen = false;
+};
+
+// Call before the event loop runs; the loop then returns after the first frame.
+inline void QuitAfterFirstFrame(QWidget &Window) {
+  QCoreApplication::instance()->installEventFilter(new TFirstFrameWatch(&Window));
+}
+
+} // namespace kel
