@@ -17,7 +17,7 @@ struct TDemoOptions {
   int OpenPanel = 0;  // 0: as stored
   bool Help = false;
   bool FirstFrame = false; // end once the window's first frame is painted
-  QString Error;      // not empty: the command line was not understood
+  QString Error;           // not empty: the command line was not understood
 };
 
 // Reads the arguments after the program name.

@@ -238,14 +238,15 @@ const bool Registered = [] {
       if (c == ' ') c = '_';
     const std::string inspector = "BM_Inspector_" + id, tree = "BM_Tree_" + id;
     for (int rows : {1000, 10000, 100000}) {
-      benchmark::RegisterBenchmark(inspector.c_str(), m.Inspector)->Arg(rows)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(inspector.c_str(), m.Inspector)
+          ->Arg(rows)
+          ->Unit(benchmark::kMillisecond);
       benchmark::RegisterBenchmark(tree.c_str(), m.Tree)->Arg(rows)->Unit(benchmark::kMillisecond);
     }
     for (int rows : {1000, 10000, 100000})
-      kel::bench::DeclareRatio("inspector " + name + ", " + std::to_string(rows) +
-                                   " rows / QTreeWidget",
-                               inspector + "/" + std::to_string(rows),
-                               tree + "/" + std::to_string(rows));
+      kel::bench::DeclareRatio(
+          "inspector " + name + ", " + std::to_string(rows) + " rows / QTreeWidget",
+          inspector + "/" + std::to_string(rows), tree + "/" + std::to_string(rows));
     kel::bench::DeclareRatio("inspector " + name + ", growth 10000 to 100000 rows",
                              inspector + "/100000", inspector + "/10000");
   }

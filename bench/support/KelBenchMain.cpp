@@ -81,8 +81,9 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&count, args.data());
   // Colours only on a terminal: piped into a file or a grep, every ratio line starts
   // with "ratio".
-  kel::bench::RecordingReporter reporter(isatty(fileno(stdout)) ? benchmark::ConsoleReporter::OO_Defaults
-                                                                : benchmark::ConsoleReporter::OO_Tabular);
+  kel::bench::RecordingReporter reporter(isatty(fileno(stdout))
+                                             ? benchmark::ConsoleReporter::OO_Defaults
+                                             : benchmark::ConsoleReporter::OO_Tabular);
   // A binary of measured ratios only has no benchmarks to run.
   const auto &ratios = kel::bench::Ratios();
   if (std::any_of(ratios.begin(), ratios.end(), [](const auto &r) { return !r.measured; }))

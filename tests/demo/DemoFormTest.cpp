@@ -148,8 +148,12 @@ TEST(DemoOptions, the_command_line_is_read_or_refused_clearly) {
     bool firstFrame = false;
   } cases[] = {
       {"nothing", {}, {}, 0, false},
-      {"help", {QStringLiteral("--open-panel"), QStringLiteral("2"), QStringLiteral("--help")},
-       {}, 2, false, true},
+      {"help",
+       {QStringLiteral("--open-panel"), QStringLiteral("2"), QStringLiteral("--help")},
+       {},
+       2,
+       false,
+       true},
       {"both",
        {QStringLiteral("--screenshot"), QStringLiteral("a.png"), QStringLiteral("--open-panel"),
         QStringLiteral("3")},
