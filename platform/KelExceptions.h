@@ -6,6 +6,8 @@
 #include <QString>
 #include <exception>
 
+class QWidget;
+
 namespace kel {
 
 class Exception : public std::exception {
@@ -30,5 +32,14 @@ class EMathError : public Exception {
 public:
   using Exception::Exception;
 };
+
+// The application's error display: where an error goes that no caller can be
+// given, such as one raised at an event boundary or while an object is destroyed.
+// The widget half of the platform (ui/KelMessages) installs an error box with the
+// message as soon as it is linked in; without it the message goes to the log.
+void HandleException(const std::exception &error, QWidget *parent = nullptr);
+using TExceptionDisplay = void (*)(const std::exception &error, QWidget *parent);
+// Installs a display (nullptr: the log) and returns the previous one.
+TExceptionDisplay SetExceptionDisplay(TExceptionDisplay display);
 
 } // namespace kel

@@ -1,25 +1,19 @@
 #include "platform/KelIniFile.h"
 
 #include "platform/KelFiles.h"
-
-#include <QStringDecoder>
-
-// Only the narrow, UTF-8 form is used, so no wide-character converter is needed;
-// the Debian header keeps its template bodies behind SI_IMPLEMENTATION, and this is
-// the one file that instantiates them.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-
-#include <string>
+#include "platform/KelIniDocument.h"
 
 namespace kel {
 
 struct TCustomIniFile::Data {
-  CSimpleIniA Ini{true, false, false}; // UTF-8, one value per key, single-line values
+  TIniDocument Doc;
   QString LocalPath;
   TFileStamp Stamp;
-  Data() { Ini.SetSpaces(false); }
+  bool Modified = false;
+  bool Updating = false;
+  // The content as it was at BeginUpdate, for CancelUpdate.
+  TIniDocument Before;
+  bool ModifiedBefore = false;
 };
 
 namespace {
@@ -63,15 +57,6 @@ void CheckIdent(const QString &ident) {
     RaiseBadName("key name", ident);
 }
 
-// Files written by the suite's older versions may be in a single-byte code page;
-// read those as Latin-1 rather than refusing them or mangling every accent.
-QByteArray AsUtf8(const QByteArray &raw) {
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  const QString text = decoder(raw);
-  if (!decoder.hasError()) return raw;
-  return QString::fromLatin1(raw).toUtf8();
-}
-
 } // namespace
 
 TCustomIniFile::TCustomIniFile(QString FileName)
@@ -87,22 +72,29 @@ void TCustomIniFile::Reload() {
   QString error;
   if (!ReadWholeFile(d->LocalPath, raw, error))
     throw EIniFileException(
-        QStringLiteral("Cannot read the INI file \"%1\": %2").arg(fFileName, error));
-  const TFileStamp stamp = FileStampOf(d->LocalPath);
-  d->Ini.Reset();
-  const QByteArray utf8 = AsUtf8(raw);
-  if (d->Ini.LoadData(utf8.constData(), size_t(utf8.size())) < 0)
-    throw EIniFileException(
-        QStringLiteral("Cannot read the INI file \"%1\": out of memory").arg(fFileName));
-  d->Stamp = stamp;
+        QStringLiteral("Cannot read the INI file \"%1\": %2").arg(d->LocalPath, error));
+  d->Stamp = FileStampOf(d->LocalPath);
+  d->Doc = TIniDocument(raw);
+  d->Modified = false;
+}
+
+void TCustomIniFile::RaiseNotText() const {
+  throw EIniFileException(
+      QStringLiteral("The file \"%1\" is not an INI file; it is left as it is").arg(d->LocalPath));
 }
 
 QString TCustomIniFile::ReadString(const QString &Section, const QString &Ident,
                                    const QString &Default) {
+  QString value;
+  return ReadValue(Section, Ident, value) ? value : Default;
+}
+
+bool TCustomIniFile::ReadValue(const QString &Section, const QString &Ident, QString &Value) {
   BeforeAccess();
-  const char *raw =
-      d->Ini.GetValue(Section.toUtf8().constData(), Ident.toUtf8().constData(), nullptr);
-  return raw ? ValueOf(QString::fromUtf8(raw)) : Default;
+  QString fileForm;
+  if (!d->Doc.Value(Section, Ident, fileForm)) return false;
+  Value = ValueOf(fileForm);
+  return true;
 }
 
 void TCustomIniFile::WriteString(const QString &Section, const QString &Ident,
@@ -114,82 +106,95 @@ void TCustomIniFile::WriteString(const QString &Section, const QString &Ident,
         QStringLiteral("An INI file cannot hold the line breaks in the value of \"%1\"")
             .arg(Ident));
   BeforeAccess();
-  if (d->Ini.SetValue(Section.toUtf8().constData(), Ident.toUtf8().constData(),
-                      FileForm(Value).toUtf8().constData()) < 0)
-    throw EIniFileException(QStringLiteral("Out of memory writing \"%1\"").arg(Ident));
+  if (!d->Doc.IsText()) RaiseNotText();
+  if (!d->Doc.SetValue(Section, Ident, FileForm(Value))) return;
+  d->Modified = true;
   AfterChange();
 }
 
 bool TCustomIniFile::SectionExists(const QString &Section) {
   BeforeAccess();
-  return d->Ini.SectionExists(Section.toUtf8().constData());
+  return d->Doc.HasSection(Section);
 }
 
 bool TCustomIniFile::ValueExists(const QString &Section, const QString &Ident) {
-  BeforeAccess();
-  return d->Ini.KeyExists(Section.toUtf8().constData(), Ident.toUtf8().constData());
+  QString value;
+  return ReadValue(Section, Ident, value);
 }
-
-namespace {
-QStringList NamesInFileOrder(CSimpleIniA::TNamesDepend names) {
-  names.sort(CSimpleIniA::Entry::LoadOrder());
-  QStringList result;
-  for (const auto &entry : names)
-    result << QString::fromUtf8(entry.pItem);
-  return result;
-}
-} // namespace
 
 QStringList TCustomIniFile::ReadSections() {
   BeforeAccess();
-  CSimpleIniA::TNamesDepend names;
-  d->Ini.GetAllSections(names);
-  return NamesInFileOrder(std::move(names));
+  return d->Doc.Sections();
 }
 
 QStringList TCustomIniFile::ReadSection(const QString &Section) {
   BeforeAccess();
-  CSimpleIniA::TNamesDepend names;
-  d->Ini.GetAllKeys(Section.toUtf8().constData(), names);
-  return NamesInFileOrder(std::move(names));
+  return d->Doc.Keys(Section);
 }
 
 void TCustomIniFile::DeleteKey(const QString &Section, const QString &Ident) {
   BeforeAccess();
-  if (d->Ini.Delete(Section.toUtf8().constData(), Ident.toUtf8().constData())) AfterChange();
+  if (!d->Doc.DeleteKey(Section, Ident)) return;
+  d->Modified = true;
+  AfterChange();
 }
 
 void TCustomIniFile::EraseSection(const QString &Section) {
   BeforeAccess();
-  if (d->Ini.Delete(Section.toUtf8().constData(), nullptr)) AfterChange();
+  if (!d->Doc.EraseSection(Section)) return;
+  d->Modified = true;
+  AfterChange();
 }
 
-QString TCustomIniFile::GetText() const {
-  std::string text;
-  d->Ini.Save(text, false);
-  return QString::fromStdString(text);
-}
+QString TCustomIniFile::GetText() const { return d->Doc.Text(); }
 
 void TCustomIniFile::UpdateFile() {
-  std::string text;
+  if (!d->Doc.IsText()) RaiseNotText();
   QString error;
-  if (d->Ini.Save(text, false) < 0)
-    error = QStringLiteral("out of memory");
-  else if (ReplaceWholeFile(d->LocalPath, QByteArray::fromStdString(text), error)) {
-    d->Stamp = FileStampOf(d->LocalPath);
-    return;
-  }
-  throw EIniFileException(
-      QStringLiteral("Cannot write the INI file \"%1\": %2").arg(fFileName, error));
+  if (!ReplaceWholeFile(d->LocalPath, d->Doc.Bytes(), error))
+    throw EIniFileException(
+        QStringLiteral("Cannot write the INI file \"%1\": %2").arg(d->LocalPath, error));
+  d->Stamp = FileStampOf(d->LocalPath);
+  d->Modified = false;
+  // What CancelUpdate would go back to is no longer what the file holds.
+  if (d->Updating) d->ModifiedBefore = true;
+}
+
+bool TCustomIniFile::Modified() const { return d->Modified; }
+
+bool TCustomIniFile::Updating() const { return d->Updating; }
+
+void TCustomIniFile::BeginUpdate() {
+  BeforeAccess();
+  d->Before = d->Doc;
+  d->ModifiedBefore = d->Modified;
+  d->Updating = true;
+}
+
+void TCustomIniFile::EndUpdate() {
+  if (!d->Updating) return;
+  d->Updating = false;
+  d->Before = TIniDocument();
+  if (d->Modified) AfterChange();
+}
+
+void TCustomIniFile::CancelUpdate() {
+  if (!d->Updating) return;
+  d->Updating = false;
+  d->Doc = std::move(d->Before);
+  d->Before = TIniDocument();
+  d->Modified = d->ModifiedBefore;
 }
 
 TIniFile::TIniFile(const QString &FileName) : TCustomIniFile(FileName) {}
 
 void TIniFile::BeforeAccess() {
-  if (FileStampOf(d->LocalPath) != d->Stamp) Reload();
+  // Within an update the changes held back must not be read over.
+  if (!d->Updating && FileStampOf(d->LocalPath) != d->Stamp) Reload();
 }
 
 void TIniFile::AfterChange() {
+  if (d->Updating) return;
   try {
     UpdateFile();
   } catch (...) {

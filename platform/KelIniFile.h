@@ -1,7 +1,10 @@
 #pragma once
 // INI files as the suite reads and writes them: named sections of named text
-// values, UTF-8, sections and keys matched without regard to case (ASCII letters),
-// keys listed in the order they were first written.
+// values, sections and keys matched without regard to case (ASCII letters), keys
+// listed in the order they were first written. A write changes only the line of
+// its key (or adds one); every other line of the file stays as it was
+// (KelIniDocument.h). A file that is not INI text is never written over: reads
+// find nothing in it and every change raises EIniFileException.
 //
 // TIniFile writes every change to the file at once and notices when someone else
 // rewrote the file since it last looked; TMemIniFile reads the whole file when it
@@ -38,6 +41,8 @@ public:
   QString FileName() const { return fFileName; }
 
   QString ReadString(const QString &Section, const QString &Ident, const QString &Default);
+  // The value of Ident; false when the section holds no such key.
+  bool ReadValue(const QString &Section, const QString &Ident, QString &Value);
   void WriteString(const QString &Section, const QString &Ident, const QString &Value);
   bool SectionExists(const QString &Section);
   bool ValueExists(const QString &Section, const QString &Ident);
@@ -48,17 +53,31 @@ public:
   void EraseSection(const QString &Section);
   // The whole content as the file would hold it.
   QString GetText() const;
-  // Writes the content to the file now; raises EIniFileException on failure.
+  // Writes the content to the file now; raises EIniFileException on failure, and
+  // for a file that is not INI text.
   void UpdateFile();
+  // The content differs from what the file held when last read or written.
+  bool Modified() const;
+
+  // Groups many changes into one: until EndUpdate, TIniFile holds its writes back
+  // (and stops looking for other writers) and EndUpdate writes them in one
+  // replacement of the file; TMemIniFile keeps buffering as ever. CancelUpdate
+  // forgets every change since BeginUpdate. Not nested.
+  void BeginUpdate();
+  void EndUpdate();
+  void CancelUpdate();
+  bool Updating() const;
 
 protected:
   // Reads the file; raises EIniFileException when it exists but cannot be read,
   // so that nothing is written over content that was never seen.
   explicit TCustomIniFile(QString FileName);
   void Reload();
-  // Called before every access and after every change.
+  // Called before every access and after every change, outside BeginUpdate and
+  // EndUpdate as well as at EndUpdate.
   virtual void BeforeAccess() {}
   virtual void AfterChange() {}
+  [[noreturn]] void RaiseNotText() const;
 
   struct Data;
   std::unique_ptr<Data> d;

@@ -53,6 +53,9 @@ struct THive {
   TFileStamp Stamp;
   bool Loaded = false;
   TRegNode Roots[2];
+  // Within an update, changes stay here until the last EndRegistryUpdate.
+  int UpdateDepth = 0;
+  bool Dirty = false;
 };
 
 THive &TheHive() {
@@ -163,12 +166,14 @@ void LoadHive(THive &hive, const QString &fileName) {
 THive &CurrentHive() {
   THive &hive = TheHive();
   const QString fileName = RegistryFileName();
+  // Within an update the changes held back must not be read over.
+  if (hive.Loaded && hive.FileName == fileName && hive.UpdateDepth > 0) return hive;
   if (!hive.Loaded || hive.FileName != fileName || FileStampOf(fileName) != hive.Stamp)
     LoadHive(hive, fileName);
   return hive;
 }
 
-void SaveHive(THive &hive) {
+void WriteHive(THive &hive) {
   QJsonArray roots;
   for (const TRegNode &root : hive.Roots)
     roots.append(NodeToJson(root));
@@ -179,13 +184,22 @@ void SaveHive(THive &hive) {
     error = QStringLiteral("cannot create the folder \"%1\"").arg(dir);
   } else if (ReplaceWholeFile(hive.FileName, text, error)) {
     hive.Stamp = FileStampOf(hive.FileName);
+    hive.Dirty = false;
     return;
   }
   // The tree in memory holds a change the file does not: read the file again next
   // time rather than serve it.
   hive.Loaded = false;
+  hive.Dirty = false;
   throw ERegistryException(
       QStringLiteral("Cannot write the registry file \"%1\": %2").arg(hive.FileName, error));
+}
+
+void SaveHive(THive &hive) {
+  if (hive.UpdateDepth > 0)
+    hive.Dirty = true;
+  else
+    WriteHive(hive);
 }
 
 TRegNode *FindNode(THive &hive, TRegRootKey root, const QString &path, bool create) {
@@ -204,6 +218,26 @@ TRegNode *FindNode(THive &hive, TRegRootKey root, const QString &path, bool crea
 }
 
 } // namespace
+
+void BeginRegistryUpdate() {
+  THive &hive = CurrentHive();
+  ++hive.UpdateDepth;
+}
+
+void EndRegistryUpdate() {
+  THive &hive = TheHive();
+  if (hive.UpdateDepth == 0 || --hive.UpdateDepth > 0 || !hive.Dirty) return;
+  WriteHive(hive);
+}
+
+void CancelRegistryUpdate() {
+  THive &hive = TheHive();
+  if (hive.UpdateDepth == 0) return;
+  --hive.UpdateDepth;
+  // What the file holds is all there is: read it again.
+  hive.Loaded = false;
+  hive.Dirty = false;
+}
 
 QString RegistryFileName() {
   return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -438,11 +472,21 @@ bool TRegistryIniFile::ValueExists(const QString &Section, const QString &Ident)
   return OpenSection(reg, Section) && reg.ValueExists(Ident);
 }
 
+bool TRegistryIniFile::ReadValue(const QString &Section, const QString &Ident,
+                                 QString &Value) const {
+  // One walk down the tree: a load reads a hundred values in a row.
+  const TRegNode *node = FindNode(CurrentHive(), HKEY_CURRENT_USER, SectionPath(Section), false);
+  const TRegValue *value = node ? node->Value(Ident) : nullptr;
+  if (!value) return false;
+  if (value->Type != rdString) RaiseWrongType(Ident);
+  Value = value->Text;
+  return true;
+}
+
 QString TRegistryIniFile::ReadString(const QString &Section, const QString &Ident,
                                      const QString &Default) const {
-  TRegistry reg;
-  if (!OpenSection(reg, Section) || !reg.ValueExists(Ident)) return Default;
-  return reg.ReadString(Ident);
+  QString value;
+  return ReadValue(Section, Ident, value) ? value : Default;
 }
 
 void TRegistryIniFile::WriteString(const QString &Section, const QString &Ident,

@@ -6,8 +6,9 @@
 // Names of keys and values match without regard to case, as in the original.
 //
 // Every change is written to the file at once, through a QSaveFile, so that a
-// crash never leaves half a file. A file that cannot be read or written raises
-// ERegistryException; nothing is overwritten that could not be read first.
+// crash never leaves half a file, unless it is part of an update (below), which
+// writes all its changes in one replacement. A file that cannot be read or written
+// raises ERegistryException; nothing is overwritten that could not be read first.
 
 #include "platform/KelExceptions.h"
 
@@ -30,6 +31,15 @@ enum TRegDataType { rdUnknown, rdString, rdBinary };
 // The file that holds the whole tree, both roots. In QStandardPaths test mode it
 // moves to the test config folder with everything else.
 QString RegistryFileName();
+
+// From BeginRegistryUpdate to the matching EndRegistryUpdate every change of every
+// accessor stays in memory, and the file is not looked at again; the outermost
+// EndRegistryUpdate writes what changed in one replacement of the file (raising
+// ERegistryException when that fails, with the changes forgotten).
+// CancelRegistryUpdate forgets every change held back and reads the file again.
+void BeginRegistryUpdate();
+void EndRegistryUpdate();
+void CancelRegistryUpdate();
 
 // A cursor on one key of the tree, like a registry accessor: open a key, read and
 // write its values, close it. Opening never loses the values of other keys.
@@ -107,6 +117,9 @@ public:
   QString KeyPath() const { return fKeyPath; }
   bool ValueExists(const QString &Section, const QString &Ident) const;
   QString ReadString(const QString &Section, const QString &Ident, const QString &Default) const;
+  // The string value of Ident; false when there is none. Raises when the value
+  // holds binary data.
+  bool ReadValue(const QString &Section, const QString &Ident, QString &Value) const;
   void WriteString(const QString &Section, const QString &Ident, const QString &Value);
   void DeleteKey(const QString &Section, const QString &Ident);
   QStringList ReadSection(const QString &Section) const;

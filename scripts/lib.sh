@@ -8,7 +8,7 @@ KEL_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-tools-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libsimpleini-dev libfast-float-dev libicu-dev
+  libfast-float-dev libicu-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth
 )

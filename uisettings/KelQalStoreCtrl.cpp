@@ -10,7 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QtDebug>
+#include <exception>
+#include <utility>
 
 namespace kel {
 
@@ -43,10 +44,20 @@ TKelStoreCtrl::TKelStoreCtrl(QObject *AOwner)
       fIniFile(QStringLiteral("%AppDir%\\kelqal.ini")), fIniSection(QStringLiteral("Defaults")) {}
 
 TKelStoreCtrl::~TKelStoreCtrl() {
+  // Nothing may leave a destructor: what fails here goes to the error display.
+  try {
+    if (fUpdateCount > 0) {
+      // An update left open would keep its writes from the file for good.
+      fUpdateCount = 1;
+      EndUpdate();
+    }
+  } catch (const std::exception &e) {
+    HandleException(e);
+  }
   try {
     UpdateFile();
   } catch (const std::exception &e) {
-    qWarning("%s", e.what());
+    HandleException(e);
   }
   fReg.reset();
   fIni.reset();
@@ -86,13 +97,17 @@ std::vector<TKelStoreCtrl::TNotifyEntry> TKelStoreCtrl::Clients() const {
 }
 
 void TKelStoreCtrl::LoadFromStore() {
+  TKelStoreUpdate update(*this);
   for (const TNotifyEntry &entry : Clients())
     if (entry.Object) entry.Client->LoadFromStore();
+  update.Commit();
 }
 
 void TKelStoreCtrl::SaveToStore() {
+  TKelStoreUpdate update(*this);
   for (const TNotifyEntry &entry : Clients())
     if (entry.Object) entry.Client->SaveToStore();
+  update.Commit();
 }
 
 QString TKelStoreCtrl::ExpandIniFile() const { return ExpandPathMacros(fIniFile); }
@@ -105,6 +120,8 @@ void TKelStoreCtrl::OpenStorage() {
   switch (fRegIniType) {
   case eriRegistry:
     if (fRegPath.isEmpty() || fRegSection.isEmpty()) return;
+    // Before the accessor, which may create its key: that is a change too.
+    if (fUpdateCount > 0) JoinRegistryUpdate();
     // The registry path takes the user macro only; folder macros mean nothing there.
     fReg = std::make_unique<TRegistryIniFile>(ExpandUserMacro(fRegPath));
     fSection = ExpandUserMacro(fRegSection);
@@ -115,12 +132,10 @@ void TKelStoreCtrl::OpenStorage() {
     if (fIniFile.isEmpty() || fIniSection.isEmpty()) return;
     const QString file = ExpandPathMacros(fIniFile);
     const bool buffered = fRegIniType == eriBufferedIniFile;
-    // A buffered file outlives CloseStorage. It goes, with its content written,
-    // only when the store now wants another kind or another file.
-    if (fIni && (!buffered || fIni->FileName() != file)) {
-      fIni->UpdateFile();
-      fIni.reset();
-    }
+    // A buffered file outlives CloseStorage, and so does a plain one within an
+    // update. It goes, with its content written, only when the store now wants
+    // another kind or another file.
+    if (fIni && (IsBuffered(fIni.get()) != buffered || fIni->FileName() != file)) ReleaseIni();
     if (!fIni) {
       const QString dir = QFileInfo(LocalFilePath(file)).absolutePath();
       if (!QFileInfo(dir).isDir()) QDir().mkdir(dir);
@@ -128,6 +143,7 @@ void TKelStoreCtrl::OpenStorage() {
         fIni = std::make_unique<TMemIniFile>(file);
       else
         fIni = std::make_unique<TIniFile>(file);
+      if (fUpdateCount > 0) fIni->BeginUpdate();
     }
     fSection = ExpandUserMacro(fIniSection);
     fOpened = true;
@@ -139,12 +155,82 @@ void TKelStoreCtrl::OpenStorage() {
 
 void TKelStoreCtrl::CloseStorage() {
   fReg.reset();
-  if (fIni && !IsBuffered(fIni.get())) fIni.reset();
+  if (fIni && !IsBuffered(fIni.get()) && !fIni->Updating()) fIni.reset();
   fOpened = false;
 }
 
+void TKelStoreCtrl::ReleaseIni() {
+  if (fIni->Updating()) fIni->EndUpdate();
+  if (fIni->Modified()) fIni->UpdateFile();
+  fIni.reset();
+}
+
 void TKelStoreCtrl::UpdateFile() {
-  if (fIni && IsBuffered(fIni.get())) fIni->UpdateFile();
+  if (fIni && IsBuffered(fIni.get()) && fIni->Modified()) fIni->UpdateFile();
+}
+
+void TKelStoreCtrl::JoinRegistryUpdate() {
+  if (fRegistryUpdate) return;
+  BeginRegistryUpdate();
+  fRegistryUpdate = true;
+}
+
+void TKelStoreCtrl::BeginUpdate() {
+  if (fUpdateCount > 0) {
+    ++fUpdateCount;
+    return;
+  }
+  // The storage already open joins now; one opened later joins as it opens.
+  if (fIni) fIni->BeginUpdate();
+  if (fReg) {
+    try {
+      JoinRegistryUpdate();
+    } catch (...) {
+      if (fIni) fIni->CancelUpdate();
+      throw;
+    }
+  }
+  fUpdateCount = 1;
+}
+
+void TKelStoreCtrl::EndUpdate() {
+  if (fUpdateCount == 0 || --fUpdateCount > 0) return;
+  FinishUpdate(true);
+}
+
+void TKelStoreCtrl::CancelUpdate() {
+  if (fUpdateCount == 0) return;
+  fUpdateCount = 0;
+  FinishUpdate(false);
+}
+
+void TKelStoreCtrl::FinishUpdate(bool Write) {
+  // Both ends are reached whatever the first raises: a registry update left open
+  // would hold back every later registry change of the process.
+  std::exception_ptr failure;
+  if (fIni && fIni->Updating()) {
+    try {
+      if (Write)
+        fIni->EndUpdate();
+      else
+        fIni->CancelUpdate();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+  }
+  if (std::exchange(fRegistryUpdate, false)) {
+    try {
+      if (Write)
+        EndRegistryUpdate();
+      else
+        CancelRegistryUpdate();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  // A plain file kept open for the update goes once the storage is closed.
+  if (!fOpened) CloseStorage();
+  if (failure) std::rethrow_exception(failure);
 }
 
 bool TKelStoreCtrl::EnsureOpened() {
@@ -154,16 +240,8 @@ bool TKelStoreCtrl::EnsureOpened() {
 
 bool TKelStoreCtrl::ReadRaw(const QString &Ident, QString &Text) {
   if (!EnsureOpened()) return false;
-  if (fRegIniType == eriRegistry && fReg) {
-    if (!fReg->ValueExists(fSection, Ident)) return false;
-    Text = fReg->ReadString(fSection, Ident, {});
-    return true;
-  }
-  if (fRegIniType != eriRegistry && fIni) {
-    if (!fIni->ValueExists(fSection, Ident)) return false;
-    Text = fIni->ReadString(fSection, Ident, {});
-    return true;
-  }
+  if (fRegIniType == eriRegistry && fReg) return fReg->ReadValue(fSection, Ident, Text);
+  if (fRegIniType != eriRegistry && fIni) return fIni->ReadValue(fSection, Ident, Text);
   return false;
 }
 

@@ -48,8 +48,9 @@ class TKelStoreCtrl : public QObject, public TComponentState {
 
 public:
   explicit TKelStoreCtrl(QObject *AOwner = nullptr);
-  // Writes what a buffered INI file still holds; a failure there can only be
-  // reported as a warning, so call UpdateFile() first where it matters.
+  // Writes what a buffered INI file holds when it changed. A failure there reaches
+  // the application's error display (HandleException); call UpdateFile() first
+  // where the caller must know.
   ~TKelStoreCtrl() override;
 
   QString IniFile() const { return fIniFile; }
@@ -69,7 +70,9 @@ public:
   void AddToNotifyList(QObject *Value);
   // Removes the first entry equal to Value.
   void RemoveFromNotifyList(QObject *Value);
-  // Calls LoadFromStore / SaveToStore of every attached controller, in list order.
+  // Calls LoadFromStore / SaveToStore of every attached controller, in list order,
+  // within one update: all the controllers' settings reach the storage in one
+  // write, or none do.
   void LoadFromStore();
   void SaveToStore();
 
@@ -81,8 +84,20 @@ public:
   void OpenStorage();
   void CloseStorage();
   bool Opened() const { return fOpened; }
-  // Writes a buffered INI file now; raises EIniFileException on failure.
+  // Writes a buffered INI file now if it changed; raises EIniFileException on
+  // failure.
   void UpdateFile();
+
+  // Holds the writes of many calls back until the matching EndUpdate, which puts
+  // them into the INI file or the registry stand-in in one replacement of the
+  // file: a failure part way leaves the file as it was. CancelUpdate forgets them.
+  // Pairs nest and only the outermost EndUpdate writes; a CancelUpdate at any depth
+  // abandons the whole update. A buffered INI file is still written only by
+  // UpdateFile and at the end. Outside an update every write goes to the storage
+  // at once. TKelStoreUpdate pairs the calls for a scope.
+  void BeginUpdate();
+  void EndUpdate();
+  void CancelUpdate();
 
   // Every read gives its Default when the storage holds no such value, when the
   // stored text does not convert, and when there is no storage (eriNeither, or a
@@ -116,11 +131,18 @@ public:
   void WriteCustomColors();
   void DeleteKey(const QString &Ident);
 
+protected:
+  // Every write of a value passes here; a test may fail it part way.
+  virtual void WriteRaw(const QString &Ident, const QString &Text);
+
 private:
   // The stored text, or nothing when there is none to read.
   bool ReadRaw(const QString &Ident, QString &Text);
-  void WriteRaw(const QString &Ident, const QString &Text);
   bool EnsureOpened();
+  // Writes what the INI accessor holds and lets it go.
+  void ReleaseIni();
+  void JoinRegistryUpdate();
+  void FinishUpdate(bool Write);
   struct TNotifyEntry {
     QObject *Key;             // identity while the object lives
     QPointer<QObject> Object; // null once it is gone: then it is skipped
@@ -139,6 +161,28 @@ private:
   std::unique_ptr<TCustomIniFile> fIni;
   bool fOpened = false;
   QString fSection;
+  int fUpdateCount = 0;
+  bool fRegistryUpdate = false; // this store began an update of the registry stand-in
+};
+
+// One update of a store for the length of a scope: Commit() ends it with its one
+// write; a scope left without it (by an exception) forgets the changes.
+class TKelStoreUpdate {
+public:
+  explicit TKelStoreUpdate(TKelStoreCtrl &Store) : fStore(Store) { fStore.BeginUpdate(); }
+  ~TKelStoreUpdate() {
+    if (!fDone) fStore.CancelUpdate();
+  }
+  TKelStoreUpdate(const TKelStoreUpdate &) = delete;
+  TKelStoreUpdate &operator=(const TKelStoreUpdate &) = delete;
+  void Commit() {
+    fDone = true;
+    fStore.EndUpdate();
+  }
+
+private:
+  TKelStoreCtrl &fStore;
+  bool fDone = false;
 };
 
 } // namespace kel

@@ -259,6 +259,9 @@ void TKelUICtrl::LoadFromStore() {
     if (fColorSet) fColorSet->EndUpdate();
   };
   try {
+    // One update: the storage is looked at once, not before every value, and
+    // whatever opening it changes (a registry key made) is written once.
+    TKelStoreUpdate update(store);
     store.OpenStorage();
     const auto order = TKelUICtrlStoreAccess::LoadOrder();
     for (TKelUIUsageType group : GroupOrder) {
@@ -277,6 +280,7 @@ void TKelUICtrl::LoadFromStore() {
         }
       }
     }
+    update.Commit();
   } catch (...) {
     finish();
     throw;
@@ -289,6 +293,8 @@ void TKelUICtrl::SaveToStore() {
   TKelStoreCtrl &store = *fStoreCtrl;
   TStoreSession session(store, fStoreSection);
   try {
+    // One update: every key reaches the file in one replacement, or none does.
+    TKelStoreUpdate update(store);
     store.OpenStorage();
     for (TKelUIUsageType group : GroupOrder) {
       if (!fStoreOptions.Contains(group)) continue;
@@ -302,6 +308,7 @@ void TKelUICtrl::SaveToStore() {
         }
       }
     }
+    update.Commit();
   } catch (...) {
     session.Close();
     throw;

@@ -25,7 +25,8 @@ std::vector<Ratio> &Ratios() {
 // iteration: the median over the repetitions where there are several, else the one
 // run. On a shared machine wall time swings with the neighbours' load, CPU time far
 // less, and the median of repetitions interleaved with the other benchmarks' shrugs
-// off a neighbour's burst.
+// off a neighbour's burst. A benchmark that asks for real time (UseRealTime, for
+// work that waits for a disk, which CPU time does not see) keeps its wall time.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
   using ConsoleReporter::ConsoleReporter;
@@ -33,10 +34,12 @@ public:
     for (const Run &run : runs) {
       if (run.error_occurred) continue;
       const std::string name = run.run_name.str();
+      const double time = run.run_name.time_type == "real_time" ? run.GetAdjustedRealTime()
+                                                                : run.GetAdjustedCPUTime();
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-        fMedians[name] = run.GetAdjustedCPUTime();
+        fMedians[name] = time;
       else if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-        fSingles[name] = run.GetAdjustedCPUTime();
+        fSingles[name] = time;
     }
     ConsoleReporter::ReportRuns(runs);
   }

@@ -44,10 +44,21 @@ void MessageDlg(const QString &text, TMsgDlgType type, QWidget *parent) {
 
 void MessageBeep() { gHandler->Beep(); }
 
-void HandleException(const std::exception &error, QWidget *parent) {
+namespace {
+void ShowErrorBox(const std::exception &error, QWidget *parent) {
   const auto *own = dynamic_cast<const Exception *>(&error);
-  MessageDlg(own ? own->Message() : QString::fromUtf8(error.what()), mtError, parent);
+  const QString text = own ? own->Message() : QString::fromUtf8(error.what());
+  // An object destroyed after the application (a global, say) may still report.
+  if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    qCritical("%s", qUtf8Printable(text));
+    return;
+  }
+  MessageDlg(text, mtError, parent);
 }
+// The error box becomes the application's error display wherever these widgets are
+// linked in, which every program with the suite's controls is.
+const TExceptionDisplay gPreviousDisplay = SetExceptionDisplay(&ShowErrorBox);
+} // namespace
 
 TRecordingMessageHandler::TRecordingMessageHandler() : fPrevious(SetMessageHandler(this)) {}
 

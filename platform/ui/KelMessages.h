@@ -2,6 +2,8 @@
 // Message boxes, the beep and the application's error display, behind one
 // replaceable handler so that tests can record what a user would have seen.
 
+#include "platform/KelExceptions.h"
+
 #include <QList>
 #include <QString>
 #include <exception>
@@ -29,8 +31,8 @@ TMessageHandler *SetMessageHandler(TMessageHandler *handler);
 void MessageDlg(const QString &text, TMsgDlgType type, QWidget *parent = nullptr);
 void MessageBeep();
 
-// The application's default error display: an error box with the message.
-void HandleException(const std::exception &error, QWidget *parent = nullptr);
+// HandleException (platform/KelExceptions.h), the application's error display,
+// shows an error box with the message through this handler.
 
 // Runs fn at an event boundary (an event override, a slot, a timer): whatever it
 // throws goes to the error display instead of into Qt's event loop. Returns false

@@ -1,5 +1,7 @@
 #include "platform/KelIniFile.h"
 
+#include "platform/KelFiles.h"
+
 #include "tests/support/KelFileTestSupport.h"
 #include "tests/support/KelTestSupport.h"
 
@@ -108,11 +110,125 @@ TEST_F(IniFileTest, reads_a_backslash_path_as_folders) {
   EXPECT_EQ(FileBytes(Path(QStringLiteral("sub/kelqal.ini"))), "[S]\nk=v\n");
 }
 
-TEST_F(IniFileTest, reads_a_single_byte_file_as_latin1) {
-  PutFile(Path(), "[S]\nk=Gr\xfc\xdf"
-                  "e\n");
-  TMemIniFile ini(Path());
-  EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("k"), {}), QStringLiteral("Grüße"));
+TEST_F(IniFileTest, a_write_keeps_every_line_it_does_not_change) {
+  // A hand-edited file: byte order mark, CRLF breaks, a key before any section,
+  // indentation and blanks around "=", a line that is neither key nor section, a
+  // key given twice, a comment that introduces the next section, and no line break
+  // at the very end.
+  const QByteArray original = "\xEF\xBB\xBF; settings of the tool\r\n"
+                              "top=before any section\r\n"
+                              "\r\n"
+                              "[Defaults]\r\n"
+                              "  Flat = 0   \r\n"
+                              "this line is neither\r\n"
+                              "# a comment\r\n"
+                              "Flat\t=  1\r\n"
+                              "\r\n"
+                              "; about Other\r\n"
+                              "[Other]\r\n"
+                              "k=v";
+  PutFile(Path(), original);
+  TIniFile ini(Path());
+  EXPECT_EQ(ini.ReadString(QStringLiteral("Defaults"), QStringLiteral("flat"), {}),
+            QStringLiteral("1"));
+  ini.WriteString(QStringLiteral("Other"), QStringLiteral("K"), QStringLiteral("v"));
+  EXPECT_EQ(FileBytes(Path()), original) << "a write of the stored value changes nothing";
+
+  ini.WriteString(QStringLiteral("defaults"), QStringLiteral("FLAT"), QStringLiteral("2"));
+  ini.WriteString(QStringLiteral("Defaults"), QStringLiteral("New"), QStringLiteral("x"));
+  ini.WriteString(QStringLiteral("Third"), QStringLiteral("a"), QStringLiteral("b"));
+  EXPECT_EQ(FileBytes(Path()), "\xEF\xBB\xBF; settings of the tool\r\n"
+                               "top=before any section\r\n"
+                               "\r\n"
+                               "[Defaults]\r\n"
+                               "  Flat = 0   \r\n"
+                               "this line is neither\r\n"
+                               "# a comment\r\n"
+                               "Flat\t=  2\r\n"
+                               "New=x\r\n"
+                               "\r\n"
+                               "; about Other\r\n"
+                               "[Other]\r\n"
+                               "k=v\r\n"
+                               "\r\n"
+                               "\r\n"
+                               "[Third]\r\n"
+                               "a=b\r\n");
+
+  ini.DeleteKey(QStringLiteral("Defaults"), QStringLiteral("Flat"));
+  const QByteArray afterDelete = FileBytes(Path());
+  EXPECT_FALSE(afterDelete.contains("Flat"));
+  EXPECT_TRUE(afterDelete.contains("[Defaults]\r\nthis line is neither\r\n# a comment\r\nNew=x"));
+  EXPECT_EQ(TMemIniFile(Path()).ReadSections(),
+            (QStringList{QString(), QStringLiteral("Defaults"), QStringLiteral("Other"),
+                         QStringLiteral("Third")}));
+}
+
+TEST_F(IniFileTest, a_single_byte_file_keeps_its_code_page_while_it_can) {
+  // Windows-1252, as the suite's older versions wrote: "Grüße €".
+  PutFile(Path(), "[S]\r\nk=Gr\xfc\xdf" "e \x80\r\n");
+  TIniFile ini(Path());
+  EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("k"), {}),
+            QStringLiteral("Grüße €"));
+  ini.WriteString(QStringLiteral("S"), QStringLiteral("n"), QStringLiteral("é…"));
+  EXPECT_EQ(FileBytes(Path()), "[S]\r\nk=Gr\xfc\xdf" "e \x80\r\nn=\xe9\x85\r\n");
+  // A text the code page cannot hold turns the whole file into UTF-8, same text.
+  ini.WriteString(QStringLiteral("S"), QStringLiteral("m"), QStringLiteral("Ω"));
+  EXPECT_EQ(QString::fromUtf8(FileBytes(Path())),
+            QStringLiteral("[S]\r\nk=Grüße €\r\nn=é…\r\nm=Ω\r\n"));
+}
+
+TEST_F(IniFileTest, a_file_that_is_not_ini_text_reads_empty_and_is_never_written) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  } const cases[] = {
+      {"NUL byte", QByteArray("[S]\nk=1\n") + '\0' + "[T]\nx=2\n"},
+      {"UTF-16", kel::test::Utf16File(QStringLiteral("[S]\r\nk=1\r\n"))},
+      {"control codes", "[S]\nk=\x01\xff\n"},
+  };
+  for (const Case &c : cases) {
+    PutFile(Path(), c.bytes);
+    TIniFile plain(Path());
+    TMemIniFile buffered(Path());
+    for (TCustomIniFile *ini : {static_cast<TCustomIniFile *>(&plain),
+                                static_cast<TCustomIniFile *>(&buffered)}) {
+      EXPECT_EQ(ini->ReadString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("d")),
+                QStringLiteral("d"))
+          << c.name;
+      try {
+        ini->WriteString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"));
+        ADD_FAILURE() << c.name << ": written";
+      } catch (const EIniFileException &e) {
+        EXPECT_TRUE(e.Message().contains(Path())) << e.what();
+      }
+      EXPECT_THROW(ini->UpdateFile(), EIniFileException) << c.name;
+      ini->DeleteKey(QStringLiteral("S"), QStringLiteral("k"));
+      EXPECT_FALSE(ini->Modified()) << c.name;
+    }
+    EXPECT_EQ(FileBytes(Path()), c.bytes) << c.name;
+  }
+}
+
+TEST_F(IniFileTest, an_update_writes_once_at_its_end_and_a_cancelled_one_not_at_all) {
+  PutFile(Path(), "[S]\nold=1\n");
+  TIniFile ini(Path());
+  const TFileStamp before = FileStampOf(Path());
+  ini.BeginUpdate();
+  ini.WriteString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1"));
+  ini.WriteString(QStringLiteral("S"), QStringLiteral("b"), QStringLiteral("2"));
+  EXPECT_EQ(FileStampOf(Path()), before);
+  EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("b"), {}), QStringLiteral("2"));
+  ini.EndUpdate();
+  EXPECT_EQ(FileBytes(Path()), "[S]\nold=1\na=1\nb=2\n");
+
+  ini.BeginUpdate();
+  ini.WriteString(QStringLiteral("S"), QStringLiteral("c"), QStringLiteral("3"));
+  ini.DeleteKey(QStringLiteral("S"), QStringLiteral("old"));
+  ini.CancelUpdate();
+  EXPECT_EQ(FileBytes(Path()), "[S]\nold=1\na=1\nb=2\n");
+  EXPECT_FALSE(ini.ValueExists(QStringLiteral("S"), QStringLiteral("c")));
+  EXPECT_TRUE(ini.ValueExists(QStringLiteral("S"), QStringLiteral("old")));
 }
 
 TEST_F(IniFileTest, io_failures_raise_with_the_file_name_and_touch_nothing) {

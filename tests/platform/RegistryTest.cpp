@@ -1,5 +1,7 @@
 #include "platform/KelRegistry.h"
 
+#include "platform/KelFiles.h"
+
 #include "tests/support/KelFileTestSupport.h"
 #include "tests/support/KelTestSupport.h"
 
@@ -131,6 +133,42 @@ TEST_F(RegistryTest, ini_view_reads_sections_as_subkeys_over_repeated_openings) 
   TRegistryIniFile ini(QStringLiteral("Software\\Kelwerk"));
   ini.DeleteKey(QStringLiteral("Users\\guest"), QStringLiteral("n"));
   EXPECT_FALSE(ini.ValueExists(QStringLiteral("Users\\guest"), QStringLiteral("n")));
+}
+
+TEST_F(RegistryTest, an_update_writes_once_at_its_end_and_a_failed_or_cancelled_one_not_at_all) {
+  TRegistryIniFile ini(QStringLiteral("Software\\Kelwerk"));
+  ini.WriteString(QStringLiteral("S"), QStringLiteral("old"), QStringLiteral("1"));
+  const TFileStamp before = FileStampOf(RegistryFileName());
+  BeginRegistryUpdate();
+  BeginRegistryUpdate();
+  ini.WriteString(QStringLiteral("S"), QStringLiteral("a"), QStringLiteral("1"));
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Other"), true));
+  EndRegistryUpdate();
+  EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("a"), {}), QStringLiteral("1"));
+  EXPECT_EQ(FileStampOf(RegistryFileName()), before);
+  EndRegistryUpdate();
+  const QByteArray written = FileBytes(RegistryFileName());
+  EXPECT_TRUE(written.contains("\"name\": \"a\"")) << written.constData();
+  EXPECT_TRUE(written.contains("\"name\": \"Other\""));
+
+  BeginRegistryUpdate();
+  ini.WriteString(QStringLiteral("S"), QStringLiteral("b"), QStringLiteral("2"));
+  CancelRegistryUpdate();
+  EXPECT_FALSE(ini.ValueExists(QStringLiteral("S"), QStringLiteral("b")));
+
+  BeginRegistryUpdate();
+  ini.WriteString(QStringLiteral("S"), QStringLiteral("c"), QString(200, u'x'));
+  {
+    kel::test::TFileSizeLimit limit(written.size() + 16);
+    EXPECT_THROW(EndRegistryUpdate(), ERegistryException);
+  }
+  EXPECT_FALSE(ini.ValueExists(QStringLiteral("S"), QStringLiteral("c")));
+  EXPECT_EQ(FileBytes(RegistryFileName()), written);
+
+  // Outside an update every change is written at once again.
+  ini.WriteString(QStringLiteral("S"), QStringLiteral("d"), QStringLiteral("4"));
+  EXPECT_TRUE(FileBytes(RegistryFileName()).contains("\"name\": \"d\""));
 }
 
 } // namespace

@@ -1,16 +1,21 @@
 #pragma once
 // Fixtures for tests that touch files: a private home folder for the user's config
-// files (the registry stand-in among them) and a limit on file size that makes
-// the next large write fail the way a full disk does.
+// files (the registry stand-in among them), a limit on file size that makes the
+// next large write fail the way a full disk does, and a folder made read-only.
 
 #include <QByteArray>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace kel::test {
 
@@ -58,6 +63,24 @@ private:
   TempHome fHome;
 };
 
+// Text as another program's UTF-16 file holds it: a byte order mark, then each
+// character low byte first.
+inline QByteArray Utf16File(const QString &text) {
+  QByteArray bytes("\xFF\xFE");
+  for (QChar c : text)
+    bytes += char(c.unicode() & 0xFF), bytes += char(c.unicode() >> 8);
+  return bytes;
+}
+
+// The same Size bytes for the same Seed on every run.
+inline QByteArray RandomBytes(int Size, quint32 Seed) {
+  QByteArray bytes(Size, 0);
+  QRandomGenerator generator(Seed);
+  for (char &b : bytes)
+    b = char(generator.bounded(256));
+  return bytes;
+}
+
 // While it lives, a write that would make any file of the process larger than
 // Bytes fails with EFBIG instead of raising SIGXFSZ.
 class TFileSizeLimit {
@@ -79,6 +102,47 @@ public:
 private:
   rlimit fOld{};
   void (*fOldHandler)(int) = SIG_DFL;
+};
+
+// While it lives, nothing can be created, removed or renamed in the folder. Root
+// writes into read-only folders regardless, so a test running as root gives up the
+// capability that allows it (CAP_DAC_OVERRIDE) for the time being, as an ordinary
+// user never had it. Works() tells whether the folder really refuses a new file.
+class TReadOnlyFolder {
+public:
+  explicit TReadOnlyFolder(const QString &Path) : fPath(QFile::encodeName(Path)) {
+    struct stat st {};
+    ::stat(fPath.constData(), &st);
+    fOldMode = st.st_mode & 07777;
+    ::chmod(fPath.constData(), 0555);
+    fHeader.version = _LINUX_CAPABILITY_VERSION_3;
+    fHeader.pid = 0;
+    if (::syscall(SYS_capget, &fHeader, fOldCaps) == 0) {
+      __user_cap_data_struct caps[2] = {fOldCaps[0], fOldCaps[1]};
+      caps[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+      fCapsChanged = ::syscall(SYS_capset, &fHeader, caps) == 0;
+    }
+  }
+  ~TReadOnlyFolder() {
+    if (fCapsChanged) ::syscall(SYS_capset, &fHeader, fOldCaps);
+    ::chmod(fPath.constData(), fOldMode);
+  }
+  TReadOnlyFolder(const TReadOnlyFolder &) = delete;
+  TReadOnlyFolder &operator=(const TReadOnlyFolder &) = delete;
+
+  bool Works() const {
+    QFile probe(QFile::decodeName(fPath) + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly)) return true;
+    probe.remove();
+    return false;
+  }
+
+private:
+  QByteArray fPath;
+  mode_t fOldMode = 0700;
+  __user_cap_header_struct fHeader{};
+  __user_cap_data_struct fOldCaps[2]{};
+  bool fCapsChanged = false;
 };
 
 } // namespace kel::test

@@ -1,13 +1,16 @@
 #include "uisettings/KelQalUICtrl.h"
 
+#include "platform/KelFiles.h"
 #include "platform/KelIniFile.h"
 #include "platform/KelRegistry.h"
+#include "platform/ui/KelMessages.h"
 #include "tests/support/KelTestSupport.h"
 #include "tests/uisettings/FakeUIClient.h"
 #include "tests/uisettings/store/StoreTestSupport.h"
 #include "uisettings/KelQalStoreCtrl.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -303,6 +306,69 @@ TEST_P(UICtrlStoreKindTest, all_settings_round_trip) {
   EXPECT_EQ(Snapshot(loaded), Snapshot(saved));
 }
 
+// Fails its write number FailAt (counted from 1), as a crash or a full disk would
+// part way through a save.
+class TFailingStore : public TKelStoreCtrl {
+public:
+  int FailAt = 0;
+  int Writes = 0;
+
+protected:
+  void WriteRaw(const QString &Ident, const QString &Text) override {
+    if (++Writes == FailAt)
+      throw EKelStoreError(QStringLiteral("injected failure at \"%1\"").arg(Ident));
+    TKelStoreCtrl::WriteRaw(Ident, Text);
+  }
+};
+
+TEST_P(UICtrlStoreKindTest, a_save_that_fails_half_way_leaves_the_previous_file_whole) {
+  const QString file = GetParam() == eriRegistry ? RegistryFileName() : IniPath();
+  TKelUICtrl previous;
+  {
+    auto store = MakeStore(GetParam());
+    previous.SetStoreCtrl(store.get());
+    previous.SaveToStore();
+  }
+  const QByteArray before = FileBytes(file);
+  ASSERT_FALSE(before.isEmpty());
+
+  TFailingStore store;
+  store.SetRegIniType(GetParam());
+  store.SetIniFile(HomePath() + QStringLiteral("\\kel.ini"));
+  TKelUICtrl changed;
+  MakeNonDefault(changed);
+  changed.SetStoreCtrl(&store);
+  store.FailAt = 49;
+  EXPECT_THROW(changed.SaveToStore(), EKelStoreError);
+  EXPECT_EQ(store.Writes, 49);
+  EXPECT_EQ(FileBytes(file), before);
+  // Nor do the keys written before the failure stay behind to be read or written later.
+  TKelUICtrl reread;
+  reread.SetStoreCtrl(&store);
+  reread.LoadFromStore();
+  EXPECT_EQ(Snapshot(reread), Snapshot(previous));
+  reread.SetStoreCtrl(nullptr);
+
+  // The store's save of all its controllers is one write as well: the second
+  // controller's failure keeps the first one's settings out too.
+  TKelUICtrl other;
+  other.SetStoreSection(QStringLiteral("Other"));
+  other.SetStoreCtrl(&store);
+  store.Writes = 0;
+  store.FailAt = 97 + 49;
+  EXPECT_THROW(store.SaveToStore(), EKelStoreError);
+  EXPECT_EQ(FileBytes(file), before);
+
+  store.FailAt = 0;
+  store.SaveToStore();
+  store.UpdateFile();
+  auto fresh = MakeStore(GetParam());
+  TKelUICtrl loaded;
+  loaded.SetStoreCtrl(fresh.get());
+  loaded.LoadFromStore();
+  EXPECT_EQ(Snapshot(loaded), Snapshot(changed));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStorage, UICtrlStoreKindTest,
                          ::testing::Values(eriIniFile, eriBufferedIniFile, eriRegistry),
                          kel::test::StorageKindName);
@@ -442,6 +508,85 @@ TEST_F(UICtrlStoreTest, attachment_is_undone_from_either_side) {
   second->SaveToStore();
   EXPECT_EQ(FileBytes(HomePath() + QStringLiteral("/second.ini")),
             "[Defaults]\nEnter As Tab=1\nESC As Undo=1\nArrows As Tab=1\nNo Tab on RO=1\n");
+}
+
+class UICtrlIniKindTest : public UICtrlStoreTest,
+                          public ::testing::WithParamInterface<TKelRegIniType> {};
+
+TEST_P(UICtrlIniKindTest, a_full_save_into_a_hand_edited_file_keeps_its_other_lines) {
+  PutFile(IniPath(), "; my settings\n"
+                     "[Defaults]\n"
+                     "Flat = 0\n"
+                     "an odd line\n"
+                     "\n"
+                     "[Mine]\n"
+                     "x=1\n");
+  TKelUICtrl saved;
+  MakeNonDefault(saved);
+  {
+    auto store = MakeStore(GetParam());
+    saved.SetStoreCtrl(store.get());
+    saved.SaveToStore();
+  }
+  QStringList keys = Snapshot(saved);
+  ASSERT_TRUE(keys.removeOne(QStringLiteral("Flat=1")));
+  EXPECT_EQ(QString::fromUtf8(FileBytes(IniPath())),
+            QStringLiteral("; my settings\n[Defaults]\nFlat = 1\nan odd line\n") +
+                keys.join(u'\n') + QStringLiteral("\n\n[Mine]\nx=1\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(IniFiles, UICtrlIniKindTest,
+                         ::testing::Values(eriIniFile, eriBufferedIniFile),
+                         kel::test::StorageKindName);
+
+TEST_F(UICtrlStoreTest, a_load_through_a_buffered_store_leaves_the_file_as_it_was) {
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  } const cases[] = {
+      {"settings", "[Defaults]\nNullStr=-\nFlat=1\n"},
+      {"UTF-16", kel::test::Utf16File(QStringLiteral("[Defaults]\r\nNullStr=-\r\n"))},
+      {"random bytes", kel::test::RandomBytes(1000, 5)},
+  };
+  for (const Case &c : cases) {
+    PutFile(IniPath(), c.bytes);
+    const TFileStamp before = FileStampOf(IniPath());
+    {
+      auto store = MakeStore(eriBufferedIniFile);
+      TKelUICtrl loaded;
+      loaded.SetStoreCtrl(store.get());
+      loaded.LoadFromStore();
+      EXPECT_EQ(loaded.NullStr(), c.bytes.startsWith("[") ? QStringLiteral("-") : QString())
+          << c.name;
+    }
+    const TFileStamp after = FileStampOf(IniPath());
+    EXPECT_EQ(after.Inode, before.Inode) << c.name;
+    EXPECT_EQ(after.ModifiedNs, before.ModifiedNs) << c.name;
+    EXPECT_EQ(FileBytes(IniPath()), c.bytes) << c.name;
+  }
+}
+
+TEST_F(UICtrlStoreTest, a_buffered_store_that_cannot_write_at_its_end_says_so_in_the_error_display) {
+  const QString folder = HomePath() + QStringLiteral("/settings");
+  ASSERT_TRUE(QDir().mkdir(folder));
+  const QString file = folder + QStringLiteral("/kel.ini");
+  PutFile(file, "[Defaults]\nNullStr=old\n");
+  TRecordingMessageHandler messages;
+  auto store = MakeStore(eriBufferedIniFile);
+  store->SetIniFile(folder + QStringLiteral("\\kel.ini"));
+  TKelUICtrl c;
+  MakeNonDefault(c);
+  c.SetStoreCtrl(store.get());
+  c.SaveToStore();
+  {
+    kel::test::TReadOnlyFolder readOnly(folder);
+    if (!readOnly.Works()) GTEST_SKIP() << "this system writes into read-only folders";
+    store.reset();
+  }
+  ASSERT_EQ(messages.Messages().size(), 1);
+  EXPECT_EQ(messages.Messages()[0].Type, mtError);
+  EXPECT_TRUE(messages.Messages()[0].Text.contains(file)) << messages.Texts().join(u'\n').toStdString();
+  EXPECT_EQ(FileBytes(file), "[Defaults]\nNullStr=old\n");
 }
 
 } // namespace

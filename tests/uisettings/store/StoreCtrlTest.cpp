@@ -25,6 +25,10 @@ protected:
     store->SetIniFile(HomePath() + QStringLiteral("\\sub\\store.ini"));
     return store;
   }
+  // What the storage of the kind holds on disk.
+  QByteArray StoredBytes(TKelRegIniType kind) const {
+    return FileBytes(kind == eriRegistry ? RegistryFileName() : IniPath());
+  }
 };
 
 TEST_F(StoreTest, defaults_point_to_kelqal_ini_beside_the_program) {
@@ -93,6 +97,40 @@ TEST_P(StoreKindTest, custom_colours_fill_the_list_and_leave_keys_beyond_it) {
             (QStringList{QStringLiteral("ColorA=FFFFFF"), QStringLiteral("ColorC=0000FF"),
                          QStringLiteral("ColorP=FF00FF")}));
   CustomColors.clear();
+}
+
+TEST_P(StoreKindTest, an_update_reaches_the_storage_at_its_end_or_not_at_all) {
+  const TKelRegIniType kind = GetParam();
+  auto store = MakeStore(kind);
+  store->WriteInteger(QStringLiteral("old"), 1);
+  store->UpdateFile();
+  const QByteArray before = StoredBytes(kind);
+  store->BeginUpdate();
+  store->BeginUpdate();
+  store->WriteInteger(QStringLiteral("a"), 1);
+  // A controller's save opens and closes the storage within the update.
+  store->CloseStorage();
+  store->OpenStorage();
+  store->WriteInteger(QStringLiteral("b"), 2);
+  store->CloseStorage();
+  store->EndUpdate();
+  EXPECT_EQ(StoredBytes(kind), before);
+  EXPECT_EQ(store->ReadInteger(QStringLiteral("b"), 0), 2);
+  store->EndUpdate();
+  store->UpdateFile();
+  EXPECT_EQ(MakeStore(kind)->ReadInteger(QStringLiteral("b"), 0), 2);
+
+  const QByteArray saved = StoredBytes(kind);
+  store->BeginUpdate();
+  store->WriteInteger(QStringLiteral("c"), 3);
+  store->BeginUpdate();
+  store->WriteInteger(QStringLiteral("old"), 4);
+  store->CancelUpdate(); // at any depth: the whole update is gone
+  store->EndUpdate();
+  store->UpdateFile();
+  EXPECT_EQ(StoredBytes(kind), saved);
+  EXPECT_EQ(store->ReadInteger(QStringLiteral("c"), 0), 0);
+  EXPECT_EQ(store->ReadInteger(QStringLiteral("old"), 0), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStorage, StoreKindTest,
@@ -245,6 +283,41 @@ TEST_F(StoreTest, a_failed_final_write_keeps_the_previous_file_and_the_buffer) {
   EXPECT_EQ(FileBytes(IniPath()), "[Defaults]\nold=1\n");
   store.reset();
   EXPECT_TRUE(FileBytes(IniPath()).endsWith("Key 19=19\n"));
+}
+
+TEST_F(StoreTest, a_file_that_is_not_ini_text_is_refused_on_write_and_left_byte_for_byte) {
+  // A 1x1 PNG, a settings file with a stray NUL byte, another program's UTF-16 INI
+  // file, random bytes.
+  static const char pngBytes[] =
+      "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89\0\0\0\r"
+      "IDATx\x9c\x63\xf8\x0f\0\0\x01\x01\0\x05\x18\xd8N\0\0\0\0IEND\xae\x42\x60\x82";
+  const QByteArray png(pngBytes, sizeof pngBytes - 1);
+  struct Case {
+    const char *name;
+    QByteArray bytes;
+  } const cases[] = {
+      {"image", png},
+      {"NUL byte", QByteArray("[Defaults]\nk=1\n") + '\0' + "[More]\nk=2\n"},
+      {"UTF-16", kel::test::Utf16File(QStringLiteral("[Defaults]\r\nk=1\r\n"))},
+      {"random bytes", kel::test::RandomBytes(1000, 17)},
+  };
+  ASSERT_TRUE(QDir(HomePath()).mkdir(QStringLiteral("sub")));
+  for (const Case &c : cases) {
+    for (TKelRegIniType kind : {eriIniFile, eriBufferedIniFile}) {
+      PutFile(IniPath(), c.bytes);
+      {
+        auto store = MakeStore(kind);
+        EXPECT_EQ(store->ReadInteger(QStringLiteral("k"), 7), 7) << c.name;
+        try {
+          store->WriteInteger(QStringLiteral("k"), 1);
+          ADD_FAILURE() << c.name << ": written";
+        } catch (const EIniFileException &e) {
+          EXPECT_TRUE(e.Message().contains(IniPath())) << e.what();
+        }
+      }
+      EXPECT_EQ(FileBytes(IniPath()), c.bytes) << c.name << ", kind " << kind;
+    }
+  }
 }
 
 class RecordingClient : public QObject, public TKelStoreClient {

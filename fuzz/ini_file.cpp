@@ -1,0 +1,151 @@
+// Arbitrary bytes as an INI file, read, written into and read back. Whatever the
+// file holds, nothing crashes. A file that is not INI text refuses the writes and
+// stays byte for byte as it was. Any other file loses no line but the ones whose
+// value a write replaced, every value it held reads back as before, and the
+// written values read back as written.
+#include "fuzz/FuzzSupport.h"
+#include "platform/KelFiles.h"
+#include "platform/KelIniFile.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QRegularExpression>
+#include <cstdint>
+#include <vector>
+
+using namespace kel;
+
+namespace {
+
+using TValues = QMap<std::pair<QString, QString>, QString>;
+
+TValues AllValues(TCustomIniFile &ini) {
+  TValues values;
+  for (const QString &section : ini.ReadSections())
+    for (const QString &key : ini.ReadSection(section))
+      values.insert({section, key}, ini.ReadString(section, key, {}));
+  return values;
+}
+
+QStringList Lines(const QString &text) {
+  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+  QStringList lines = text.split(lineBreak);
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+// The fewest lines to remove from a and add to b to turn one into the other, or
+// -1 when that takes more than MaxD (Myers' greedy search).
+int EditDistance(const QStringList &a, const QStringList &b, int MaxD) {
+  const qsizetype n = a.size(), m = b.size();
+  std::vector<qsizetype> v(2 * size_t(MaxD) + 3, 0);
+  const int off = MaxD + 1;
+  for (int d = 0; d <= MaxD; ++d) {
+    for (int k = -d; k <= d; k += 2) {
+      qsizetype x = (k == -d || (k != d && v[off + k - 1] < v[off + k + 1])) ? v[off + k + 1]
+                                                                              : v[off + k - 1] + 1;
+      qsizetype y = x - k;
+      while (x < n && y < m && a[x] == b[y])
+        ++x, ++y;
+      v[off + k] = x;
+      if (x >= n && y >= m) return d;
+    }
+  }
+  return -1;
+}
+
+QByteArray Read(const QString &file) {
+  QByteArray bytes;
+  QString error;
+  if (!ReadWholeFile(file, bytes, error)) fuzz::Fail("file unreadable", error);
+  return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  if (!fuzz::ScratchFolder().isValid()) fuzz::Fail("no temporary folder", {});
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  const QString file = fuzz::ScratchFolder().path() + QStringLiteral("/fuzz.ini");
+  const QByteArray original(reinterpret_cast<const char *>(data), qsizetype(size));
+  QString error;
+  if (!ReplaceWholeFile(file, original, error)) fuzz::Fail("cannot write the input", error);
+
+  TMemIniFile before(file);
+  const TValues values = AllValues(before);
+
+  // A fixed key, new or not, and the first key of the file's last section (the
+  // line a hand-edited file most likely holds). Both kinds of accessor take turns.
+  const QString value = QStringLiteral(" a \"quoted\" = value ");
+  std::unique_ptr<TCustomIniFile> ini;
+  if (size % 2)
+    ini = std::make_unique<TIniFile>(file);
+  else
+    ini = std::make_unique<TMemIniFile>(file);
+  TValues written;
+  int replaced = 0;
+  try {
+    replaced += ini->ValueExists(QStringLiteral("Fuzz"), QStringLiteral("Written"));
+    ini->WriteString(QStringLiteral("Fuzz"), QStringLiteral("Written"), value);
+    written.insert({QStringLiteral("Fuzz"), QStringLiteral("Written")}, value);
+  } catch (const EIniFileException &) {
+    KEL_FUZZ_EXPECT(values.isEmpty(), QString::fromLatin1(original.toHex()));
+    KEL_FUZZ_EXPECT(Read(file) == original, QString::fromLatin1(original.toHex()));
+    bool refused = false;
+    try {
+      ini->UpdateFile();
+    } catch (const EIniFileException &) {
+      refused = true;
+    }
+    KEL_FUZZ_EXPECT(refused && Read(file) == original, QString::fromLatin1(original.toHex()));
+    return 0;
+  }
+  const QStringList sections = before.ReadSections();
+  if (!sections.isEmpty() && !before.ReadSection(sections.back()).isEmpty()) {
+    const QString section = sections.back(), key = before.ReadSection(section).front();
+    const bool sameKey = section.compare(QStringLiteral("Fuzz"), Qt::CaseInsensitive) == 0 &&
+                         key.compare(QStringLiteral("Written"), Qt::CaseInsensitive) == 0;
+    if (!sameKey) try {
+      ini->WriteString(section, key, QStringLiteral("second"));
+      written.insert({section, key}, QStringLiteral("second"));
+      ++replaced;
+    } catch (const EIniFileException &) {
+      // A name the file holds but a write may not give (the section without a
+      // name before the first header).
+    }
+  }
+  ini->UpdateFile();
+
+  TMemIniFile after(file);
+  const QString input = QString::fromLatin1(original.toHex());
+  for (auto it = written.cbegin(); it != written.cend(); ++it)
+    KEL_FUZZ_EXPECT(after.ReadString(it.key().first, it.key().second, QStringLiteral("<none>")) ==
+                        it.value(),
+                    input);
+  for (auto it = values.cbegin(); it != values.cend(); ++it) {
+    bool overwritten = false;
+    for (auto w = written.cbegin(); w != written.cend(); ++w)
+      overwritten |= w.key().first.compare(it.key().first, Qt::CaseInsensitive) == 0 &&
+                     w.key().second.compare(it.key().second, Qt::CaseInsensitive) == 0;
+    if (!overwritten)
+      KEL_FUZZ_EXPECT(after.ReadString(it.key().first, it.key().second, QStringLiteral("<none>")) ==
+                          it.value(),
+                      input);
+  }
+  // Lines compared as text: a single-byte file may turn into UTF-8 with the same text.
+  const QStringList oldLines = Lines(before.GetText()), newLines = Lines(after.GetText());
+  const int distance = EditDistance(oldLines, newLines, 16);
+  KEL_FUZZ_EXPECT(distance >= 0, input);
+  const qsizetype removed = (distance - (newLines.size() - oldLines.size())) / 2;
+  KEL_FUZZ_EXPECT(removed <= replaced, input);
+
+  // Writing what the file holds changes nothing.
+  TMemIniFile again(file);
+  for (auto it = written.cbegin(); it != written.cend(); ++it)
+    again.WriteString(it.key().first, it.key().second, it.value());
+  KEL_FUZZ_EXPECT(!again.Modified(), input);
+  return 0;
+}

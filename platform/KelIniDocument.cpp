@@ -1,0 +1,354 @@
+#include "platform/KelIniDocument.h"
+
+#include <QByteArrayView>
+#include <QSet>
+
+namespace kel {
+
+namespace {
+
+// Windows-1252 where it differs from Latin-1: 0x80 to 0x9F. Zero marks the five
+// bytes the code page leaves undefined.
+constexpr char16_t Cp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// A printable character of a single-byte text file, or a tab or line break.
+bool IsAnsiTextByte(uchar c) {
+  if (c == '\t' || c == '\n' || c == '\r') return true;
+  if (c < 0x20 || c == 0x7F) return false;
+  return c < 0x80 || c >= 0xA0 || Cp1252High[c - 0x80] != 0;
+}
+
+QByteArrayView Trimmed(QByteArrayView s) {
+  qsizetype from = 0, to = s.size();
+  while (from < to && IsBlank(s[from])) ++from;
+  while (to > from && IsBlank(s[to - 1])) --to;
+  return s.sliced(from, to - from);
+}
+
+QString Fold(QString s) {
+  for (QChar &c : s)
+    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+  return s;
+}
+
+QString DecodeAnsi(QByteArrayView raw) {
+  QString text(raw.size(), Qt::Uninitialized);
+  QChar *out = text.data();
+  for (char ch : raw) {
+    const uchar c = uchar(ch);
+    *out++ = QChar(c >= 0x80 && c < 0xA0 ? Cp1252High[c - 0x80] : char16_t(c));
+  }
+  return text;
+}
+
+// False when the code page cannot hold the text, or holds it only as control codes
+// that would make the file read as something other than text.
+bool EncodeAnsi(const QString &text, QByteArray &out) {
+  out.resize(text.size());
+  char *p = out.data();
+  for (QChar qc : text) {
+    const char16_t c = qc.unicode();
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      if (!IsAnsiTextByte(uchar(c))) return false;
+      *p++ = char(c);
+      continue;
+    }
+    const auto *hit = std::find(std::begin(Cp1252High), std::end(Cp1252High), c);
+    if (c == 0 || hit == std::end(Cp1252High)) return false;
+    *p++ = char(0x80 + (hit - std::begin(Cp1252High)));
+  }
+  return true;
+}
+
+bool HasNonAscii(QByteArrayView s) {
+  return std::any_of(s.begin(), s.end(), [](char c) { return uchar(c) >= 0x80; });
+}
+
+const QByteArray ByteOrderMark("\xEF\xBB\xBF");
+
+} // namespace
+
+TIniDocument::TIniDocument(const QByteArray &Bytes) { Parse(Bytes); }
+
+void TIniDocument::Parse(const QByteArray &Bytes) {
+  QByteArrayView data(Bytes);
+  if (data.contains('\0') || data.startsWith("\xFF\xFE") || data.startsWith("\xFE\xFF")) {
+    fEncoding = encNotText;
+    return;
+  }
+  if (data.isValidUtf8()) {
+    fEncoding = encUtf8;
+    fByteOrderMark = data.startsWith(ByteOrderMark);
+    if (fByteOrderMark) data = data.sliced(ByteOrderMark.size());
+  } else if (std::all_of(data.begin(), data.end(), [](char c) { return IsAnsiTextByte(uchar(c)); })) {
+    fEncoding = encAnsi;
+  } else {
+    fEncoding = encNotText;
+    return;
+  }
+  bool breakSeen = false;
+  qsizetype pos = 0;
+  while (pos < data.size()) {
+    qsizetype end = pos;
+    while (end < data.size() && data[end] != '\n' && data[end] != '\r') ++end;
+    TLine line;
+    line.Raw = data.sliced(pos, end - pos).toByteArray();
+    qsizetype next = end;
+    if (end < data.size()) {
+      next = end + (data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n' ? 2 : 1);
+      line.Break = data.sliced(end, next - end).toByteArray();
+      if (!breakSeen) fBreak = line.Break;
+      breakSeen = true;
+    }
+    Classify(line);
+    fLines.append(std::move(line));
+    pos = next;
+  }
+}
+
+void TIniDocument::Classify(TLine &Line) const {
+  const QByteArrayView raw = Trimmed(Line.Raw);
+  Line.Folded.clear();
+  if (raw.isEmpty()) {
+    Line.Kind = lkBlank;
+  } else if (raw.front() == ';' || raw.front() == '#') {
+    Line.Kind = lkComment;
+  } else if (raw.front() == '[') {
+    const qsizetype close = raw.indexOf(']');
+    Line.Kind = close < 0 ? lkOther : lkSection;
+    if (close >= 0) Line.Folded = Fold(Decode(Trimmed(raw.sliced(1, close - 1)).toByteArray()));
+  } else {
+    const qsizetype eq = raw.indexOf('=');
+    const QByteArrayView name = eq < 0 ? QByteArrayView() : Trimmed(raw.first(eq));
+    Line.Kind = name.isEmpty() ? lkOther : lkKey;
+    if (!name.isEmpty()) Line.Folded = Fold(Decode(name.toByteArray()));
+  }
+}
+
+QString TIniDocument::Decode(const QByteArray &Raw) const {
+  return fEncoding == encAnsi ? DecodeAnsi(Raw) : QString::fromUtf8(Raw);
+}
+
+QByteArray TIniDocument::Encode(const QString &Text) {
+  if (fEncoding == encAnsi) {
+    QByteArray out;
+    if (EncodeAnsi(Text, out)) return out;
+    ToUtf8();
+  }
+  return Text.toUtf8();
+}
+
+void TIniDocument::ToUtf8() {
+  if (fEncoding != encAnsi) return;
+  for (TLine &line : fLines)
+    line.Raw = DecodeAnsi(line.Raw).toUtf8();
+  fEncoding = encUtf8;
+}
+
+QByteArray TIniDocument::Bytes() const {
+  if (!IsText()) return {};
+  QByteArray out;
+  if (fByteOrderMark) out += ByteOrderMark;
+  for (const TLine &line : fLines) {
+    out += line.Raw;
+    out += line.Break;
+  }
+  // A single-byte file whose bytes happen to form UTF-8 would be read back as
+  // UTF-8 and change its text: such a file goes out as UTF-8.
+  if (fEncoding == encAnsi && HasNonAscii(out) && QByteArrayView(out).isValidUtf8()) {
+    TIniDocument copy = *this;
+    copy.ToUtf8();
+    return copy.Bytes();
+  }
+  return out;
+}
+
+QString TIniDocument::Text() const {
+  QString text;
+  for (const TLine &line : fLines)
+    text += Decode(line.Raw) + QString::fromLatin1(line.Break);
+  return text;
+}
+
+QString TIniDocument::NameOf(const TLine &Line) const {
+  const QByteArrayView raw = Trimmed(Line.Raw);
+  if (Line.Kind == lkSection) return Decode(Trimmed(raw.sliced(1, raw.indexOf(']') - 1)).toByteArray());
+  return Decode(Trimmed(raw.first(raw.indexOf('='))).toByteArray());
+}
+
+void TIniDocument::Reindex() const {
+  fIndex.clear();
+  QString section;
+  for (qsizetype i = 0; i < fLines.size(); ++i) {
+    const TLine &line = fLines[i];
+    if (line.Kind == lkSection)
+      section = line.Folded;
+    else if (line.Kind == lkKey)
+      fIndex.insert(section + u'\n' + line.Folded, i);
+  }
+  fIndexed = true;
+}
+
+qsizetype TIniDocument::KeyLine(const QString &FoldedSection, const QString &FoldedKey) const {
+  if (!fIndexed) Reindex();
+  return fIndex.value(FoldedSection + u'\n' + FoldedKey, -1);
+}
+
+qsizetype TIniDocument::InsertionPoint(const QString &FoldedSection) const {
+  qsizetype point = -1;
+  bool inSection = false;
+  for (qsizetype i = 0; i < fLines.size(); ++i) {
+    const TLine &line = fLines[i];
+    if (line.Kind == lkSection) {
+      inSection = line.Folded == FoldedSection;
+      if (inSection) point = i;
+    } else if (inSection && (line.Kind == lkKey || line.Kind == lkOther)) {
+      point = i;
+    }
+  }
+  return point < 0 ? -1 : point + 1;
+}
+
+void TIniDocument::InsertLine(qsizetype At, const QByteArray &Raw, const QString &FoldedSection) {
+  if (At > 0 && fLines[At - 1].Break.isEmpty()) fLines[At - 1].Break = fBreak;
+  TLine line;
+  line.Raw = Raw;
+  line.Break = fBreak;
+  Classify(line);
+  // A save of many new keys inserts one after the other: the index follows each
+  // insertion instead of being rebuilt for the next lookup.
+  if (fIndexed) {
+    for (qsizetype &i : fIndex)
+      if (i >= At) ++i;
+    if (line.Kind == lkKey) fIndex.insert(FoldedSection + u'\n' + line.Folded, At);
+  }
+  fLines.insert(At, std::move(line));
+}
+
+bool TIniDocument::Value(const QString &Section, const QString &Key, QString &Value) const {
+  const qsizetype i = KeyLine(Fold(Section), Fold(Key));
+  if (i < 0) return false;
+  const QByteArrayView raw = fLines[i].Raw;
+  Value = Decode(Trimmed(raw.sliced(raw.indexOf('=') + 1)).toByteArray());
+  return true;
+}
+
+bool TIniDocument::HasSection(const QString &Section) const {
+  const QString folded = Fold(Section);
+  bool beforeFirst = true;
+  for (const TLine &line : fLines) {
+    if (line.Kind == lkSection) {
+      if (line.Folded == folded) return true;
+      beforeFirst = false;
+    } else if (beforeFirst && folded.isEmpty() && line.Kind == lkKey) {
+      // Keys before the first header form the section without a name.
+      return true;
+    }
+  }
+  return false;
+}
+
+QStringList TIniDocument::Sections() const {
+  QStringList names;
+  QSet<QString> seen;
+  bool beforeFirst = true;
+  for (const TLine &line : fLines) {
+    if (line.Kind == lkSection) beforeFirst = false;
+    const bool named = line.Kind == lkSection;
+    const bool unnamed = beforeFirst && line.Kind == lkKey;
+    if (!named && !unnamed) continue;
+    const QString folded = named ? line.Folded : QString();
+    if (seen.contains(folded)) continue;
+    seen.insert(folded);
+    names << (named ? NameOf(line) : QString());
+  }
+  return names;
+}
+
+QStringList TIniDocument::Keys(const QString &Section) const {
+  const QString folded = Fold(Section);
+  QStringList names;
+  QSet<QString> seen;
+  bool inSection = folded.isEmpty();
+  for (const TLine &line : fLines) {
+    if (line.Kind == lkSection) inSection = line.Folded == folded;
+    if (!inSection || line.Kind != lkKey || seen.contains(line.Folded)) continue;
+    seen.insert(line.Folded);
+    names << NameOf(line);
+  }
+  return names;
+}
+
+bool TIniDocument::SetValue(const QString &Section, const QString &Key, const QString &Value) {
+  if (!IsText()) return false;
+  const QString section = Fold(Section), key = Fold(Key);
+  const qsizetype at = KeyLine(section, key);
+  if (at >= 0) {
+    QString old;
+    if (this->Value(Section, Key, old) && old == Value) return false;
+    const QByteArray value = Encode(Value); // may turn the whole document into UTF-8
+    TLine &line = fLines[at];
+    qsizetype start = line.Raw.indexOf('=') + 1;
+    while (start < line.Raw.size() && IsBlank(line.Raw[start])) ++start;
+    line.Raw = line.Raw.first(start) + value;
+    return true;
+  }
+  const QByteArray keyLine = Encode(Key + u'=' + Value);
+  const qsizetype point = InsertionPoint(section);
+  if (point >= 0) {
+    InsertLine(point, keyLine, section);
+    return true;
+  }
+  const QByteArray header = Encode(u'[' + Section + u']');
+  if (std::any_of(fLines.begin(), fLines.end(), [](const TLine &l) { return l.Kind != lkBlank; })) {
+    qsizetype blanks = 0;
+    while (fLines[fLines.size() - 1 - blanks].Kind == lkBlank) ++blanks;
+    for (; blanks < 2; ++blanks)
+      InsertLine(fLines.size(), QByteArray(), section);
+  }
+  InsertLine(fLines.size(), header, section);
+  // The header may have turned the document into UTF-8: the key line follows suit.
+  InsertLine(fLines.size(), Encode(Key + u'=' + Value), section);
+  return true;
+}
+
+bool TIniDocument::DeleteKey(const QString &Section, const QString &Key) {
+  const QString section = Fold(Section), key = Fold(Key);
+  bool inSection = section.isEmpty();
+  const qsizetype before = fLines.size();
+  fLines.removeIf([&](const TLine &line) {
+    if (line.Kind == lkSection) inSection = line.Folded == section;
+    return inSection && line.Kind == lkKey && line.Folded == key;
+  });
+  if (fLines.size() == before) return false;
+  fIndexed = false;
+  return true;
+}
+
+bool TIniDocument::EraseSection(const QString &Section) {
+  const QString section = Fold(Section);
+  // Each block of the section: its header up to its last key or other content.
+  QList<std::pair<qsizetype, qsizetype>> blocks;
+  bool inSection = false;
+  for (qsizetype i = 0; i < fLines.size(); ++i) {
+    const TLine &line = fLines[i];
+    if (line.Kind == lkSection) {
+      inSection = line.Folded == section;
+      if (inSection) blocks.append({i, i});
+    } else if (inSection && (line.Kind == lkKey || line.Kind == lkOther)) {
+      blocks.back().second = i;
+    }
+  }
+  for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+    fLines.remove(it->first, it->second - it->first + 1);
+  if (blocks.isEmpty()) return false;
+  fIndexed = false;
+  return true;
+}
+
+} // namespace kel
