@@ -142,9 +142,13 @@ void TKelIPEdit::ConvertText() {
   try {
     FLongWord = IPTextToLongWord(ControlText());
   } catch (...) {
-    // With a handler the exit sequence reports it and keeps the field as typed.
-    if (!OnConvertError()) RefocusLater();
-    throw;
+    RefocusLater();
+    // Without a handler the exit sequence reports the error; a handler takes its
+    // place, and leaving goes on (redisplay, bounds, OnExit) with the field still
+    // holding the focus, so the entry has not passed.
+    if (!OnConvertError()) throw;
+    MarkEntryFailed();
+    OnConvertError()(this, ControlText());
   }
 }
 

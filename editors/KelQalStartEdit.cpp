@@ -169,7 +169,7 @@ void TKelCustomStartEdit::PasteWithinLimit() {
   // A single-line field takes the first line, as QLineEdit's own paste does.
   if (const auto eol = pasted.indexOf(QRegularExpression(QStringLiteral("[\\r\\n]"))); eol >= 0)
     pasted.truncate(eol);
-  insert(pasted.left(RoomForTyping()));
+  insert(ApplyCharCase(pasted, fCharCase).left(RoomForTyping()));
 }
 
 void TKelCustomStartEdit::SetPasswordChar(QChar Value) {
@@ -321,6 +321,14 @@ void TKelCustomStartEdit::HandleKeyEvent(QKeyEvent *event) {
   if (key.Used) return event->accept();
   if (!key.Char.isNull()) {
     if (key.Char.unicode() >= 32 && RoomForTyping() == 0) return event->accept();
+    if (fCharCase != ecNormal && key.Char.unicode() >= 32) {
+      // One key may give two letters ("ß" upper-cased is "SS").
+      const QString cased = ApplyCharCase(QString(key.Char), fCharCase);
+      if (cased != QString(key.Char)) {
+        insert(cased.left(RoomForTyping()));
+        return event->accept();
+      }
+    }
     if (key.Changed) {
       TypeChar(key.Char);
       return event->accept();
@@ -374,7 +382,12 @@ void TKelCustomStartEdit::focusInEvent(QFocusEvent *event) {
 }
 
 void TKelCustomStartEdit::focusOutEvent(QFocusEvent *event) {
+  // QLineEdit drops the selection when the focus goes; without HideSelection it
+  // stays where the user left it.
+  const int start = selectionStart();
+  const int length = selectedText().size();
   QLineEdit::focusOutEvent(event);
+  if (!fHideSelection && start >= 0 && !hasSelectedText()) setSelection(start, length);
   if (EntersOrLeaves(event, *this)) CallGuarded([this] { DoExit(); }, this);
 }
 

@@ -11,6 +11,7 @@
 #include "editors/KelQalKeyModel.h"
 #include "platform/KelComponents.h"
 #include "platform/ui/KelAlignment.h"
+#include "platform/ui/KelEditInput.h"
 #include "platform/ui/KelKeys.h"
 #include "platform/ui/KelMouse.h"
 #include "platform/ui/KelPopupMenu.h"
@@ -92,6 +93,18 @@ public:
   // Not QChar(): the editor hides what is typed.
   QChar PasswordChar() const { return fPasswordChar; }
   void SetPasswordChar(QChar Value);
+  // Typed and pasted text follows it; text set from code is taken as it is, since
+  // a value's own text (a hex digit, an exponent) is the editor's to shape.
+  TEditCharCase CharCase() const { return fCharCase; }
+  void SetCharCase(TEditCharCase Value) { fCharCase = Value; }
+  TBorderStyle BorderStyle() const { return hasFrame() ? bsSingle : bsNone; }
+  void SetBorderStyle(TBorderStyle Value) { setFrame(Value != bsNone); }
+  // Off: the selection stays in sight while the focus is elsewhere.
+  bool HideSelection() const { return fHideSelection; }
+  void SetHideSelection(bool Value) { fHideSelection = Value; }
+  // Shown greyed while the field is empty.
+  QString TextHint() const { return placeholderText(); }
+  void SetTextHint(const QString &Value) { setPlaceholderText(Value); }
   TPopupMenu *PopupMenu() const { return fPopupMenu; }
   void SetPopupMenu(TPopupMenu *Value);
   bool Modified() const { return isModified(); }
@@ -263,6 +276,8 @@ private:
   TColor fColor = clWindow;
   TColor fFontColor = clWindowText;
   QChar fPasswordChar;
+  TEditCharCase fCharCase = ecNormal;
+  bool fHideSelection = true;
   int fMaxLengthLimit = 0;
   bool fAutoSize = true;
   bool fAutoSelect = true;

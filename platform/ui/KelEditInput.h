@@ -9,6 +9,8 @@
 namespace kel {
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+// The frame of an edit field.
+enum TBorderStyle { bsNone, bsSingle };
 
 QString ApplyCharCase(const QString &Text, TEditCharCase CharCase);
 

@@ -77,18 +77,30 @@ TEST(TKelIPEdit, a_component_above_255_is_an_error_only_when_leaving) {
   EXPECT_EQ(f.E.text(), QStringLiteral("300.1.1.1"));
 }
 
-TEST(TKelIPEdit, a_conversion_handler_replaces_the_box_and_the_typed_text_stays) {
+// The handler takes the place of the box and leaving carries on: the last good
+// address is shown again, its bounds are checked and OnExit comes, while the field
+// keeps the focus.
+TEST(TKelIPEdit, a_conversion_handler_replaces_the_box_and_leaving_carries_on) {
   NumForm<TKelIPEdit> f;
   QStringList heard;
-  f.E.SetOnConvertError([&](QObject *, const QString &Text) { heard << Text; });
+  f.E.SetOnConvertError([&](QObject *, const QString &Text) { heard << "error " + Text; });
+  f.E.SetOnBoundsError([&](QObject *, const QString &Text, TKelBoundsValidationtype) {
+    heard << "bounds " + Text;
+  });
+  f.E.SetOnExit([&](QObject *) { heard << QStringLiteral("exit"); });
   f.E.SetAsLongWord(0x01020304);
+  f.E.SetBoundLower(QStringLiteral("2.0.0.0"));
+  f.E.SetBoundsEnabled(true);
   f.Enter();
   f.E.selectAll();
   f.Type("1.2.3.999");
   f.Leave();
-  EXPECT_EQ(heard, QStringList{QStringLiteral("1.2.3.999")});
-  EXPECT_EQ(f.E.text(), QStringLiteral("1.2.3.999"));
+  EXPECT_EQ(heard, (QStringList{QStringLiteral("error 1.2.3.999"), QStringLiteral("bounds 1.2.3.4"),
+                                QStringLiteral("exit")}));
+  EXPECT_EQ(f.E.text(), QStringLiteral("1.2.3.4"));
+  EXPECT_EQ(f.E.AsLongWord(), 0x01020304u);
   EXPECT_TRUE(f.EditorRegainsFocus());
+  EXPECT_FALSE(f.E.EndEntry());
 }
 
 TEST(TKelIPEdit, bounds_are_dotted_text_and_refuse_components_above_255) {

@@ -410,3 +410,46 @@ TEST(QalEditMenu, the_context_menu_follows_the_null_and_read_only_rules) {
   EXPECT_FALSE(Command(*menu, "Cu&t")->isEnabled());
   EXPECT_TRUE(Command(*menu, "&Copy")->isEnabled());
 }
+
+TEST_F(QalEdit, typed_and_pasted_text_follows_CharCase_within_MaxLength) {
+  struct Case {
+    TEditCharCase CharCase;
+    int MaxLength;
+    const char *Typed;
+    const char *Pasted;
+    const char *Shown;
+  };
+  const Case cases[] = {
+      {ecUpperCase, 0, "ab", "cD\nnext line", "ABCD"},
+      {ecLowerCase, 0, "AB", "Cd", "abcd"},
+      {ecNormal, 0, "aB", "Cd", "aBCd"},
+      // "ß" is two letters in upper case; neither key nor paste passes the limit.
+      {ecUpperCase, 3, "\xc3\x9f", "xy", "SSX"},
+  };
+  for (const Case &c : cases) {
+    e.SetText(QString());
+    e.SetCharCase(c.CharCase);
+    e.SetMaxLength(c.MaxLength);
+    f.Enter();
+    QTest::keyClicks(&e, QString::fromUtf8(c.Typed));
+    QApplication::clipboard()->setText(QString::fromUtf8(c.Pasted));
+    f.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), QString::fromUtf8(c.Shown)) << c.Shown;
+  }
+  // Text from code is the program's own.
+  e.SetMaxLength(0);
+  e.SetText(QStringLiteral("Mixed"));
+  EXPECT_EQ(e.text(), QStringLiteral("Mixed"));
+}
+
+TEST_F(QalEdit, the_selection_stays_in_sight_after_leaving_only_without_HideSelection) {
+  for (const bool hide : {true, false}) {
+    e.SetHideSelection(hide);
+    e.SetText(QStringLiteral("abcdef"));
+    f.Enter();
+    e.setSelection(1, 3);
+    f.After->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !e.hasFocus(); }, 1000));
+    EXPECT_EQ(e.selectedText(), hide ? QString() : QStringLiteral("bcd")) << hide;
+  }
+}
