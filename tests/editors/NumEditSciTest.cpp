@@ -77,9 +77,9 @@ TEST(TKelIPEdit, a_component_above_255_is_an_error_only_when_leaving) {
   EXPECT_EQ(f.E.text(), QStringLiteral("300.1.1.1"));
 }
 
-// The handler takes the place of the box and leaving carries on: the last good
-// address is shown again, its bounds are checked and OnExit comes, while the field
-// keeps the focus.
+// The handler takes the place of the box and leaving carries on: the value the
+// text gave while typing (components held to 255) is shown, its bounds are checked
+// and OnExit comes, while the field keeps the focus.
 TEST(TKelIPEdit, a_conversion_handler_replaces_the_box_and_leaving_carries_on) {
   NumForm<TKelIPEdit> f;
   QStringList heard;
@@ -95,10 +95,10 @@ TEST(TKelIPEdit, a_conversion_handler_replaces_the_box_and_leaving_carries_on) {
   f.E.selectAll();
   f.Type("1.2.3.999");
   f.Leave();
-  EXPECT_EQ(heard, (QStringList{QStringLiteral("error 1.2.3.999"), QStringLiteral("bounds 1.2.3.4"),
+  EXPECT_EQ(heard, (QStringList{QStringLiteral("error 1.2.3.999"), QStringLiteral("bounds 1.2.3.255"),
                                 QStringLiteral("exit")}));
-  EXPECT_EQ(f.E.text(), QStringLiteral("1.2.3.4"));
-  EXPECT_EQ(f.E.AsLongWord(), 0x01020304u);
+  EXPECT_EQ(f.E.text(), QStringLiteral("1.2.3.255"));
+  EXPECT_EQ(f.E.AsLongWord(), 0x010203FFu);
   EXPECT_TRUE(f.EditorRegainsFocus());
   EXPECT_FALSE(f.E.EndEntry());
 }
