@@ -8,10 +8,8 @@ add_executable(kel_empty_window ${CMAKE_CURRENT_LIST_DIR}/inspector/EmptyWindow.
 target_link_libraries(kel_empty_window PRIVATE Qt6::Widgets)
 target_include_directories(kel_empty_window PRIVATE ${PROJECT_SOURCE_DIR})
 kel_warnings(kel_empty_window)
-if(TARGET InspectorBarKelEditors)
-  kel_add_bench(startup_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/inspector/StartupBench.cpp)
-  add_dependencies(startup_bench InspectorBarKelEditors kel_empty_window)
-  target_compile_definitions(startup_bench PRIVATE
-    KEL_DEMO_EXE="$<TARGET_FILE:InspectorBarKelEditors>"
-    KEL_EMPTY_WINDOW_EXE="$<TARGET_FILE:kel_empty_window>")
-endif()
+kel_add_bench(startup_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/inspector/StartupBench.cpp)
+add_dependencies(startup_bench InspectorBarKelEditors kel_empty_window)
+target_compile_definitions(startup_bench PRIVATE
+  KEL_DEMO_EXE="$<TARGET_FILE:InspectorBarKelEditors>"
+  KEL_EMPTY_WINDOW_EXE="$<TARGET_FILE:kel_empty_window>")

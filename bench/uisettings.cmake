@@ -1,6 +1,4 @@
 # Saving and loading the UI controller's 97 settings through each kind of settings
 # store, beside QSettings writing and reading the same keys in an INI file.
-if(TARGET kel_uisettings)
-  kel_add_bench(uisettings_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/uisettings/StoreBench.cpp
-                DEPENDS kel_uisettings)
-endif()
+kel_add_bench(uisettings_bench SOURCES ${CMAKE_CURRENT_LIST_DIR}/uisettings/StoreBench.cpp
+              DEPENDS kel_uisettings)

@@ -5,7 +5,5 @@ foreach(target date_text time_text currency_text country_xml money_text)
                  DEPENDS kel_calendar)
 endforeach()
 # Dates in the caller's formats, down to the settings store's reads of them.
-if(TARGET kel_uisettings_store)
-  kel_add_fuzzer(date_format_text SOURCES ${CMAKE_CURRENT_LIST_DIR}/calendar/date_format_text.cpp
-                 DEPENDS kel_calendar kel_uisettings_store)
-endif()
+kel_add_fuzzer(date_format_text SOURCES ${CMAKE_CURRENT_LIST_DIR}/calendar/date_format_text.cpp
+               DEPENDS kel_calendar kel_uisettings_store)

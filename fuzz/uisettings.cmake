@@ -3,12 +3,8 @@
 kel_add_fuzzer(ini_file SOURCES ${CMAKE_CURRENT_LIST_DIR}/ini_file.cpp DEPENDS kel_platform)
 kel_add_fuzzer(registry_file SOURCES ${CMAKE_CURRENT_LIST_DIR}/registry_file.cpp
                DEPENDS kel_platform)
-if(TARGET kel_uisettings_store)
-  kel_add_fuzzer(path_macros SOURCES ${CMAKE_CURRENT_LIST_DIR}/path_macros.cpp
-                 DEPENDS kel_uisettings_store)
-endif()
+kel_add_fuzzer(path_macros SOURCES ${CMAKE_CURRENT_LIST_DIR}/path_macros.cpp
+               DEPENDS kel_uisettings_store)
 # The UI controller's settings loader over arbitrary INI text.
-if(TARGET kel_uisettings)
-  kel_add_fuzzer(uisettings_load SOURCES ${CMAKE_CURRENT_LIST_DIR}/uisettings_load.cpp
-    DEPENDS kel_uisettings)
-endif()
+kel_add_fuzzer(uisettings_load SOURCES ${CMAKE_CURRENT_LIST_DIR}/uisettings_load.cpp
+  DEPENDS kel_uisettings)
