@@ -244,17 +244,6 @@ TKelDateTimeEdit::TKelDateTimeEdit(QWidget *parent) : TKelBaseDateTimeEdit(paren
   TimeEdit->installEventFilter(this);
 }
 
-void TKelDateTimeEdit::MouseEventOf(QWidget *Control, QEvent *Event) {
-  const auto *mouse = static_cast<const QMouseEvent *>(Event);
-  switch (Event->type()) {
-  case QEvent::MouseButtonPress: return MousePress(Control, mouse);
-  case QEvent::MouseMove: return MouseMove(Control, mouse);
-  case QEvent::MouseButtonRelease: return MouseRelease(Control, mouse);
-  case QEvent::MouseButtonDblClick: return MouseDoubleClick(Control, mouse);
-  default: return;
-  }
-}
-
 // The parts handle their mouse events as ever; the panel only tells of them.
 bool TKelDateTimeEdit::eventFilter(QObject *Watched, QEvent *Event) {
   if (Watched == DateEdit || Watched == TimeEdit)

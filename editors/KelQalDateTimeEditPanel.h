@@ -172,9 +172,6 @@ protected:
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
   void mouseDoubleClickEvent(QMouseEvent *event) override;
-
-private:
-  void MouseEventOf(QWidget *Control, QEvent *Event);
 };
 
 } // namespace kel

@@ -67,6 +67,19 @@ void TMouseEvents::MouseDoubleClick(QWidget *Control, const QMouseEvent *event) 
 
 void TMouseRelay::Watch(QWidget *Control) { Control->installEventFilter(this); }
 
+void TMouseEvents::MouseEventOf(QWidget *Control, const QEvent *event) {
+  // The type is known before the event is read as a mouse event.
+  switch (event->type()) {
+  case QEvent::MouseButtonPress: return MousePress(Control, static_cast<const QMouseEvent *>(event));
+  case QEvent::MouseMove: return MouseMove(Control, static_cast<const QMouseEvent *>(event));
+  case QEvent::MouseButtonRelease:
+    return MouseRelease(Control, static_cast<const QMouseEvent *>(event));
+  case QEvent::MouseButtonDblClick:
+    return MouseDoubleClick(Control, static_cast<const QMouseEvent *>(event));
+  default: return;
+  }
+}
+
 // The widget goes on with the event as usual.
 bool TMouseRelay::eventFilter(QObject *Watched, QEvent *Event) {
   switch (Event->type()) {
@@ -76,21 +89,8 @@ bool TMouseRelay::eventFilter(QObject *Watched, QEvent *Event) {
   case QEvent::MouseButtonDblClick: break;
   default: return false;
   }
-  auto *control = qobject_cast<QWidget *>(Watched);
-  if (!control) return false;
-  // Only the four mouse types reach here, so the downcast is sound.
-  const auto *mouse = static_cast<const QMouseEvent *>(Event);
-  CallGuarded(
-      [&] {
-        switch (Event->type()) {
-        case QEvent::MouseButtonPress: fEvents.MousePress(control, mouse); break;
-        case QEvent::MouseMove: fEvents.MouseMove(control, mouse); break;
-        case QEvent::MouseButtonRelease: fEvents.MouseRelease(control, mouse); break;
-        case QEvent::MouseButtonDblClick: fEvents.MouseDoubleClick(control, mouse); break;
-        default: break;
-        }
-      },
-      control);
+  if (auto *control = qobject_cast<QWidget *>(Watched))
+    CallGuarded([&] { fEvents.MouseEventOf(control, Event); }, control);
   return false;
 }
 

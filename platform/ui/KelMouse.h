@@ -45,6 +45,9 @@ public:
   void MouseMove(QWidget *Control, const QMouseEvent *event);
   void MouseRelease(QWidget *Control, const QMouseEvent *event);
   void MouseDoubleClick(QWidget *Control, const QMouseEvent *event);
+  // Any event of Control: the four mouse kinds go to the handlers above, every
+  // other kind is passed over.
+  void MouseEventOf(QWidget *Control, const QEvent *event);
 
 private:
   TMouseNotifyEvent fOnClick;
