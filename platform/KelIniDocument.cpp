@@ -219,6 +219,14 @@ void TIniDocument::InsertLine(qsizetype At, const QByteArray &Raw, const QString
   TLine line;
   line.Raw = Raw;
   line.Break = fBreak;
+  // In a file of mixed line ends, a lone CR followed by a blank line that ends in
+  // LF would read back as one CRLF, and the blank line would be gone.
+  const auto fusesWith = [](const QByteArray &Break, const TLine &Next) {
+    return Break == "\r" && Next.Raw.isEmpty() && Next.Break.startsWith('\n');
+  };
+  if ((At > 0 && fusesWith(fLines[At - 1].Break, line)) ||
+      (At < fLines.size() && fusesWith(line.Break, fLines[At])))
+    line.Break = "\r\n";
   Classify(line);
   // A save of many new keys inserts one after the other: the index follows each
   // insertion instead of being rebuilt for the next lookup.
