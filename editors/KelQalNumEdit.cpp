@@ -15,15 +15,29 @@ namespace kel {
 
 // ---- Shared helpers ---------------------------------------------------------------
 
+namespace {
+// A scale of zero would lose the value; a negative one would flip it.
+Extended UsableScale(Extended Value) {
+  const Extended magnitude = Value < 0 ? -Value : Value;
+  return FloatIsZero(magnitude) ? 1 : magnitude;
+}
+} // namespace
+
+template <typename Edit> void TKelScaledFloatSettings<Edit>::SetAsScaledFloat(Extended Value) {
+  SetEditorValue(Self(), Self()->fFloatValue, Value * fScale);
+}
+
+template <typename Edit> void TKelScaledFloatSettings<Edit>::SetScale(Extended Value) {
+  if (SetIfChanged(fScale, UsableScale(Value))) Self()->DoDisplay();
+}
+
+template class TKelScaledFloatSettings<TKelPosFloatEdit>;
+template class TKelScaledFloatSettings<TKelSciFloatEdit>;
+
 void ConvertOnEveryChange(TKelCustomEdit *edit, std::function<void()> convert) {
   QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, convert = std::move(convert)] {
     if (!edit->IsLoading()) CallGuarded(convert, edit);
   });
-}
-
-Extended UsableScale(Extended Value) {
-  const Extended magnitude = Value < 0 ? -Value : Value;
-  return FloatIsZero(magnitude) ? 1 : magnitude;
 }
 
 Extended ReadFloatText(const TFloatReading &reading, const TKelConvertFloatEvent &onConvert,
@@ -89,8 +103,16 @@ TSeparators TKelBaseNumericEdit::InForce() const { return SeparatorsInUse(HasDec
 
 TSeparatorScope TKelBaseNumericEdit::Separators() const { return SeparatorScope(HasDecimals()); }
 
-QString TKelBaseNumericEdit::FixedText(Extended X, uint8_t Decimals, bool Trim) const {
-  return FixedPointText(X, Decimals, Trim, fThousandSeparators != essNone, fLakhFormatting);
+std::optional<QString> TKelBaseNumericEdit::FixedText(Extended X, uint8_t Decimals, bool Trim,
+                                                      bool PosSign) const {
+  const bool blankWhenZero = BlankWhenZero();
+  TValueGuard blank(GlobalBlankWhenZero, blankWhenZero);
+  TValueGuard showPosSign(GlobalShowPosSign, PosSign);
+  const TSeparatorScope scope = Separators();
+  QString text =
+      FixedPointText(X, Decimals, Trim, fThousandSeparators != essNone, fLakhFormatting);
+  if (blankWhenZero && text.isEmpty()) return std::nullopt;
+  return text;
 }
 
 void TKelBaseNumericEdit::ValidateFloatBounds(Extended Lower, Extended Upper) {

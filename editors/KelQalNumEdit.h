@@ -23,6 +23,7 @@
 #include "platform/KelTypes.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace kel {
 
@@ -68,6 +69,30 @@ protected:
   bool fFullAccuracy = false;
   bool fFullAccuracyEdit = false;
   bool fTrimTrailingZeroes = false;
+
+private:
+  Edit *Self() { return static_cast<Edit *>(this); }
+  const Edit *Self() const { return static_cast<const Edit *>(this); }
+};
+
+// What the float editors with a scale share (TKelPosFloatEdit, TKelSciFloatEdit):
+// the stored value fFloatValue of Edit is the displayed number times Scale, and a
+// handler may take the place of the conversion of the text into that number.
+template <typename Edit> class TKelScaledFloatSettings {
+public:
+  // The displayed number.
+  Extended AsScaledFloat() const { return Self()->fFloatValue / fScale; }
+  void SetAsScaledFloat(Extended Value);
+  // Never zero: zero becomes 1, a negative scale its magnitude.
+  Extended Scale() const { return fScale; }
+  void SetScale(Extended Value);
+  // Replaces the conversion of the text into the displayed number.
+  const TKelConvertFloatEvent &OnConvert() const { return fOnConvert; }
+  void SetOnConvert(TKelConvertFloatEvent Value) { fOnConvert = std::move(Value); }
+
+protected:
+  Extended fScale = 1;
+  TKelConvertFloatEvent fOnConvert;
 
 private:
   Edit *Self() { return static_cast<Edit *>(this); }
@@ -239,8 +264,10 @@ protected:
   TSeparators InForce() const;
   // The editor's separators stand in the format settings while it lives.
   TSeparatorScope Separators() const;
-  // Fixed-point text of X as the editor groups and trims it.
-  QString FixedText(Extended X, uint8_t Decimals, bool Trim) const;
+  // Fixed-point text of X as the field shows it: grouped as set, with the editor's
+  // separators, "+" before a positive X when PosSign; nothing when BlankWhenZero
+  // blanks a zero.
+  std::optional<QString> FixedText(Extended X, uint8_t Decimals, bool Trim, bool PosSign) const;
   // The float editors' bounds check, the bound shown with DecimalPlaces.
   void ValidateFloatBounds(Extended Lower, Extended Upper);
 
@@ -316,11 +343,13 @@ protected:
 };
 
 class TKelPosFloatEdit : public TKelBaseNumericEdit,
-                         public TKelFloatEditSettings<TKelPosFloatEdit> {
+                         public TKelFloatEditSettings<TKelPosFloatEdit>,
+                         public TKelScaledFloatSettings<TKelPosFloatEdit> {
   Q_OBJECT
   KEL_DESIGNABLE(int, DecimalPlaces)
   KEL_DESIGNABLE(bool, TrimTrailingZeroes)
   friend class TKelFloatEditSettings<TKelPosFloatEdit>;
+  friend class TKelScaledFloatSettings<TKelPosFloatEdit>;
 
 public:
   explicit TKelPosFloatEdit(QWidget *parent = nullptr);
@@ -328,12 +357,6 @@ public:
   // The stored value: the displayed number times Scale.
   using TKelBaseNumericEdit::AsFloat;
   using TKelBaseNumericEdit::SetAsFloat;
-  // The displayed number.
-  Extended AsScaledFloat() const { return fFloatValue / fScale; }
-  void SetAsScaledFloat(Extended Value);
-  // Never zero: zero becomes 1, a negative scale its magnitude.
-  Extended Scale() const { return fScale; }
-  void SetScale(Extended Value);
   using TKelBaseNumericEdit::AllowDecSepInput;
   using TKelBaseNumericEdit::AutoAdvDecimals;
   using TKelBaseNumericEdit::CustomDecimal;
@@ -349,9 +372,6 @@ public:
   void SetComparisonType(TKelComparisonType Value);
   bool ShowComparisonType() const { return fShowComparisonType; }
   void SetShowComparisonType(bool Value);
-  // Replaces the conversion of the text into the displayed number.
-  const TKelConvertFloatEvent &OnConvert() const { return fOnConvert; }
-  void SetOnConvert(TKelConvertFloatEvent Value) { fOnConvert = std::move(Value); }
 
   // The text the editor shows for the displayed number X.
   QString FormatValue(Extended X) const;
@@ -368,13 +388,9 @@ protected:
   void ConvertText() override;
   void ValidateBounds() override;
 
-  Extended fScale = 1;
   TKelComparisonType fComparisonType = ecEqual;
   bool fShowComparisonType = false;
   bool fNegAsBrackets = false;
-
-private:
-  TKelConvertFloatEvent fOnConvert;
 };
 
 class TKelFloatEdit : public TKelPosFloatEdit {
@@ -436,10 +452,13 @@ protected:
   bool fShowPercent = false;
 };
 
-class TKelSciFloatEdit : public TKelBaseEdit, public TKelFloatEditSettings<TKelSciFloatEdit> {
+class TKelSciFloatEdit : public TKelBaseEdit,
+                         public TKelFloatEditSettings<TKelSciFloatEdit>,
+                         public TKelScaledFloatSettings<TKelSciFloatEdit> {
   Q_OBJECT
   KEL_DESIGNABLE(int, DecimalPlaces)
   friend class TKelFloatEditSettings<TKelSciFloatEdit>;
+  friend class TKelScaledFloatSettings<TKelSciFloatEdit>;
 
 public:
   explicit TKelSciFloatEdit(QWidget *parent = nullptr);
@@ -447,10 +466,6 @@ public:
   // The stored value (the displayed number times Scale); the getter converts first.
   Extended AsFloat();
   void SetAsFloat(Extended Value);
-  Extended AsScaledFloat() const { return fFloatValue / fScale; }
-  void SetAsScaledFloat(Extended Value);
-  Extended Scale() const { return fScale; }
-  void SetScale(Extended Value);
   // Mantissa decimals, or decimals in fixed-point notation.
   uint8_t DecimalPlaces() const { return fDecimals; }
   void SetDecimalPlaces(uint8_t Value);
@@ -464,8 +479,6 @@ public:
   // Thousands separators in fixed-point notation.
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value);
-  const TKelConvertFloatEvent &OnConvert() const { return fOnConvert; }
-  void SetOnConvert(TKelConvertFloatEvent Value) { fOnConvert = std::move(Value); }
 
   // The text the editor shows for the displayed number X.
   QString DisplayValue(Extended X) const;
@@ -479,15 +492,14 @@ protected:
 
   uint8_t fDecimals = 4;
   Extended fFloatValue = 0;
-  Extended fScale = 1;
   bool fSciRange = false;
   Extended fSciMin = 0.0001L;
   Extended fSciMax = 1000000;
   bool fShowThousandSeparators = false;
-
-private:
-  TKelConvertFloatEvent fOnConvert;
 };
+
+extern template class TKelScaledFloatSettings<TKelPosFloatEdit>;
+extern template class TKelScaledFloatSettings<TKelSciFloatEdit>;
 
 class TKelIPEdit : public TKelBaseEdit {
   Q_OBJECT

@@ -15,14 +15,6 @@ namespace kel {
 
 TKelPosFloatEdit::TKelPosFloatEdit(QWidget *parent) : TKelBaseNumericEdit(parent) { DoDisplay(); }
 
-void TKelPosFloatEdit::SetAsScaledFloat(Extended Value) {
-  SetEditorValue(this, fFloatValue, Value * fScale);
-}
-
-void TKelPosFloatEdit::SetScale(Extended Value) {
-  if (SetIfChanged(fScale, UsableScale(Value))) DoDisplay();
-}
-
 void TKelPosFloatEdit::SetComparisonType(TKelComparisonType Value) {
   if (SetIfChanged(fComparisonType, Value)) DoDisplay();
 }
@@ -47,20 +39,17 @@ TNumCharSet TKelPosFloatEdit::CharSet() const {
 }
 
 QString TKelPosFloatEdit::FormatValue(Extended X) const {
-  const bool blankWhenZero = BlankWhenZero();
-  TValueGuard blank(GlobalBlankWhenZero, blankWhenZero);
   // The magnitude is formatted without a sign; the sign is put on once below.
-  TValueGuard showPosSign(GlobalShowPosSign, false);
-  const TSeparatorScope scope = Separators();
-  const QString magnitude = FixedText(X < 0 ? -X : X, ShownDecimals(fDecimals), ShownTrimmed());
-  if (blankWhenZero && magnitude.isEmpty()) return magnitude;
+  const std::optional<QString> magnitude =
+      FixedText(X < 0 ? -X : X, ShownDecimals(fDecimals), ShownTrimmed(), false);
+  if (!magnitude) return QString();
   TFloatDecoration how;
   how.ShowPosSign = fShowPosSign;
   how.NegAsBrackets = NegAsBracketsInForce();
   how.ShowComparison = fShowComparisonType;
   how.Comparison = fComparisonType;
   how.ZeroPadWidth = fZeroPad ? MaxLength() : 0;
-  return DecorateMagnitude(magnitude, X < 0 ? -1 : (X > 0 ? 1 : 0), how);
+  return DecorateMagnitude(*magnitude, X < 0 ? -1 : (X > 0 ? 1 : 0), how);
 }
 
 void TKelPosFloatEdit::DoEnter() {
@@ -142,12 +131,9 @@ TNumCharSet TKelPercentEdit::CharSet() const {
 }
 
 QString TKelPercentEdit::FormatValue(Extended X) const {
-  const bool blankWhenZero = BlankWhenZero();
-  TValueGuard blank(GlobalBlankWhenZero, blankWhenZero);
-  TValueGuard showPosSign(GlobalShowPosSign, fShowPosSign);
-  const TSeparatorScope scope = Separators();
-  QString text = FixedText(X, ShownDecimals(fDecimals), ShownTrimmed());
-  if (blankWhenZero && text.isEmpty()) return text;
+  std::optional<QString> shown = FixedText(X, ShownDecimals(fDecimals), ShownTrimmed(), fShowPosSign);
+  if (!shown) return QString();
+  QString text = *std::move(shown);
   if (fShowPercent) text += u'%';
   if (fZeroPad && MaxLength() > 0) text = ZeroPadSigned(text, MaxLength());
   return text;

@@ -29,9 +29,6 @@ template <typename T> void SetEditorValue(TKelCustomEdit *edit, T &field, T valu
   ShowNewValue(edit);
 }
 
-// A scale of zero would lose the value; a negative one would flip it.
-Extended UsableScale(Extended Value);
-
 // The stored value a float editor takes from its text. `text` is what is read,
 // `typed` what is compared with the current display. With full accuracy a text that
 // still shows the current value keeps the stored value with all its digits; `shown`

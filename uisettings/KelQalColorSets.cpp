@@ -309,22 +309,15 @@ void TKelEditColorSet::FlattenControl(QPainter &Painter, const QRect &Rect, cons
 // ---- TKelComboColorSet ------------------------------------------------------------
 
 void TKelComboColorSet::Assign(const QObject *Source) {
-  if (const auto *s = dynamic_cast<const TKelComboColorSet *>(Source)) {
-    static_cast<TKelListColors &>(*this) = *s;
-    fXPThemesCombos = s->fXPThemesCombos;
-  } else if (const auto *c = dynamic_cast<const TKelCompleteColorSet *>(Source)) {
-    fListFontColor = c->ListFontColor();
-    fListHighlightFontColor = c->ListHighlightFontColor();
-    fListColor = c->ListColor();
-    fListHighLightColor = c->ListHighlightColor();
-    fXPThemesCombos = c->XPThemesCombos();
-  }
+  if (const auto *s = dynamic_cast<const TKelComboColorSet *>(Source))
+    CopyListColors(*s);
+  else if (const auto *c = dynamic_cast<const TKelCompleteColorSet *>(Source))
+    CopyListColors(*c);
   TKelBaseEditColorSet::Assign(Source);
 }
 
 void TKelComboColorSet::SetColor_Defaults() {
-  static_cast<TKelListColors &>(*this) = TKelListColors{};
-  fXPThemesCombos = false;
+  ResetListColors();
   TKelBaseEditColorSet::SetColor_Defaults();
 }
 
@@ -336,17 +329,15 @@ void TKelCompleteColorSet::SetBoxFrameSize(int Value) {
 
 void TKelCompleteColorSet::Assign(const QObject *Source) {
   if (const auto *s = dynamic_cast<const TKelCompleteColorSet *>(Source)) {
-    static_cast<TKelListColors &>(*this) = *s;
+    CopyListColors(*s);
     static_cast<TKelControlColors &>(*this) = *s;
-    fXPThemesCombos = s->fXPThemesCombos;
   }
   TKelEditColorSet::Assign(Source);
 }
 
 void TKelCompleteColorSet::SetColor_Defaults() {
-  static_cast<TKelListColors &>(*this) = TKelListColors{};
+  ResetListColors();
   static_cast<TKelControlColors &>(*this) = TKelControlColors{};
-  fXPThemesCombos = false;
   TKelEditColorSet::SetColor_Defaults();
 }
 

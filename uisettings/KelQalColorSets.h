@@ -337,21 +337,53 @@ public:
                       bool Enabled, bool Focused, bool Hot, TColor Color) const;
 };
 
-class TKelComboColorSet : public TKelBaseEditColorSet, protected TKelListColors {
+// The list colours and the themed-combo switch, which the combo and the complete
+// colour sets both publish. Set is the colour set class, which stores and signals
+// through its ChangeSetting.
+template <typename Set> class TKelListColorSettings : protected TKelListColors {
+public:
+  TColor ListFontColor() const { return fListFontColor; }
+  void SetListFontColor(TColor Value) { Self()->ChangeSetting(fListFontColor, Value); }
+  TColor ListHighlightFontColor() const { return fListHighlightFontColor; }
+  void SetListHighlightFontColor(TColor Value) {
+    Self()->ChangeSetting(fListHighlightFontColor, Value);
+  }
+  TColor ListColor() const { return fListColor; }
+  void SetListColor(TColor Value) { Self()->ChangeSetting(fListColor, Value); }
+  TColor ListHighlightColor() const { return fListHighLightColor; }
+  void SetListHighlightColor(TColor Value) { Self()->ChangeSetting(fListHighLightColor, Value); }
+  bool XPThemesCombos() const { return Self()->fXPThemesCombos; }
+  virtual void SetXPThemesCombos(bool Value) {
+    Self()->ChangeSetting(Self()->fXPThemesCombos, Value, true);
+  }
+
+protected:
+  ~TKelListColorSettings() = default;
+  // The list colours and the switch of another set that publishes them.
+  template <typename Other> void CopyListColors(const TKelListColorSettings<Other> &Source) {
+    fListFontColor = Source.ListFontColor();
+    fListHighlightFontColor = Source.ListHighlightFontColor();
+    fListColor = Source.ListColor();
+    fListHighLightColor = Source.ListHighlightColor();
+    Self()->fXPThemesCombos = Source.XPThemesCombos();
+  }
+  void ResetListColors() {
+    static_cast<TKelListColors &>(*this) = TKelListColors{};
+    Self()->fXPThemesCombos = false;
+  }
+
+private:
+  Set *Self() { return static_cast<Set *>(this); }
+  const Set *Self() const { return static_cast<const Set *>(this); }
+};
+
+class TKelComboColorSet : public TKelBaseEditColorSet,
+                          public TKelListColorSettings<TKelComboColorSet> {
   Q_OBJECT
+  friend class TKelListColorSettings<TKelComboColorSet>;
+
 public:
   using TKelBaseEditColorSet::TKelBaseEditColorSet;
-
-  TColor ListFontColor() const { return fListFontColor; }
-  void SetListFontColor(TColor Value) { ChangeSetting(fListFontColor, Value); }
-  TColor ListHighlightFontColor() const { return fListHighlightFontColor; }
-  void SetListHighlightFontColor(TColor Value) { ChangeSetting(fListHighlightFontColor, Value); }
-  TColor ListColor() const { return fListColor; }
-  void SetListColor(TColor Value) { ChangeSetting(fListColor, Value); }
-  TColor ListHighlightColor() const { return fListHighLightColor; }
-  void SetListHighlightColor(TColor Value) { ChangeSetting(fListHighLightColor, Value); }
-  bool XPThemesCombos() const { return fXPThemesCombos; }
-  virtual void SetXPThemesCombos(bool Value) { ChangeSetting(fXPThemesCombos, Value, true); }
 
   // Also takes the list colours of a complete colour set.
   void Assign(const QObject *Source) override;
@@ -361,22 +393,13 @@ public:
 // The UI controller's set: the edit colours plus those of lists, boxes, check
 // marks, item texts, group headings, group frames and lines.
 class TKelCompleteColorSet : public TKelEditColorSet,
-                             protected TKelListColors,
+                             public TKelListColorSettings<TKelCompleteColorSet>,
                              protected TKelControlColors {
   Q_OBJECT
+  friend class TKelListColorSettings<TKelCompleteColorSet>;
+
 public:
   using TKelEditColorSet::TKelEditColorSet;
-
-  TColor ListColor() const { return fListColor; }
-  void SetListColor(TColor Value) { ChangeSetting(fListColor, Value); }
-  TColor ListFontColor() const { return fListFontColor; }
-  void SetListFontColor(TColor Value) { ChangeSetting(fListFontColor, Value); }
-  TColor ListHighlightColor() const { return fListHighLightColor; }
-  void SetListHighlightColor(TColor Value) { ChangeSetting(fListHighLightColor, Value); }
-  TColor ListHighlightFontColor() const { return fListHighlightFontColor; }
-  void SetListHighlightFontColor(TColor Value) { ChangeSetting(fListHighlightFontColor, Value); }
-  bool XPThemesCombos() const { return fXPThemesCombos; }
-  virtual void SetXPThemesCombos(bool Value) { ChangeSetting(fXPThemesCombos, Value, true); }
 
   int BoxFrameSize() const { return fBoxFrameSize; }
   // 1 or 2; anything else is clamped into that range.
