@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace kel {
 
 QRect PlaceEditor(const QRect &R, TKelInspPlacement Placement) {
@@ -17,6 +19,8 @@ QRect PlaceEditor(const QRect &R, TKelInspPlacement Placement) {
   }
   return R;
 }
+
+uint8_t EditorDecimals(int Value) { return uint8_t(std::clamp(Value, 0, 255)); }
 
 // ---- TKelStartInspectorLink
 
@@ -65,7 +69,6 @@ void TKelStartNInspectorLink::PlaceTextEditor(TKelCustomEdit *Editor, const QRec
   Editor->setGeometry(PlaceEditor(R, eipInset));
   if (const TInspectorPanel *panel = Item->InspectorPanel())
     Editor->setFont(panel->Font().ToQFont());
-  ApplyUISettings(Editor);
 }
 
 void TKelStartNInspectorLink::LoadTextEditor(TKelCustomEdit *Editor, TInspectorItem *Item,

@@ -5,11 +5,13 @@
 //
 //   TKelStartInspectorLink   UI controller and usage handed to the editor
 //   TKelStartNInspectorLink  adds Null
-//   TKelInspBaseEditLink     the text-box pattern for a typed editor; a descendant
-//                            names its editor class (TKelInspEditLinkOf<Editor>)
-//                            and copies its settings in SetProperties
+//   TKelInspBaseEditLink     the text-box pattern for a typed editor; a link names
+//                            its editor class and the struct of its settings
+//                            (TKelInspEditLinkOf<Editor, Settings>)
 //   TKelInspQalEditLink      plain text, with a TKelQalEdit
-// (the last two share the text-box pattern, TKelInspTextBoxLink)
+// (the last two share the text-box pattern, TKelInspTextBoxLink: SetProperties
+// places the editor, copies the link's settings (CopySettings, the one virtual a
+// link overrides) and hands over the controller and usage once, at the end)
 //   TKelInspCompositeLink    the pattern of the links whose editor is made of parts
 //
 // The editor is a child of the parent the inspector passes to CreateEditor, and the
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <cstdint>
 
 namespace kel {
 
@@ -37,6 +40,9 @@ enum TKelInspPlacement {
   eipSpinOutset,      // 1 beyond R at the left and top, 2 beyond at the right
 };
 QRect PlaceEditor(const QRect &R, TKelInspPlacement Placement);
+
+// A link's decimal places as the editors keep them: 0 to 255.
+uint8_t EditorDecimals(int Value);
 
 class TKelStartInspectorLink : public TInspectorEditLink {
   Q_OBJECT
@@ -63,15 +69,16 @@ protected:
     Editor->SetUICtrl(fUICtrl);
     Editor->SetUIUsage(fUIUsage);
   }
-  // What every link does when it creates its editor: size, parent, hidden, key-down
-  // hooked to EditKeyDown, controller and usage.
+  // What every link does at CreateEditor: size, parent, hidden, key-down hooked to
+  // EditKeyDown. An editor just Made starts with the link's controller and usage;
+  // later changes reach it once, at the end of SetProperties.
   template <typename Control>
-  void PrepareEditor(Control *Editor, QWidget *AParent, QSize InitialSize) {
+  void PrepareEditor(Control *Editor, QWidget *AParent, QSize InitialSize, bool Made) {
     Editor->resize(InitialSize);
     Editor->setParent(AParent);
     Editor->hide();
     Editor->SetOnKeyDown(KeyDownToInspector());
-    ApplyUISettings(Editor);
+    if (Made) ApplyUISettings(Editor);
   }
   // The editor's key-down handler: EditKeyDown of this link while it lives.
   TKeyEvent KeyDownToInspector();
@@ -96,7 +103,8 @@ public:
   void SetNull(bool Value) { fNull = Value; }
 
 protected:
-  // The text-box pattern on any line editor of the suite.
+  // The text-box pattern on any line editor of the suite. Placing puts the editor
+  // inset in the value cell R with the row panel's font.
   void PlaceTextEditor(TKelCustomEdit *Editor, const QRect &R, TInspectorItem *Item) const;
   void LoadTextEditor(TKelCustomEdit *Editor, TInspectorItem *Item, QString &OrigValue) const;
   void StoreTextEditor(TKelCustomEdit *Editor, TInspectorItem *Item) const;
@@ -105,8 +113,9 @@ protected:
 };
 
 // The text-box pattern on one editor class of the suite: the editor is made once,
-// placed inset in the value cell with the panel's font, loaded with the row's text
-// and focused; at the stop the row gets the editor's text after its exit sequence.
+// placed in the value cell with the panel's font, given the link's settings and
+// then its controller and usage, loaded with the row's text and focused; at the
+// stop the row gets the editor's text once its entry has passed.
 template <typename E> class TKelInspTextBoxLink : public TKelStartNInspectorLink {
 public:
   using TKelStartNInspectorLink::TKelStartNInspectorLink;
@@ -115,18 +124,27 @@ public:
   QWidget *GetEditor() override { return fEdit; }
   void CreateEditor(QWidget *AParent) override {
     TKelStartNInspectorLink::CreateEditor(AParent);
-    if (!fEdit) fEdit = NewEditor(AParent);
-    PrepareEditor(fEdit.data(), AParent, InitialSize());
+    const bool made = !fEdit;
+    if (made) fEdit = NewEditor(AParent);
+    PrepareEditor(fEdit.data(), AParent, InitialSize(), made);
   }
   void DestroyEditor() override {
     TKelStartNInspectorLink::DestroyEditor();
     FreeEditor(fEdit);
     fEdit = nullptr;
   }
-  // Descendants call this first and then copy their settings into Edit().
-  void SetProperties(const QRect &R, TInspectorItem *Item) override {
+  // The same for every text-box link; a link adds its settings in CopySettings.
+  // The controller and usage come last and once, so that the controller's rules
+  // have the last word over whatever the link's settings did.
+  void SetProperties(const QRect &R, TInspectorItem *Item) final {
     TKelStartNInspectorLink::SetProperties(R, Item);
-    if (fEdit) PlaceTextEditor(fEdit, R, Item);
+    if (!fEdit) return;
+    PlaceTextEditor(fEdit, R, Item);
+    // The link's own rule over the inset: the height the font gave an auto-sized
+    // editor stays only with the inset.
+    if (Placement() != eipInset) fEdit->setGeometry(PlaceEditor(R, Placement()));
+    CopySettings();
+    ApplyUISettings(fEdit.data());
   }
   void StartEdit(TInspectorItem *Item) override {
     TKelStartNInspectorLink::StartEdit(Item);
@@ -146,6 +164,13 @@ public:
 protected:
   virtual E *NewEditor(QWidget *AOwner) = 0;
   virtual QSize InitialSize() const = 0;
+  // Where the editor goes in the value cell, after the inset every text-box link
+  // gives it first.
+  virtual TKelInspPlacement Placement() const { return eipInset; }
+  // The link's own settings into its editor (there is one when this runs), in the
+  // order its settings list them, each through the editor's setter so that its side
+  // effects apply.
+  virtual void CopySettings() {}
 
   QString fOrigValue;
   QPointer<E> fEdit;
@@ -163,14 +188,30 @@ protected:
   QSize InitialSize() const override { return QSize(0, 0); }
 };
 
-// A typed link in one line: names the editor class and gets a typed Edit().
-template <typename Editor> class TKelInspEditLinkOf : public TKelInspBaseEditLink {
+// A link with no settings of its own.
+struct TKelInspNoSettings {
+  template <typename Editor> void CopyTo(Editor &) const {}
+};
+
+// A typed text-box link in one line: names its editor class and the plain struct
+// of its published settings, whose CopyTo(Editor &) sets them in the editor in the
+// order its comment lists them (links with the same settings share one):
+//
+//   class TKelInspHexEditLink
+//       : public TKelInspEditLinkOf<TKelHexEdit, TKelInspBoundsSettings<QString>> {
+//     Q_OBJECT
+//   public:
+//     using TKelInspEditLinkOf::TKelInspEditLinkOf;
+//   };
+template <typename Editor, typename Settings = TKelInspNoSettings>
+class TKelInspEditLinkOf : public TKelInspBaseEditLink, public Settings {
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
   Editor *Edit() const { return static_cast<Editor *>(TKelInspBaseEditLink::Edit()); }
 
 protected:
   TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new Editor(AOwner); }
+  void CopySettings() override { Settings::CopyTo(*Edit()); }
 };
 
 class TKelInspQalEditLink : public TKelInspTextBoxLink<TKelQalEdit> {
@@ -195,7 +236,8 @@ public:
   QWidget *GetEditor() override { return fEdit; }
   void CreateEditor(QWidget *AParent) override {
     TKelStartNInspectorLink::CreateEditor(AParent);
-    if (!fEdit) {
+    const bool made = !fEdit;
+    if (made) {
       fEdit = NewEditor(AParent);
       EditorCreated(fEdit);
     }
@@ -206,7 +248,9 @@ public:
                             QObject *Sender, uint16_t &Key, TShiftState Shift) {
       if (link) link->EditKeyDown(Sender, Key, Shift);
     });
-    ApplyUISettings();
+    // A new editor starts with the link's controller and usage; later changes
+    // reach it at the end of SetProperties.
+    if (made) ApplyUISettings();
   }
   void DestroyEditor() override {
     TKelStartNInspectorLink::DestroyEditor();

@@ -1,42 +1,24 @@
 #include "inspectorlinks/KelInspLinks_Calcs.h"
 
-#include <algorithm>
-
 namespace kel {
 
-uint8_t EditorDecimals(int Value) { return uint8_t(std::clamp(Value, 0, 255)); }
-
-void TKelInspPosEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelInspNumberLinkOf::SetProperties(R, Item);
-  if (TKelPosEdit *edit = Edit()) ApplyUISettings(edit);
+void TKelInspPercentSettings::CopyTo(TKelPercentEdit &Edit) const {
+  Edit.SetCustomSeparators(fCustomSeparators);
+  Edit.SetShowThousandSeparators(fShowThousandSeparators);
+  Edit.SetCustomDecimal(fCustomDecimal);
+  Edit.SetCustomThousands(fCustomThousands);
+  Edit.SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+  Edit.SetShowPercent(fShowPercent);
 }
 
 TKelBaseEdit *TKelInspPercentEditLink::CreateEditControl(QWidget *AOwner) {
   fShowPercent = true;
-  return new TKelPercentEdit(AOwner);
+  return TKelInspEditLinkOf::CreateEditControl(AOwner);
 }
 
-void TKelInspPercentEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelInspNumberLinkOf::SetProperties(R, Item);
-  TKelPercentEdit *edit = Edit();
-  if (!edit) return;
-  edit->SetCustomDecimal(fCustomDecimal);
-  edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
-  edit->SetShowPercent(fShowPercent);
-  ApplyUISettings(edit);
-}
-
-void TKelInspSciFloatEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelInspEditLinkOf::SetProperties(R, Item);
-  TKelSciFloatEdit *edit = Edit();
-  if (!edit) return;
-  edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
-  edit->SetShowThousandSeparators(fShowThousandSeparators);
-}
-
-void TKelInspHexEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelInspBoundsLinkOf::SetProperties(R, Item);
-  if (TKelHexEdit *edit = Edit()) ApplyUISettings(edit);
+void TKelInspSciFloatSettings::CopyTo(TKelSciFloatEdit &Edit) const {
+  Edit.SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+  Edit.SetShowThousandSeparators(fShowThousandSeparators);
 }
 
 // ---- TKelInspEMUComboBoxEditLink

@@ -29,25 +29,22 @@
 
 namespace kel {
 
-// The separator settings every number link but the scientific one copies.
-template <typename Editor> class TKelInspNumberLinkOf : public TKelInspEditLinkOf<Editor> {
-public:
-  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
+// Each link is a TKelInspEditLinkOf<Editor, Settings> (KelInspLinks.h); the settings
+// structs below hold what the links publish and copy it into the editor, in the
+// order each comment lists, at every SetProperties.
 
+// CustomSeparators, CustomThousands, ShowThousandSeparators: the integer links.
+struct TKelInspSeparatorSettings {
   bool CustomSeparators() const { return fCustomSeparators; }
   void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
   QChar CustomThousands() const { return fCustomThousands; }
   void SetCustomThousands(QChar Value) { fCustomThousands = Value; }
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
-
-  void SetProperties(const QRect &R, TInspectorItem *Item) override {
-    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
-    if (Editor *edit = this->Edit()) {
-      edit->SetCustomSeparators(fCustomSeparators);
-      edit->SetShowThousandSeparators(fShowThousandSeparators);
-      edit->SetCustomThousands(fCustomThousands);
-    }
+  template <typename Editor> void CopyTo(Editor &Edit) const {
+    Edit.SetCustomSeparators(fCustomSeparators);
+    Edit.SetCustomThousands(fCustomThousands);
+    Edit.SetShowThousandSeparators(fShowThousandSeparators);
   }
 
 protected:
@@ -56,40 +53,20 @@ protected:
   bool fShowThousandSeparators = false;
 };
 
-class TKelInspPosEditLink : public TKelInspNumberLinkOf<TKelPosEdit> {
-  Q_OBJECT
-public:
-  using TKelInspNumberLinkOf::TKelInspNumberLinkOf;
-  void SetProperties(const QRect &R, TInspectorItem *Item) override;
-};
-
-class TKelInspIntEditLink : public TKelInspNumberLinkOf<TKelIntEdit> {
-  Q_OBJECT
-public:
-  using TKelInspNumberLinkOf::TKelInspNumberLinkOf;
-};
-
-// A link's decimal places as the editors keep them: 0 to 255.
-uint8_t EditorDecimals(int Value);
-
-// The float links add the decimals and their trimming.
-template <typename Editor> class TKelInspFloatLinkOf : public TKelInspNumberLinkOf<Editor> {
-public:
-  using TKelInspNumberLinkOf<Editor>::TKelInspNumberLinkOf;
-
-  // The editor keeps 0 to 255 decimals (and shows at most 18).
+// The float links: CustomSeparators, ShowThousandSeparators, CustomThousands,
+// DecimalPlaces (the editor keeps 0 to 255 and shows at most 18),
+// TrimTrailingZeroes.
+struct TKelInspFloatSettings : TKelInspSeparatorSettings {
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
   bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
   void SetTrimTrailingZeroes(bool Value) { fTrimTrailingZeroes = Value; }
-
-  void SetProperties(const QRect &R, TInspectorItem *Item) override {
-    TKelInspNumberLinkOf<Editor>::SetProperties(R, Item);
-    if (Editor *edit = this->Edit()) {
-      edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
-      edit->SetTrimTrailingZeroes(fTrimTrailingZeroes);
-      this->ApplyUISettings(edit);
-    }
+  template <typename Editor> void CopyTo(Editor &Edit) const {
+    Edit.SetCustomSeparators(fCustomSeparators);
+    Edit.SetShowThousandSeparators(fShowThousandSeparators);
+    Edit.SetCustomThousands(fCustomThousands);
+    Edit.SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+    Edit.SetTrimTrailingZeroes(fTrimTrailingZeroes);
   }
 
 protected:
@@ -97,23 +74,9 @@ protected:
   bool fTrimTrailingZeroes = false;
 };
 
-class TKelInspPosFloatEditLink : public TKelInspFloatLinkOf<TKelPosFloatEdit> {
-  Q_OBJECT
-public:
-  using TKelInspFloatLinkOf::TKelInspFloatLinkOf;
-};
-
-class TKelInspFloatEditLink : public TKelInspFloatLinkOf<TKelFloatEdit> {
-  Q_OBJECT
-public:
-  using TKelInspFloatLinkOf::TKelInspFloatLinkOf;
-};
-
-class TKelInspPercentEditLink : public TKelInspNumberLinkOf<TKelPercentEdit> {
-  Q_OBJECT
-public:
-  using TKelInspNumberLinkOf::TKelInspNumberLinkOf;
-
+// Percent: CustomSeparators, ShowThousandSeparators, CustomDecimal,
+// CustomThousands, DecimalPlaces, ShowPercent.
+struct TKelInspPercentSettings : TKelInspSeparatorSettings {
   QChar CustomDecimal() const { return fCustomDecimal; }
   void SetCustomDecimal(QChar Value) { fCustomDecimal = Value; }
   int DecimalPlaces() const { return fDecimalPlaces; }
@@ -121,55 +84,40 @@ public:
   // Set when the link makes its editor: a percent row always shows its "%".
   bool ShowPercent() const { return fShowPercent; }
   void SetShowPercent(bool Value) { fShowPercent = Value; }
-
-  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+  void CopyTo(TKelPercentEdit &Edit) const;
 
 protected:
-  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override;
-
   QChar fCustomDecimal;
   int fDecimalPlaces = 0;
   bool fShowPercent = false;
 };
 
-class TKelInspSciFloatEditLink : public TKelInspEditLinkOf<TKelSciFloatEdit> {
-  Q_OBJECT
-public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
-
+// Scientific: DecimalPlaces, ShowThousandSeparators.
+struct TKelInspSciFloatSettings {
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
-
-  void SetProperties(const QRect &R, TInspectorItem *Item) override;
+  void CopyTo(TKelSciFloatEdit &Edit) const;
 
 protected:
   int fDecimalPlaces = 0;
   bool fShowThousandSeparators = false;
 };
 
-// The bounds a link hands to its editor: text for the IP and hex links, whole
+// BoundLower, BoundUpper, BoundsEnabled: text for the IP and hex links, whole
 // amounts for the currency links (the editor takes them as its own kind of bound).
-template <typename Editor, typename Bound>
-class TKelInspBoundsLinkOf : public TKelInspEditLinkOf<Editor> {
-public:
-  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
-
+template <typename Bound> struct TKelInspBoundsSettings {
   Bound BoundLower() const { return fBoundLower; }
   void SetBoundLower(const Bound &Value) { fBoundLower = Value; }
   Bound BoundUpper() const { return fBoundUpper; }
   void SetBoundUpper(const Bound &Value) { fBoundUpper = Value; }
   bool BoundsEnabled() const { return fBoundsEnabled; }
   void SetBoundsEnabled(bool Value) { fBoundsEnabled = Value; }
-
-  void SetProperties(const QRect &R, TInspectorItem *Item) override {
-    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
-    Editor *edit = this->Edit();
-    if (!edit) return;
-    edit->SetBoundLower(fBoundLower);
-    edit->SetBoundUpper(fBoundUpper);
-    edit->SetBoundsEnabled(fBoundsEnabled);
+  template <typename Editor> void CopyTo(Editor &Edit) const {
+    Edit.SetBoundLower(fBoundLower);
+    Edit.SetBoundUpper(fBoundUpper);
+    Edit.SetBoundsEnabled(fBoundsEnabled);
   }
 
 protected:
@@ -178,25 +126,10 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-class TKelInspIPEditLink : public TKelInspBoundsLinkOf<TKelIPEdit, QString> {
-  Q_OBJECT
-public:
-  using TKelInspBoundsLinkOf::TKelInspBoundsLinkOf;
-};
-
-class TKelInspHexEditLink : public TKelInspBoundsLinkOf<TKelHexEdit, QString> {
-  Q_OBJECT
-public:
-  using TKelInspBoundsLinkOf::TKelInspBoundsLinkOf;
-  void SetProperties(const QRect &R, TInspectorItem *Item) override;
-};
-
-// The settings of the three currency links. The bounds are whole amounts, which
-// the editor takes as its float bounds; ShowThousandSeparators stays with the link.
-template <typename Editor> class TKelInspCurrLinkOf : public TKelInspBoundsLinkOf<Editor, int32_t> {
-public:
-  using TKelInspBoundsLinkOf<Editor, int32_t>::TKelInspBoundsLinkOf;
-
+// The currency links: the bounds (whole amounts, which the editor takes as its
+// float bounds), then CurrencyStr, CustomDecimal, CustomSeparators,
+// CustomThousands, DecimalPlaces. ShowThousandSeparators stays with the link.
+struct TKelInspCurrSettings : TKelInspBoundsSettings<int32_t> {
   bool CustomSeparators() const { return fCustomSeparators; }
   void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
@@ -211,17 +144,13 @@ public:
   // More than the editor's money type holds is refused by the editor.
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
-
-  // After the bounds, in the Part's order.
-  void SetProperties(const QRect &R, TInspectorItem *Item) override {
-    TKelInspBoundsLinkOf<Editor, int32_t>::SetProperties(R, Item);
-    Editor *edit = this->Edit();
-    if (!edit) return;
-    edit->SetCurrencyStr(fCurrencyStr);
-    edit->SetCustomDecimal(fCustomDecimal);
-    edit->SetCustomSeparators(fCustomSeparators);
-    edit->SetCustomThousands(fCustomThousands);
-    edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+  template <typename Editor> void CopyTo(Editor &Edit) const {
+    TKelInspBoundsSettings::CopyTo(Edit);
+    Edit.SetCurrencyStr(fCurrencyStr);
+    Edit.SetCustomDecimal(fCustomDecimal);
+    Edit.SetCustomSeparators(fCustomSeparators);
+    Edit.SetCustomThousands(fCustomThousands);
+    Edit.SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
   }
 
 protected:
@@ -233,22 +162,79 @@ protected:
   int fDecimalPlaces = 0;
 };
 
-class TKelInspCurrEditLink : public TKelInspCurrLinkOf<TKelCurrEdit> {
+class TKelInspPosEditLink : public TKelInspEditLinkOf<TKelPosEdit, TKelInspSeparatorSettings> {
   Q_OBJECT
 public:
-  using TKelInspCurrLinkOf::TKelInspCurrLinkOf;
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
 };
 
-class TKelInspLongCurrEditLink : public TKelInspCurrLinkOf<TKelLongCurrEdit> {
+class TKelInspIntEditLink : public TKelInspEditLinkOf<TKelIntEdit, TKelInspSeparatorSettings> {
   Q_OBJECT
 public:
-  using TKelInspCurrLinkOf::TKelInspCurrLinkOf;
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
 };
 
-class TKelInspCurrencyEditLink : public TKelInspCurrLinkOf<TKelCurrencyEdit> {
+class TKelInspPosFloatEditLink
+    : public TKelInspEditLinkOf<TKelPosFloatEdit, TKelInspFloatSettings> {
   Q_OBJECT
 public:
-  using TKelInspCurrLinkOf::TKelInspCurrLinkOf;
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+};
+
+class TKelInspFloatEditLink : public TKelInspEditLinkOf<TKelFloatEdit, TKelInspFloatSettings> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+};
+
+class TKelInspPercentEditLink
+    : public TKelInspEditLinkOf<TKelPercentEdit, TKelInspPercentSettings> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override;
+};
+
+class TKelInspSciFloatEditLink
+    : public TKelInspEditLinkOf<TKelSciFloatEdit, TKelInspSciFloatSettings> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+};
+
+class TKelInspIPEditLink : public TKelInspEditLinkOf<TKelIPEdit, TKelInspBoundsSettings<QString>> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+};
+
+class TKelInspHexEditLink
+    : public TKelInspEditLinkOf<TKelHexEdit, TKelInspBoundsSettings<QString>> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+};
+
+class TKelInspCurrEditLink : public TKelInspEditLinkOf<TKelCurrEdit, TKelInspCurrSettings> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+};
+
+class TKelInspLongCurrEditLink
+    : public TKelInspEditLinkOf<TKelLongCurrEdit, TKelInspCurrSettings> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+};
+
+class TKelInspCurrencyEditLink
+    : public TKelInspEditLinkOf<TKelCurrencyEdit, TKelInspCurrSettings> {
+  Q_OBJECT
+public:
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
 };
 
 // The EMU list over a row. A row naming one of the list's entries chooses it, so

@@ -38,10 +38,10 @@ namespace kel {
 // A link's 32-bit bound as the editors keep it: 0 to 65535.
 uint16_t EditorBound(int32_t Value);
 
-// Each link is a TKelInspCalendarLinkOf<Editor, Settings>; the settings structs
-// below hold what the links publish and copy it into the editor in the order of
-// the links' Part. The bounds are plain fields of the editors: storing them shows
-// nothing.
+// Each link is a TKelInspEditLinkOf<Editor, Settings> (KelInspLinks.h); the
+// settings structs below hold what the links publish and copy it into the editor
+// in the order each comment lists. The bounds are plain fields of the editors:
+// storing them shows nothing.
 
 // Year: BoundLowerYear, BoundUpperYear, BoundsEnabled.
 struct TKelInspYearSettings {
@@ -125,49 +125,36 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-// A text-box link over one calendar editor and the struct of its settings, which
-// are copied into the editor after the placement at every SetProperties.
-template <typename Editor, typename Settings>
-class TKelInspCalendarLinkOf : public TKelInspEditLinkOf<Editor>, public Settings {
-public:
-  using TKelInspEditLinkOf<Editor>::TKelInspEditLinkOf;
-  void SetProperties(const QRect &R, TInspectorItem *Item) override {
-    TKelInspEditLinkOf<Editor>::SetProperties(R, Item);
-    if (Editor *edit = this->Edit()) Settings::CopyTo(*edit);
-  }
-};
-
-class TKelInspYearEditLink : public TKelInspCalendarLinkOf<TKelYearEdit, TKelInspYearSettings> {
+class TKelInspYearEditLink : public TKelInspEditLinkOf<TKelYearEdit, TKelInspYearSettings> {
   Q_OBJECT
 public:
-  using TKelInspCalendarLinkOf::TKelInspCalendarLinkOf;
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
 };
 
-class TKelInspDateEditLink : public TKelInspCalendarLinkOf<TKelDateEdit, TKelInspDateSettings> {
+class TKelInspDateEditLink : public TKelInspEditLinkOf<TKelDateEdit, TKelInspDateSettings> {
   Q_OBJECT
 public:
-  using TKelInspCalendarLinkOf::TKelInspCalendarLinkOf;
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
 };
 
-class TKelInspTimeEditLink : public TKelInspCalendarLinkOf<TKelTimeEdit, TKelInspTimeSettings> {
+class TKelInspTimeEditLink : public TKelInspEditLinkOf<TKelTimeEdit, TKelInspTimeSettings> {
   Q_OBJECT
 public:
-  using TKelInspCalendarLinkOf::TKelInspCalendarLinkOf;
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
 };
 
-class TKelInspDOWEditLink : public TKelInspCalendarLinkOf<TKelDOWEdit, TKelInspNameBoundsSettings> {
+class TKelInspDOWEditLink : public TKelInspEditLinkOf<TKelDOWEdit, TKelInspNameBoundsSettings> {
   Q_OBJECT
 public:
-  using TKelInspCalendarLinkOf::TKelInspCalendarLinkOf;
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
 };
 
 class TKelInspMonthEditLink
-    : public TKelInspCalendarLinkOf<TKelMonthEdit, TKelInspNameBoundsSettings> {
+    : public TKelInspEditLinkOf<TKelMonthEdit, TKelInspNameBoundsSettings> {
   Q_OBJECT
 public:
-  using TKelInspCalendarLinkOf::TKelInspCalendarLinkOf;
+  using TKelInspEditLinkOf::TKelInspEditLinkOf;
 };
-
 
 // The month and weekday links: the row's item index, then its name, chooses.
 template <typename List> class TKelInspNamedListLink : public TKelInspListLink<List> {

@@ -88,17 +88,13 @@ void TKelInspFractionEditLink::SetOriginalValue() {
 
 // ---- TKelInspFractEditLink
 
-void TKelInspFractEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelInspTextBoxLink::SetProperties(R, Item);
-  TKelFractEdit *edit = Edit();
-  if (!edit) return;
-  edit->SetTrimTrailingZeroes(fTrimZeroes);
-  edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
-  edit->SetDecimalsFract(EditorDecimals(fDecimalsFract));
-  edit->SetBoundLower(fBoundLower);
-  edit->SetBoundUpper(fBoundUpper);
-  edit->SetBoundsEnabled(fBoundsEnabled);
-  ApplyUISettings(edit);
+void TKelInspFractEditLink::CopySettings() {
+  fEdit->SetTrimTrailingZeroes(fTrimZeroes);
+  fEdit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+  fEdit->SetDecimalsFract(EditorDecimals(fDecimalsFract));
+  fEdit->SetBoundLower(fBoundLower);
+  fEdit->SetBoundUpper(fBoundUpper);
+  fEdit->SetBoundsEnabled(fBoundsEnabled);
 }
 
 void TKelInspFractEditLink::StartEdit(TInspectorItem *Item) {
@@ -122,16 +118,11 @@ TKelInspSuperEditLink::TKelInspSuperEditLink(QObject *AOwner) : TKelInspTextBoxL
   fUIUsage = {};
 }
 
-void TKelInspSuperEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
-  TKelInspTextBoxLink::SetProperties(R, Item);
-  TKelSuperEdit *edit = Edit();
-  if (!edit) return;
-  // Room at the right for an edit button; no frame of its own in the cell.
-  edit->setGeometry(PlaceEditor(R, eipInsetButtonRoom));
-  edit->setFrame(false);
-  edit->SetTrimLeading(fTrimLeading);
-  edit->SetTrimTrailing(fTrimTrailing);
-  ApplyUISettings(edit);
+void TKelInspSuperEditLink::CopySettings() {
+  // No frame of its own in the cell.
+  fEdit->setFrame(false);
+  fEdit->SetTrimLeading(fTrimLeading);
+  fEdit->SetTrimTrailing(fTrimTrailing);
 }
 
 void TKelInspSuperEditLink::SetOriginalValue() {

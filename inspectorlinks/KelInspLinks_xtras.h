@@ -112,7 +112,6 @@ public:
   bool BoundsEnabled() const { return fBoundsEnabled; }
   void SetBoundsEnabled(bool Value) { fBoundsEnabled = Value; }
 
-  void SetProperties(const QRect &R, TInspectorItem *Item) override;
   // An empty row text leaves the editor's value; an empty start text is not put
   // back by Escape.
   void StartEdit(TInspectorItem *Item) override;
@@ -121,6 +120,7 @@ public:
 protected:
   TKelFractEdit *NewEditor(QWidget *AOwner) override { return new TKelFractEdit(AOwner); }
   QSize InitialSize() const override { return QSize(10, 20); }
+  void CopySettings() override;
 
   bool fTrimZeroes = false;
   int32_t fBoundLower = 0;
@@ -180,13 +180,15 @@ public:
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
 
-  void SetProperties(const QRect &R, TInspectorItem *Item) override;
   // An empty start text is not put back by Escape.
   void SetOriginalValue() override;
 
 protected:
   TKelSuperEdit *NewEditor(QWidget *AOwner) override { return new TKelSuperEdit(AOwner); }
   QSize InitialSize() const override { return QSize(10, 10); }
+  // Room at the right for an edit button.
+  TKelInspPlacement Placement() const override { return eipInsetButtonRoom; }
+  void CopySettings() override;
 
   int32_t fDecimalPlaces = 0;
   QString fNullStr;

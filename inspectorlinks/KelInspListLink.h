@@ -1,11 +1,12 @@
 #pragma once
 // The list-link pattern: one drop-down list of the suite over an inspector row.
 //
-//   CreateEditor    the list is made once (CreateEditControl), 0 x 0, hidden, its
-//                   key-down hooked to the inspector, controller and usage handed on;
-//                   then AfterCreateEditor (a list link's own start-up, each time)
+//   CreateEditor    the list is made once (CreateEditControl; the new list gets the
+//                   controller and usage), 0 x 0, hidden, its key-down hooked to the
+//                   inspector; then AfterCreateEditor (a list link's own start-up,
+//                   each time)
 //   SetProperties   the panel's font, CopySettings (the link's own), DropDownCount,
-//                   the whole value cell, controller and usage
+//                   the whole value cell, then controller and usage, once
 //   StartEdit       LoadRow (the row into the list), the choice recorded for
 //                   Escape, the list shown, focused and dropped down
 //   StopEdit        IntValue := ItemIndex, TextValue := RowText(), then hidden. A list
@@ -40,8 +41,9 @@ public:
   QWidget *GetEditor() override { return fEdit; }
   void CreateEditor(QWidget *AParent) override {
     TKelStartInspectorLink::CreateEditor(AParent);
-    if (!fEdit) fEdit = CreateEditControl(AParent);
-    PrepareEditor(fEdit.data(), AParent, QSize(0, 0));
+    const bool made = !fEdit;
+    if (made) fEdit = CreateEditControl(AParent);
+    PrepareEditor(fEdit.data(), AParent, QSize(0, 0), made);
     AfterCreateEditor();
   }
   void DestroyEditor() override {

@@ -225,5 +225,102 @@ TEST_F(NumLinks, every_link_copies_its_settings_into_its_own_editor) {
   }
 }
 
+// The controller and usage reach the editor once per SetProperties and after the
+// link's own settings, whichever link it is. The editor answers a new controller or
+// usage by applying its window style afresh (RecreateWnd); the spy notes there what
+// the link's settings had made of the editor by then.
+template <typename Editor> class THandOverSpy : public Editor {
+public:
+  using Editor::Editor;
+  std::function<QString(const Editor &)> Probe;
+  QStringList Seen;
+
+protected:
+  void RecreateWnd() override {
+    if (Probe) Seen << Probe(*this);
+    Editor::RecreateWnd();
+  }
+};
+
+template <typename Link, typename Editor> class TSpyLink : public Link {
+public:
+  using Link::Link;
+  THandOverSpy<Editor> *Spy() const { return static_cast<THandOverSpy<Editor> *>(this->Edit()); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override {
+    return new THandOverSpy<Editor>(AOwner);
+  }
+};
+
+class NumLinksHandOver : public test::LinkFixture {
+protected:
+  // A first edit with the fixture's controller; then, between two edits, the
+  // setting changes and so do the controller and the usage.
+  template <typename Link, typename Editor>
+  void Check(const char *rowText, const std::function<void(Link &)> &changeSetting,
+             const std::function<QString(const Editor &)> &probe, const char *changed) {
+    auto *link = AddLink<TSpyLink<Link, Editor>>();
+    TInspectorItem *row = AddRow("Spied", rowText, link);
+    Click(row);
+    ASSERT_TRUE(link->Spy());
+    fBar->StopEditing();
+    auto *other = new TKelUICtrl(&fWindow);
+    changeSetting(*link);
+    link->SetUICtrl(other);
+    link->SetUIUsage({eutColorSet, eutNavigation});
+    link->Spy()->Probe = probe;
+    Click(row);
+    // One new controller and one new usage: two answers, both after the setting.
+    EXPECT_EQ(link->Spy()->Seen, QStringList(2, QString::fromLatin1(changed)));
+    EXPECT_EQ(link->Spy()->UICtrl(), other);
+    fBar->StopEditing();
+    // Nothing changed: nothing is handed over again.
+    link->Spy()->Seen.clear();
+    Click(row);
+    EXPECT_TRUE(link->Spy()->Seen.isEmpty());
+    fBar->StopEditing();
+  }
+};
+
+TEST_F(NumLinksHandOver, the_controller_comes_once_and_after_the_links_settings) {
+  {
+    SCOPED_TRACE("pos");
+    Check<TKelInspPosEditLink, TKelPosEdit>(
+        "1", [](auto &l) { l.SetShowThousandSeparators(true); },
+        [](const TKelPosEdit &e) { return QString::number(e.ShowThousandSeparators()); }, "1");
+  }
+  {
+    SCOPED_TRACE("float");
+    Check<TKelInspFloatEditLink, TKelFloatEdit>(
+        "1", [](auto &l) { l.SetDecimalPlaces(5); },
+        [](const TKelFloatEdit &e) { return QString::number(e.DecimalPlaces()); }, "5");
+  }
+  {
+    SCOPED_TRACE("sci");
+    Check<TKelInspSciFloatEditLink, TKelSciFloatEdit>(
+        "1", [](auto &l) { l.SetDecimalPlaces(6); },
+        [](const TKelSciFloatEdit &e) { return QString::number(e.DecimalPlaces()); }, "6");
+  }
+  {
+    SCOPED_TRACE("ip");
+    Check<TKelInspIPEditLink, TKelIPEdit>(
+        "10.0.0.1", [](auto &l) { l.SetBoundUpper(QStringLiteral("10.0.0.9")); },
+        [](const TKelIPEdit &e) { return e.BoundUpper(); }, "10.0.0.9");
+  }
+  {
+    SCOPED_TRACE("hex");
+    Check<TKelInspHexEditLink, TKelHexEdit>(
+        "ff", [](auto &l) { l.SetBoundUpper(QStringLiteral("FF")); },
+        [](const TKelHexEdit &e) { return e.BoundUpper(); }, "000000FF");
+  }
+  {
+    SCOPED_TRACE("currency");
+    Check<TKelInspCurrEditLink, TKelCurrEdit>(
+        "1", [](auto &l) { l.SetDecimalPlaces(1); },
+        [](const TKelCurrEdit &e) { return QString::number(e.DecimalPlaces()); }, "1");
+  }
+}
+
 } // namespace
 } // namespace kel
