@@ -1,4 +1,5 @@
-// TKelMonthEdit and TKelDOWEdit: a month or a day of the week as number or name.
+// TKelMonthEdit and TKelDOWEdit: a month or a day of the week as number or name,
+// on their one base TKelNameOrNumberEdit.
 
 #include "editors/KelQalDateTimeEditNames.h"
 
@@ -11,20 +12,70 @@
 
 namespace kel {
 
-// ---- TKelMonthEdit ----------------------------------------------------------------
+// ---- TKelNameOrNumberEdit ---------------------------------------------------------
 
-TKelMonthEdit::TKelMonthEdit(QWidget *parent) : TKelBaseEdit(parent) {
+TKelNameOrNumberEdit::TKelNameOrNumberEdit(QWidget *parent) : TKelBaseEdit(parent) {
   fDataType = btDate;
   resize(46, height());
-  TakeMonth(ThisMonth());
-  fBoundLower = fBoundUpper = fMonth;
+}
+
+void TKelNameOrNumberEdit::StartWith(uint16_t Value) {
+  TakeValue(Value);
+  fBoundLower = fBoundUpper = NameValue();
   DoDisplay();
 }
 
-void TKelMonthEdit::TakeMonth(uint16_t Value) {
+void TKelNameOrNumberEdit::SetNameValue(uint16_t Value) {
+  // The value on show, unless the text names nothing: the new value replaces it
+  // either way.
+  try {
+    ConvertText();
+  } catch (const Exception &) {
+  }
+  if (Value == NameValue() && !fNull) return;
+  TakeValue(Value);
+  ValueSetByCode();
+  ShowNewValue(this);
+}
+
+void TKelNameOrNumberEdit::DoDisplay() {
+  if (fNull) return TKelBaseEdit::DoDisplay();
+  CatchUpWithTyping(ControlText(), [this] { ConvertText(); });
+  ShowValueText(this, ShownName());
+}
+
+void TKelNameOrNumberEdit::ConvertText() {
+  ConvertValueText(
+      fNull, ControlText(), [this] { TakeValue(0); },
+      [this](const QString &Text) {
+        TakeValue(ReadValue(Text));
+        return true;
+      });
+}
+
+void TKelNameOrNumberEdit::ValidateBounds() {
+  if (!fBoundsValidation) return;
+  fBoundsValidationtype = BoundsCheck(NameValue(), fBoundLower, fBoundUpper);
+  const uint16_t bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
+  ReportBounds(fBoundsValidationtype, IntToText(bound));
+}
+
+// ---- TKelMonthEdit ----------------------------------------------------------------
+
+TKelMonthEdit::TKelMonthEdit(QWidget *parent) : TKelNameOrNumberEdit(parent) {
+  StartWith(ThisMonth());
+}
+
+void TKelMonthEdit::TakeValue(uint16_t Value) {
   fMonth = Value;
   fMonthShort = MonthNameOf(Value, false);
   fMonthLong = MonthNameOf(Value, true);
+}
+
+uint16_t TKelMonthEdit::ReadValue(const QString &Text) { return ReadMonthText(Text); }
+
+QString TKelMonthEdit::ShownName() const {
+  return NameShownText(fMonthFormat, fMonth, fMonthShort, fMonthLong, BlankWhenZero());
 }
 
 uint16_t TKelMonthEdit::Month() {
@@ -33,12 +84,7 @@ uint16_t TKelMonthEdit::Month() {
 }
 
 void TKelMonthEdit::SetMonth(uint16_t Value) {
-  if (Value > 12) return;
-  ConvertText();
-  if (Value == fMonth && !fNull) return;
-  TakeMonth(Value);
-  ValueSetByCode();
-  ShowNewValue(this);
+  if (Value <= 12) SetNameValue(Value);
 }
 
 QString TKelMonthEdit::MonthShort() {
@@ -61,42 +107,30 @@ void TKelMonthEdit::SetMonthFormat(TKelMonthFormatType Value) {
 
 void TKelMonthEdit::Today() { SetMonth(ThisMonth()); }
 
-void TKelMonthEdit::DoDisplay() {
-  if (fNull) return TKelBaseEdit::DoDisplay();
-  CatchUpWithTyping(ControlText(), [this] { ConvertText(); });
-  ShowValueText(this, NameShownText(fMonthFormat, fMonth, fMonthShort, fMonthLong, BlankWhenZero()));
-}
-
-void TKelMonthEdit::ConvertText() {
-  ConvertValueText(
-      fNull, ControlText(), [this] { TakeMonth(0); },
-      [this](const QString &Text) {
-        TakeMonth(ReadMonthText(Text));
-        return true;
-      });
-}
-
-void TKelMonthEdit::ValidateBounds() {
-  if (!fBoundsValidation) return;
-  fBoundsValidationtype = BoundsCheck(fMonth, fBoundLower, fBoundUpper);
-  const uint16_t bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  ReportBounds(fBoundsValidationtype, IntToText(bound));
-}
-
 // ---- TKelDOWEdit ------------------------------------------------------------------
 
-TKelDOWEdit::TKelDOWEdit(QWidget *parent) : TKelBaseEdit(parent) {
-  fDataType = btDate;
-  resize(46, height());
-  TakeDOW(uint8_t(ThisDOW()));
-  fBoundLower = fBoundUpper = FDOW;
-  DoDisplay();
+TKelDOWEdit::TKelDOWEdit(QWidget *parent) : TKelNameOrNumberEdit(parent) {
+  StartWith(uint16_t(ThisDOW()));
 }
 
-void TKelDOWEdit::TakeDOW(uint8_t Value) {
-  FDOW = Value;
+void TKelDOWEdit::TakeValue(uint16_t Value) {
+  FDOW = uint8_t(Value);
   FDOWShort = DOWNameOf(Value, FISO8601, false);
   FDOWLong = DOWNameOf(Value, FISO8601, true);
+}
+
+uint16_t TKelDOWEdit::ReadValue(const QString &Text) {
+  try {
+    return ReadDOWText(Text, FISO8601);
+  } catch (const Exception &) {
+    // Leaving the field keeps the focus on the name of no day.
+    if (fCheckforErrors && !OnConvertError()) RefocusLater();
+    throw;
+  }
+}
+
+QString TKelDOWEdit::ShownName() const {
+  return NameShownText(FDOWFormat, FDOW, FDOWShort, FDOWLong, BlankWhenZero());
 }
 
 uint8_t TKelDOWEdit::DOWOfName(const QString &Value) const {
@@ -111,17 +145,7 @@ uint8_t TKelDOWEdit::DOW() {
 }
 
 void TKelDOWEdit::SetDOW(uint8_t Value) {
-  if (Value > 7) return;
-  // The day on show, unless the text is a name of no day: the new value replaces
-  // it either way.
-  try {
-    ConvertText();
-  } catch (const Exception &) {
-  }
-  if (Value == FDOW && !fNull) return;
-  TakeDOW(Value);
-  ValueSetByCode();
-  ShowNewValue(this);
+  if (Value <= 7) SetNameValue(Value);
 }
 
 QString TKelDOWEdit::DOWShort() {
@@ -151,33 +175,5 @@ void TKelDOWEdit::SetISO8601(bool Value) {
 }
 
 void TKelDOWEdit::Today() { SetDOW(uint8_t(FISO8601 ? ThisISODOW() : ThisDOW())); }
-
-void TKelDOWEdit::DoDisplay() {
-  if (fNull) return TKelBaseEdit::DoDisplay();
-  CatchUpWithTyping(ControlText(), [this] { ConvertText(); });
-  ShowValueText(this, NameShownText(FDOWFormat, FDOW, FDOWShort, FDOWLong, BlankWhenZero()));
-}
-
-void TKelDOWEdit::ConvertText() {
-  ConvertValueText(
-      fNull, ControlText(), [this] { TakeDOW(0); },
-      [this](const QString &Text) {
-        try {
-          TakeDOW(ReadDOWText(Text, FISO8601));
-        } catch (const Exception &) {
-          // Leaving the field keeps the focus on the name of no day.
-          if (fCheckforErrors && !OnConvertError()) RefocusLater();
-          throw;
-        }
-        return true;
-      });
-}
-
-void TKelDOWEdit::ValidateBounds() {
-  if (!fBoundsValidation) return;
-  fBoundsValidationtype = BoundsCheck(uint16_t(FDOW), fBoundLower, fBoundUpper);
-  const uint16_t bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  ReportBounds(fBoundsValidationtype, IntToText(bound));
-}
 
 } // namespace kel

@@ -2,6 +2,7 @@
 // A month or a day of the week as number or name: the text parts of the month and
 // weekday spin editors too.
 //
+//   TKelNameOrNumberEdit  what the two share
 //   TKelMonthEdit   1-12; 13 reads as 12, "dec" as 12
 //   TKelDOWEdit     1-7 in the runtime's numbering (1 = Sunday) or ISO 8601's
 //                   (1 = Monday); 9 reads as 7, "sun" as 1 or 7
@@ -16,7 +17,43 @@
 
 namespace kel {
 
-class TKelMonthEdit : public TKelBaseEdit, protected TKelValueText {
+// What the month and weekday editors share: a number shown as itself or as a
+// name, read from the text only when asked, checked against plain bounds on
+// leaving. A descendant stores a value with its names (TakeValue), reads a text
+// (ReadValue) and says what it shows (ShownName).
+class TKelNameOrNumberEdit : public TKelBaseEdit, protected TKelValueText {
+  Q_OBJECT
+public:
+  uint16_t BoundLower() const { return fBoundLower; }
+  void SetBoundLower(uint16_t Value) { fBoundLower = Value; }
+  uint16_t BoundUpper() const { return fBoundUpper; }
+  void SetBoundUpper(uint16_t Value) { fBoundUpper = Value; }
+
+protected:
+  explicit TKelNameOrNumberEdit(QWidget *parent);
+
+  virtual uint16_t NameValue() const = 0;
+  virtual void TakeValue(uint16_t Value) = 0;
+  // The value of a text that is not empty.
+  virtual uint16_t ReadValue(const QString &Text) = 0;
+  // The text for the value in the editor's format.
+  virtual QString ShownName() const = 0;
+
+  // The descendant's constructor: the value it starts with is also both bounds.
+  void StartWith(uint16_t Value);
+  // The value setters' rule: a new value, or any value given to a null editor, is
+  // stored with its names and shown.
+  void SetNameValue(uint16_t Value);
+
+  void DoDisplay() override;
+  void ConvertText() override;
+  void ValidateBounds() override;
+
+  uint16_t fBoundLower = 0;
+  uint16_t fBoundUpper = 0;
+};
+
+class TKelMonthEdit : public TKelNameOrNumberEdit {
   Q_OBJECT
 public:
   explicit TKelMonthEdit(QWidget *parent = nullptr);
@@ -32,30 +69,22 @@ public:
   void SetMonthLong(const QString &Value);
   TKelMonthFormatType MonthFormat() const { return fMonthFormat; }
   void SetMonthFormat(TKelMonthFormatType Value);
-  uint16_t BoundLower() const { return fBoundLower; }
-  void SetBoundLower(uint16_t Value) { fBoundLower = Value; }
-  uint16_t BoundUpper() const { return fBoundUpper; }
-  void SetBoundUpper(uint16_t Value) { fBoundUpper = Value; }
   // This month.
   void Today();
 
 protected:
-  void DoDisplay() override;
-  void ConvertText() override;
-  void ValidateBounds() override;
+  uint16_t NameValue() const override { return fMonth; }
+  void TakeValue(uint16_t Value) override;
+  uint16_t ReadValue(const QString &Text) override;
+  QString ShownName() const override;
 
-  uint16_t fBoundLower = 0;
-  uint16_t fBoundUpper = 0;
   uint16_t fMonth = 0;
   TKelMonthFormatType fMonthFormat = emfNumeric;
   QString fMonthShort;
   QString fMonthLong;
-
-private:
-  void TakeMonth(uint16_t Value);
 };
 
-class TKelDOWEdit : public TKelBaseEdit, protected TKelValueText {
+class TKelDOWEdit : public TKelNameOrNumberEdit {
   Q_OBJECT
 public:
   explicit TKelDOWEdit(QWidget *parent = nullptr);
@@ -73,20 +102,15 @@ public:
   // Switching reads the text again: a number keeps its value, a name its day.
   bool ISO8601() const { return FISO8601; }
   void SetISO8601(bool Value);
-  uint16_t BoundLower() const { return fBoundLower; }
-  void SetBoundLower(uint16_t Value) { fBoundLower = Value; }
-  uint16_t BoundUpper() const { return fBoundUpper; }
-  void SetBoundUpper(uint16_t Value) { fBoundUpper = Value; }
   // Today's day of the week in the editor's numbering.
   void Today();
 
 protected:
-  void DoDisplay() override;
-  void ConvertText() override;
-  void ValidateBounds() override;
+  uint16_t NameValue() const override { return FDOW; }
+  void TakeValue(uint16_t Value) override;
+  uint16_t ReadValue(const QString &Text) override;
+  QString ShownName() const override;
 
-  uint16_t fBoundLower = 0;
-  uint16_t fBoundUpper = 0;
   uint8_t FDOW = 0;
   TKelDOWFormatType FDOWFormat = edfNumeric;
   QString FDOWShort;
@@ -94,7 +118,6 @@ protected:
   bool FISO8601 = false;
 
 private:
-  void TakeDOW(uint8_t Value);
   // The day a name stands for, in the editor's numbering.
   uint8_t DOWOfName(const QString &Value) const;
 };

@@ -34,6 +34,26 @@ template <typename Edit> void TKelScaledFloatSettings<Edit>::SetScale(Extended V
 template class TKelScaledFloatSettings<TKelPosFloatEdit>;
 template class TKelScaledFloatSettings<TKelSciFloatEdit>;
 
+template <typename Edit> uint32_t TKelLongWordSettings<Edit>::AsLongWord() {
+  Self()->ConvertText();
+  return FLongWord;
+}
+
+template <typename Edit> void TKelLongWordSettings<Edit>::SetAsLongWord(uint32_t Value) {
+  SetEditorValue(Self(), FLongWord, Value);
+}
+
+template <typename Edit> void TKelLongWordSettings<Edit>::CheckLongWordBounds() {
+  Edit *e = Self();
+  if (!e->fBoundsValidation) return;
+  e->fBoundsValidationtype = BoundsCheck(FLongWord, fBoundLower, fBoundUpper);
+  const uint32_t bound = e->fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
+  e->ReportBounds(e->fBoundsValidationtype, Edit::BoundText(bound));
+}
+
+template class TKelLongWordSettings<TKelIPEdit>;
+template class TKelLongWordSettings<TKelHexEdit>;
+
 void ConvertOnEveryChange(TKelCustomEdit *edit, std::function<void()> convert) {
   QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, convert = std::move(convert)] {
     if (!edit->IsLoading()) CallGuarded(convert, edit);

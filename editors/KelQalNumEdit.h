@@ -501,19 +501,40 @@ protected:
 extern template class TKelScaledFloatSettings<TKelPosFloatEdit>;
 extern template class TKelScaledFloatSettings<TKelSciFloatEdit>;
 
-class TKelIPEdit : public TKelBaseEdit {
+// What the IP and hex editors share: an unsigned 32-bit value, read from the text
+// first, and bounds given and shown as text. Edit says how a value reads as text
+// and back (BoundText, BoundOfText), and checks the bounds with CheckLongWordBounds.
+template <typename Edit> class TKelLongWordSettings {
+public:
+  uint32_t AsLongWord();
+  void SetAsLongWord(uint32_t Value);
+  QString BoundLower() const { return Edit::BoundText(fBoundLower); }
+  void SetBoundLower(const QString &Value) { fBoundLower = Edit::BoundOfText(Value); }
+  QString BoundUpper() const { return Edit::BoundText(fBoundUpper); }
+  void SetBoundUpper(const QString &Value) { fBoundUpper = Edit::BoundOfText(Value); }
+
+protected:
+  // The bounds check of leaving the field, the bound shown as text.
+  void CheckLongWordBounds();
+
+  uint32_t fBoundLower = 0;
+  uint32_t fBoundUpper = 0xFFFFFFFFu;
+  uint32_t FLongWord = 0;
+
+private:
+  Edit *Self() { return static_cast<Edit *>(this); }
+};
+
+class TKelIPEdit : public TKelBaseEdit, public TKelLongWordSettings<TKelIPEdit> {
   Q_OBJECT
+  friend class TKelLongWordSettings<TKelIPEdit>;
+
 public:
   explicit TKelIPEdit(QWidget *parent = nullptr);
 
-  // The address, most significant byte first in the text; the getter converts first.
-  uint32_t AsLongWord();
-  void SetAsLongWord(uint32_t Value);
-  // Dotted text; a component above 255 raises EMathError.
-  QString BoundLower() const;
-  void SetBoundLower(const QString &Value);
-  QString BoundUpper() const;
-  void SetBoundUpper(const QString &Value);
+  // The address in AsLongWord: most significant byte first in the text. The bounds
+  // are dotted text; a component above 255 raises EMathError.
+
   // Leaving the field skips the conversion and its error.
   bool IgnoreConvertError() const { return fIgnoreConvertError; }
   void SetIgnoreConvertError(bool Value) { fIgnoreConvertError = Value; }
@@ -522,25 +543,22 @@ protected:
   bool IsValidChar(QChar Key) override;
   void DoDisplay() override;
   void ConvertText() override;
-  void ValidateBounds() override;
+  void ValidateBounds() override { CheckLongWordBounds(); }
 
-  uint32_t fBoundLower = 0;
-  uint32_t fBoundUpper = 0xFFFFFFFFu;
-  uint32_t FLongWord = 0;
+private:
+  static QString BoundText(uint32_t Value);
+  static uint32_t BoundOfText(const QString &Text);
 };
 
-class TKelHexEdit : public TKelBaseEdit {
+class TKelHexEdit : public TKelBaseEdit, public TKelLongWordSettings<TKelHexEdit> {
   Q_OBJECT
+  friend class TKelLongWordSettings<TKelHexEdit>;
+
 public:
   explicit TKelHexEdit(QWidget *parent = nullptr);
 
-  uint32_t AsLongWord();
-  void SetAsLongWord(uint32_t Value);
-  // Eight hexadecimal digits.
-  QString BoundLower() const;
-  void SetBoundLower(const QString &Value);
-  QString BoundUpper() const;
-  void SetBoundUpper(const QString &Value);
+  // The bounds are eight hexadecimal digits.
+
   // Leading zeros up to MaxLength.
   bool ZeroPad() const { return fZeroPad; }
   void SetZeroPad(bool Value);
@@ -549,12 +567,16 @@ protected:
   bool IsValidChar(QChar Key) override;
   void DoDisplay() override;
   void ConvertText() override;
-  void ValidateBounds() override;
+  void ValidateBounds() override { CheckLongWordBounds(); }
 
-  uint32_t fBoundLower = 0;
-  uint32_t fBoundUpper = 0xFFFFFFFFu;
-  uint32_t FLongWord = 0;
   bool fZeroPad = true;
+
+private:
+  static QString BoundText(uint32_t Value);
+  static uint32_t BoundOfText(const QString &Text);
 };
+
+extern template class TKelLongWordSettings<TKelIPEdit>;
+extern template class TKelLongWordSettings<TKelHexEdit>;
 
 } // namespace kel

@@ -15,21 +15,8 @@ TKelHexEdit::TKelHexEdit(QWidget *parent) : TKelBaseEdit(parent) {
   DoDisplay();
 }
 
-uint32_t TKelHexEdit::AsLongWord() {
-  ConvertText();
-  return FLongWord;
-}
-
-void TKelHexEdit::SetAsLongWord(uint32_t Value) { SetEditorValue(this, FLongWord, Value); }
-
-QString TKelHexEdit::BoundLower() const { return Int64ToZeroHexText(fBoundLower, 8); }
-void TKelHexEdit::SetBoundLower(const QString &Value) {
-  fBoundLower = uint32_t(HexTextToInt(Value));
-}
-QString TKelHexEdit::BoundUpper() const { return Int64ToZeroHexText(fBoundUpper, 8); }
-void TKelHexEdit::SetBoundUpper(const QString &Value) {
-  fBoundUpper = uint32_t(HexTextToInt(Value));
-}
+QString TKelHexEdit::BoundText(uint32_t Value) { return Int64ToZeroHexText(Value, 8); }
+uint32_t TKelHexEdit::BoundOfText(const QString &Text) { return uint32_t(HexTextToInt(Text)); }
 
 void TKelHexEdit::SetZeroPad(bool Value) {
   if (SetIfChanged(fZeroPad, Value)) DoDisplay();
@@ -53,12 +40,5 @@ void TKelHexEdit::DoDisplay() {
 }
 
 void TKelHexEdit::ConvertText() { FLongWord = fNull ? 0 : uint32_t(HexTextToInt(ControlText())); }
-
-void TKelHexEdit::ValidateBounds() {
-  if (!fBoundsValidation) return;
-  fBoundsValidationtype = BoundsCheck(FLongWord, fBoundLower, fBoundUpper);
-  const uint32_t bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  ReportBounds(fBoundsValidationtype, Int64ToZeroHexText(bound, 8));
-}
 
 } // namespace kel

@@ -12,17 +12,8 @@ TKelIPEdit::TKelIPEdit(QWidget *parent) : TKelBaseEdit(parent) {
   DoDisplay();
 }
 
-uint32_t TKelIPEdit::AsLongWord() {
-  ConvertText();
-  return FLongWord;
-}
-
-void TKelIPEdit::SetAsLongWord(uint32_t Value) { SetEditorValue(this, FLongWord, Value); }
-
-QString TKelIPEdit::BoundLower() const { return LongWordToIPText(fBoundLower); }
-void TKelIPEdit::SetBoundLower(const QString &Value) { fBoundLower = IPTextToLongWord(Value); }
-QString TKelIPEdit::BoundUpper() const { return LongWordToIPText(fBoundUpper); }
-void TKelIPEdit::SetBoundUpper(const QString &Value) { fBoundUpper = IPTextToLongWord(Value); }
+QString TKelIPEdit::BoundText(uint32_t Value) { return LongWordToIPText(Value); }
+uint32_t TKelIPEdit::BoundOfText(const QString &Text) { return IPTextToLongWord(Text); }
 
 bool TKelIPEdit::IsValidChar(QChar Key) { return IsIPChar(Key); }
 
@@ -50,13 +41,6 @@ void TKelIPEdit::ConvertText() {
     MarkEntryFailed();
     OnConvertError()(this, ControlText());
   }
-}
-
-void TKelIPEdit::ValidateBounds() {
-  if (!fBoundsValidation) return;
-  fBoundsValidationtype = BoundsCheck(FLongWord, fBoundLower, fBoundUpper);
-  const uint32_t bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  ReportBounds(fBoundsValidationtype, LongWordToIPText(bound));
 }
 
 } // namespace kel
