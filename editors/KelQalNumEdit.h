@@ -525,15 +525,14 @@ private:
   Edit *Self() { return static_cast<Edit *>(this); }
 };
 
+// AsLongWord is the address, most significant byte first in the text; the bounds
+// are dotted text, and a component above 255 raises EMathError.
 class TKelIPEdit : public TKelBaseEdit, public TKelLongWordSettings<TKelIPEdit> {
   Q_OBJECT
   friend class TKelLongWordSettings<TKelIPEdit>;
 
 public:
   explicit TKelIPEdit(QWidget *parent = nullptr);
-
-  // The address in AsLongWord: most significant byte first in the text. The bounds
-  // are dotted text; a component above 255 raises EMathError.
 
   // Leaving the field skips the conversion and its error.
   bool IgnoreConvertError() const { return fIgnoreConvertError; }
@@ -550,14 +549,13 @@ private:
   static uint32_t BoundOfText(const QString &Text);
 };
 
+// The bounds are eight hexadecimal digits.
 class TKelHexEdit : public TKelBaseEdit, public TKelLongWordSettings<TKelHexEdit> {
   Q_OBJECT
   friend class TKelLongWordSettings<TKelHexEdit>;
 
 public:
   explicit TKelHexEdit(QWidget *parent = nullptr);
-
-  // The bounds are eight hexadecimal digits.
 
   // Leading zeros up to MaxLength.
   bool ZeroPad() const { return fZeroPad; }
