@@ -30,6 +30,11 @@ TColor ParentColorOf(const QWidget &Control) {
 
 void ApplyStateColors(QWidget &Control, TColor Color, TColor FontColor, TFontStyles FontStyle,
                       bool ButtonFace) {
+  ApplyStatePalette(Control, Color, FontColor, ButtonFace);
+  ApplyStateFont(Control, FontStyle);
+}
+
+void ApplyStatePalette(QWidget &Control, TColor Color, TColor FontColor, bool ButtonFace) {
   const QPalette system = SystemPaletteOf(Control);
   QPalette pal = Control.palette();
   if (const QColor c = ColorToQColor(Color, system); c.isValid()) {
@@ -41,11 +46,13 @@ void ApplyStateColors(QWidget &Control, TColor Color, TColor FontColor, TFontSty
     if (ButtonFace) pal.setColor(QPalette::ButtonText, c);
   }
   Control.setPalette(pal);
-  if (FontStylesOf(Control.font()) != FontStyle) {
-    QFont f = Control.font();
-    ApplyFontStyles(f, FontStyle);
-    Control.setFont(f);
-  }
+}
+
+void ApplyStateFont(QWidget &Control, TFontStyles FontStyle) {
+  if (FontStylesOf(Control.font()) == FontStyle) return;
+  QFont f = Control.font();
+  ApplyFontStyles(f, FontStyle);
+  Control.setFont(f);
 }
 
 bool DecideSpecialColor(const TKelBaseStartEditColorSet &Set, const TKelSpecialColorEvent &Handler,

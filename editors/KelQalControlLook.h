@@ -36,6 +36,9 @@ TColor ParentColorOf(const QWidget &Control);
 // as it is.
 void ApplyStateColors(QWidget &Control, TColor Color, TColor FontColor, TFontStyles FontStyle,
                       bool ButtonFace = false);
+// Its two halves: the colours into the palette, and the style into the font.
+void ApplyStatePalette(QWidget &Control, TColor Color, TColor FontColor, bool ButtonFace = false);
+void ApplyStateFont(QWidget &Control, TFontStyles FontStyle);
 
 // Whether the special colours apply now (by the set's SpecialColorType): Handler is
 // asked for escEvent, Menu decides escPopup and escAutoPopup.

@@ -9,8 +9,10 @@ namespace kel {
 TKelYearSpinEdit::TKelYearSpinEdit(QWidget *parent)
     : TKelBaseSpinEdit(parent), fYearCutOff(GlobalYearCutOff),
       fYearDigitType(GlobalYearDigitType) {
-  SetMax(2100);
-  SetMin(1900);
+  // The bounds go in as they are, so that the editor shows one value, this year's,
+  // and not first the 1900 that the lower bound would pull its 0 up to.
+  fMax = 2100;
+  fMin = 1900;
   SetValue(ThisYear());
 }
 
@@ -66,15 +68,15 @@ void TKelNameSpinEdit::StepValue(bool Up, bool Page) {
 // ---- TKelMonthSpinEdit, TKelDOWSpinEdit -------------------------------------------
 
 TKelMonthSpinEdit::TKelMonthSpinEdit(QWidget *parent)
-    : TKelNameSpinEdit(parent, 12), ValueEdit(new TKelMonthEdit) {
-  SetValueEdit(ValueEdit);
+    : TKelNameSpinEdit(parent, 12), ValueEdit(new TKelMonthEdit(this)) {
   ValueEdit->SetMonthFormat(emfShortMonth);
+  SetValueEdit(ValueEdit);
 }
 
 TKelDOWSpinEdit::TKelDOWSpinEdit(QWidget *parent)
-    : TKelNameSpinEdit(parent, 7), ValueEdit(new TKelDOWEdit) {
-  SetValueEdit(ValueEdit);
+    : TKelNameSpinEdit(parent, 7), ValueEdit(new TKelDOWEdit(this)) {
   ValueEdit->SetDOWFormat(edfShortDOW);
+  SetValueEdit(ValueEdit);
 }
 
 } // namespace kel

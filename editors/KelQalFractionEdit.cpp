@@ -130,8 +130,7 @@ TKelFractEdit::TKelFractEdit(QWidget *parent) : TKelBaseEdit(parent) {
   // The value follows the text as it is typed. A text on its way to a fraction may
   // not read yet ("1/0" before "1/05"): the value then stays as it was, and
   // leaving the field reports the text if it still does not read.
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    if (IsLoading()) return;
+  ConvertOnEveryChange(this, [this] {
     try {
       ConvertText();
     } catch (const std::exception &) {

@@ -55,9 +55,7 @@ template class TKelLongWordSettings<TKelIPEdit>;
 template class TKelLongWordSettings<TKelHexEdit>;
 
 void ConvertOnEveryChange(TKelCustomEdit *edit, std::function<void()> convert) {
-  QObject::connect(edit, &QLineEdit::textChanged, edit, [edit, convert = std::move(convert)] {
-    if (!edit->IsLoading()) CallGuarded(convert, edit);
-  });
+  static_cast<TKelCustomStartEdit *>(edit)->fFollowText = std::move(convert);
 }
 
 Extended ReadFloatText(const TFloatReading &reading, const TKelConvertFloatEvent &onConvert,

@@ -10,7 +10,8 @@
 namespace kel {
 
 // The value follows the text: every change of it, typed or set, converts it
-// (except while the form is loading).
+// (except while the form is loading), after OnChange. An editor has one such
+// conversion; a second call replaces the first.
 void ConvertOnEveryChange(TKelCustomEdit *edit, std::function<void()> convert);
 
 // A value just stored ends the null state and shows.

@@ -56,7 +56,7 @@ TKelCustomSpinEdit::TKelCustomSpinEdit(QWidget *parent, int EditWidth, int Width
 void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
   fEdit = Edit;
   AddPart(Edit);
-  Edit->setParent(this);
+  if (Edit->parentWidget() != this) Edit->setParent(this);
   Edit->SetAlignment(fAlignment);
   RelayEditEvents(Edit);
   Edit->SetOnChange([this](QObject *) {
@@ -290,11 +290,13 @@ void TKelCustomSpinEdit::RestoreArrows() {
 
 // ---- TKelWholeSpinEdit ------------------------------------------------------------
 
-TKelWholeSpinEdit::TKelWholeSpinEdit(QWidget *parent, TKelPosEdit *Edit, int64_t TypeMin,
-                                     int64_t TypeMax)
-    : TKelCustomSpinEdit(parent, 71, 87), TKelNumSpinSettings(Edit), fWholeEdit(Edit),
-      fTypeMin(TypeMin), fTypeMax(TypeMax) {
-  SetValueEdit(Edit);
+// The editor is made inside the spin edit: made alone and moved in, it would be a
+// window first and take its parent's palette and font afresh on the move.
+TKelWholeSpinEdit::TKelWholeSpinEdit(QWidget *parent, TKelPosEdit *(*MakeEdit)(QWidget *),
+                                     int64_t TypeMin, int64_t TypeMax)
+    : TKelCustomSpinEdit(parent, 71, 87), TKelNumSpinSettings(MakeEdit(this)),
+      fWholeEdit(static_cast<TKelPosEdit *>(NumEdit())), fTypeMin(TypeMin), fTypeMax(TypeMax) {
+  SetValueEdit(fWholeEdit);
 }
 
 int64_t TKelWholeSpinEdit::GetValue64() {
@@ -336,16 +338,20 @@ void TKelWholeSpinEdit::StepValue(bool Up, bool Page) {
 void TKelWholeSpinEdit::ValueToBound(bool Up) { SetValue64(Up ? fMax : fMin); }
 
 TKelBaseSpinEdit::TKelBaseSpinEdit(QWidget *parent)
-    : TKelWholeSpinEdit(parent, new TKelIntEdit, INT32_MIN, INT32_MAX),
+    : TKelWholeSpinEdit(
+          parent, [](QWidget *p) -> TKelPosEdit * { return new TKelIntEdit(p); }, INT32_MIN,
+          INT32_MAX),
       ValueEdit(static_cast<TKelIntEdit *>(fWholeEdit)) {}
 
 TKelPosSpinEdit::TKelPosSpinEdit(QWidget *parent)
-    : TKelWholeSpinEdit(parent, new TKelPosEdit, 0, UINT32_MAX), ValueEdit(fWholeEdit) {}
+    : TKelWholeSpinEdit(
+          parent, [](QWidget *p) { return new TKelPosEdit(p); }, 0, UINT32_MAX),
+      ValueEdit(fWholeEdit) {}
 
 // ---- TKelFloatSpinEdit ------------------------------------------------------------
 
 TKelFloatSpinEdit::TKelFloatSpinEdit(QWidget *parent)
-    : TKelCustomSpinEdit(parent, 71, 87), TKelNumSpinSettings(new TKelFloatEdit),
+    : TKelCustomSpinEdit(parent, 71, 87), TKelNumSpinSettings(new TKelFloatEdit(this)),
       ValueEdit(static_cast<TKelFloatEdit *>(NumEdit())) {
   SetValueEdit(ValueEdit);
 }

@@ -216,7 +216,9 @@ public:
   bool Unbounded() const { return fUnbounded; }
 
 protected:
-  TKelWholeSpinEdit(QWidget *parent, TKelPosEdit *Edit, int64_t TypeMin, int64_t TypeMax);
+  // MakeEdit makes the value editor inside the spin edit it is given.
+  TKelWholeSpinEdit(QWidget *parent, TKelPosEdit *(*MakeEdit)(QWidget *), int64_t TypeMin,
+                    int64_t TypeMax);
 
   // The editor's value pulled within Min..Max (the bound written into the editor).
   int64_t GetValue64();

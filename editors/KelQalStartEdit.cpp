@@ -52,6 +52,7 @@ TKelCustomStartEdit::TKelCustomStartEdit(QWidget *parent)
     // included.
     if (!fEndingEntry) fEntryState = eesOpen;
     if (fOnChange) CallGuarded([this] { fOnChange(this); }, this);
+    if (fFollowText && !IsLoading()) CallGuarded(fFollowText, this);
   });
   UpdateColors(false);
 }
@@ -189,9 +190,23 @@ void TKelCustomStartEdit::SetPopupMenu(TPopupMenu *Value) {
 void TKelCustomStartEdit::ApplyColors(TColor Color, TColor FontColor, TFontStyles FontStyle) {
   fColor = Color;
   fFontColor = FontColor;
-  fApplyingColors = true;
-  ApplyStateColors(*this, Color, FontColor, FontStyle);
-  fApplyingColors = false;
+  {
+    TValueGuard applying(fApplyingColors, true);
+    ApplyStateFont(*this, FontStyle);
+  }
+  // Nothing shows a hidden editor's palette: it takes the colours as it shows (or
+  // is painted while hidden), so that making an editor, or changing the colours
+  // of one out of sight, costs no palette of its own and no propagation.
+  if (isVisible())
+    ApplyPalette();
+  else
+    fPaletteDue = true;
+}
+
+void TKelCustomStartEdit::ApplyPalette() {
+  fPaletteDue = false;
+  TValueGuard applying(fApplyingColors, true);
+  ApplyStatePalette(*this, fColor, fFontColor);
 }
 
 void TKelCustomStartEdit::SetColor(TColor Value) {
@@ -521,7 +536,13 @@ void TKelCustomStartEdit::changeEvent(QEvent *event) {
   }
 }
 
+void TKelCustomStartEdit::showEvent(QShowEvent *event) {
+  if (fPaletteDue) ApplyPalette();
+  QLineEdit::showEvent(event);
+}
+
 void TKelCustomStartEdit::paintEvent(QPaintEvent *event) {
+  if (fPaletteDue) ApplyPalette();
   QLineEdit::paintEvent(event);
   const TKelEditColorSet *set = UsedColorSet();
   if (!set->Flat()) return;

@@ -25,6 +25,7 @@
 
 namespace kel {
 
+class TKelCustomEdit;
 class TKelUICtrl;
 
 // Modal boxes with one OK button and the arrow cursor while they show.
@@ -230,11 +231,16 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent *event) override;
   void contextMenuEvent(QContextMenuEvent *event) override;
   void changeEvent(QEvent *event) override;
+  void showEvent(QShowEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
 
   std::unique_ptr<TKelEditColorSet> fColorSet;
   TKelUICtrl *fUICtrl = nullptr;
   TKelUIUsageTypes fUIUsage{eutColorSet, eutBlank_Null, eutNavigation, eutFormat};
+  // A typed editor's value following every change of the text, after OnChange, on
+  // the same one change signal (see ConvertOnEveryChange).
+  std::function<void()> fFollowText;
+  friend void ConvertOnEveryChange(TKelCustomEdit *edit, std::function<void()> convert);
   int fSign = 0;
   bool fInUpdate = false;
   bool fBlankWhenNull = false;
@@ -260,6 +266,8 @@ private:
   void UICtrlChanged();
   void SetMouseOver(bool Over, const TNotifyEvent &Event);
   void ApplyColors(TColor Color, TColor FontColor, TFontStyles FontStyle);
+  // Puts the colours in use into the palette.
+  void ApplyPalette();
 
   TNotifyEvent fOnColorSetChange;
   TNotifyEvent fOnMouseEnter;
@@ -282,6 +290,8 @@ private:
   bool fAutoSize = true;
   bool fAutoSelect = true;
   bool fApplyingColors = false;
+  // The colours in use wait for the editor to show before they reach the palette.
+  bool fPaletteDue = false;
   TKelEntryState fEntryState = eesOpen;
   bool fEndingEntry = false;
 };

@@ -182,6 +182,85 @@ TEST(EditorColourSet, an_editor_without_a_read_write_colour_takes_its_parents) {
   EXPECT_EQ(Background(*f.Editor), QColor(10, 20, 30));
 }
 
+namespace {
+
+// An editor in a form that has not shown yet, with its own colours and a
+// controller to take instead.
+struct HiddenForm {
+  HiddenForm() : Editor(new SignedEdit(&Form)) {
+    Colours(*Editor->ColorSet());
+    Ctrl.ColorSet()->SetRWColor(clLime);
+    Ctrl.ColorSet()->SetRWFontColor(clMaroon);
+    Editor->setGeometry(0, 0, 100, 24);
+    Form.resize(120, 40);
+  }
+  QWidget Form;
+  SignedEdit *Editor;
+  TKelUICtrl Ctrl;
+};
+
+struct HiddenCase {
+  const char *name;
+  // Runs while the editor is out of sight, before its form first shows or after
+  // it was hidden again.
+  std::function<void(HiddenForm &)> change;
+  bool shownBefore;
+  TColor background, font;
+};
+
+class ColoursWhileHidden : public ::testing::TestWithParam<HiddenCase> {};
+
+} // namespace
+
+// The palette takes an editor's colours only once it shows; a change made out of
+// sight must still be what it shows, and what it paints if grabbed unseen.
+TEST_P(ColoursWhileHidden, show_when_the_editor_shows) {
+  const HiddenCase &c = GetParam();
+  HiddenForm f;
+  if (c.shownBefore) {
+    f.Form.show();
+    ASSERT_EQ(Background(*f.Editor), Painted(clWhite));
+    f.Form.hide();
+  }
+  c.change(f);
+  EXPECT_EQ(f.Editor->Color(), c.background);
+  EXPECT_EQ(f.Editor->FontColor(), c.font);
+  if (!c.shownBefore) {
+    const QImage unseen = f.Editor->grab().toImage();
+    EXPECT_EQ(unseen.pixelColor(unseen.width() / 2, unseen.height() / 2), Painted(c.background));
+  }
+  f.Form.show();
+  EXPECT_EQ(Background(*f.Editor), Painted(c.background));
+  EXPECT_EQ(TextColor(*f.Editor), Painted(c.font));
+  const QImage shown = f.Editor->grab().toImage();
+  EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2), Painted(c.background));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ColoursWhileHidden,
+    ::testing::Values(
+        HiddenCase{"own_colours_before_the_first_show", [](auto &) {}, false, clWhite, clBlack},
+        HiddenCase{"colour_changed_before_the_first_show",
+                   [](auto &f) { f.Editor->ColorSet()->SetRWColor(clYellow); }, false, clYellow,
+                   clBlack},
+        HiddenCase{"negative_before_the_first_show", [](auto &f) { f.Editor->ShowSign(-1); },
+                   false, clWhite, clRed},
+        HiddenCase{"read_only_before_the_first_show",
+                   [](auto &f) { f.Editor->SetReadOnly(true); }, false, clSilver, clMaroon},
+        HiddenCase{"controller_taken_before_the_first_show",
+                   [](auto &f) { f.Editor->SetUICtrl(&f.Ctrl); }, false, clLime, clMaroon},
+        HiddenCase{"controller_taken_while_hidden", [](auto &f) { f.Editor->SetUICtrl(&f.Ctrl); },
+                   true, clLime, clMaroon},
+        HiddenCase{"controller_colour_changed_while_hidden",
+                   [](auto &f) {
+                     f.Editor->SetUICtrl(&f.Ctrl);
+                     f.Ctrl.ColorSet()->SetRWColor(clAqua);
+                   },
+                   true, clAqua, clMaroon},
+        HiddenCase{"negative_while_hidden", [](auto &f) { f.Editor->ShowSign(-1); }, true, clWhite,
+                   clRed}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST(EditorColourSet, sign_changes_fire_OnSignChange) {
   EditForm<SignedEdit> f;
   int changes = 0;
