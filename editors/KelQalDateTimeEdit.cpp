@@ -22,14 +22,16 @@ constexpr TDateTime kFileTimeZero = -109205;
 
 // ---- TKelYearEdit -----------------------------------------------------------------
 
-TKelYearEdit::TKelYearEdit(QWidget *parent) : TKelBaseEdit(parent) {
+TKelYearEdit::TKelYearEdit(QWidget *parent) : TKelYearEdit(parent, true) {}
+
+TKelYearEdit::TKelYearEdit(QWidget *parent, bool ShowYear) : TKelBaseEdit(parent) {
   fDataType = btDate;
   resize(46, height());
   fYear = ThisYear();
   fBoundLowerYear = fBoundUpperYear = fYear;
   fYearCutOff = GlobalYearCutOff;
   fYearDigitType = GlobalYearDigitType;
-  DoDisplay();
+  if (ShowYear) DoDisplay();
 }
 
 uint16_t TKelYearEdit::Year() {
@@ -92,7 +94,7 @@ void TKelYearEdit::ValidateYearBounds() {
 
 // ---- TKelDateEdit -----------------------------------------------------------------
 
-TKelDateEdit::TKelDateEdit(QWidget *parent) : TKelYearEdit(parent) {
+TKelDateEdit::TKelDateEdit(QWidget *parent) : TKelYearEdit(parent, false) {
   resize(100, height());
   fFormatType = edfShortDate;
   fFormat = FormatSettings().ShortDateFormat;

@@ -85,6 +85,10 @@ public:
   void SetYearDigitType(TKel2DigitYr Value);
 
 protected:
+  // ShowYear false: the descendant shows its own value once it is made, and no
+  // year is shown (and laid out) before it.
+  TKelYearEdit(QWidget *parent, bool ShowYear);
+
   bool IsValidChar(QChar Key) override;
   void DoDisplay() override;
   void ConvertText() override;

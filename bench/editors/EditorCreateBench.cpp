@@ -4,6 +4,11 @@
 // line editors in a widget for the two-part composites, a QFrame line for the
 // lines. The classes are the suite's table of editor classes, so an editor that
 // joins the table is measured too.
+//
+// A value editor shows its value from the start ("0", "0.0000"), and a QLineEdit
+// that is given a text pays for laying it out and for its accessibility interface.
+// So each line editor and two-part composite is also measured beside the same Qt
+// line edits showing the texts it shows when made, set as a program sets a value.
 
 #include "bench/support/KelBench.h"
 #include "editors/KelQalEditorClasses.h"
@@ -15,7 +20,10 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QSpinBox>
+#include <QStringList>
 #include <QWidget>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -48,6 +56,36 @@ void BM_CreateAndDestroy(benchmark::State &state, TCreate create) {
     // before the widgets go, as a program's event loop delivers them. Left waiting,
     // each widget's destruction would search all the others' events, a cost of
     // the benchmark and of no program.
+    QApplication::processEvents();
+    delete parent;
+  }
+}
+
+// The texts of the line edits an editor of the class shows when made: its own, or
+// its parts'.
+QStringList ShownTexts(TCreate Create) {
+  QWidget parent;
+  QWidget *editor = Create(&parent);
+  if (auto *line = qobject_cast<QLineEdit *>(editor)) return {line->text()};
+  QStringList texts;
+  for (const QLineEdit *line : editor->findChildren<QLineEdit *>()) texts << line->text();
+  return texts;
+}
+
+// Line edits showing the texts an editor of the class shows, each set as a
+// program sets a value: one line edit alone, more in a widget.
+void BM_CreateShowing(benchmark::State &state, TCreate editor,
+                      const std::shared_ptr<std::optional<QStringList>> &texts) {
+  App();
+  if (!*texts) *texts = ShownTexts(editor);
+  const QStringList &shown = **texts;
+  for (auto _ : state) {
+    auto *parent = new QWidget;
+    for (int i = 0; i < Editors; ++i) {
+      QWidget *holder = parent;
+      if (shown.size() != 1) holder = new QWidget(parent);
+      for (const QString &text : shown) (new QLineEdit(holder))->setText(text);
+    }
     QApplication::processEvents();
     delete parent;
   }
@@ -98,6 +136,16 @@ const bool Registered = [] {
       benchmark::RegisterBenchmark(b.c_str(), BM_CreateAndDestroy, baseline.Create)
           ->Unit(benchmark::kMillisecond);
     kel::bench::DeclareRatio("create and destroy 1000 " + editor + " / " + baseline.Name, e, b);
+    if (c.Kind == ekText || c.Kind == ekComposite) {
+      const char *lines = c.Kind == ekText ? "QLineEdit showing" : "QLineEdits showing";
+      const std::string same = std::string("BM_Create/") + lines + " the texts of " + editor;
+      benchmark::RegisterBenchmark(same.c_str(), BM_CreateShowing, c.Create,
+                                   std::make_shared<std::optional<QStringList>>())
+          ->Unit(benchmark::kMillisecond);
+      kel::bench::DeclareRatio("create and destroy 1000 " + editor + " / " + lines +
+                                   " the same text",
+                               e, same);
+    }
   }
   // What showing a value costs Qt itself: the number editors show theirs from the
   // start, a bare QLineEdit shows nothing.
