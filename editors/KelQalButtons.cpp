@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -18,13 +19,19 @@ TKelSpeedBtn::TKelSpeedBtn(QWidget *parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_Hover);
   resize(16, 11);
-  fRepeatTimer.setInterval(int(fInterval));
-  connect(&fRepeatTimer, &QTimer::timeout, this, [this] { CallGuarded([this] { Repeat(); }, this); });
 }
 
 void TKelSpeedBtn::SetInterval(uint32_t Value) {
-  if (!SetIfChanged(fInterval, Value)) return;
-  fRepeatTimer.setInterval(int(std::min<uint32_t>(Value, INT32_MAX)));
+  if (SetIfChanged(fInterval, Value) && fRepeatTimer.isActive()) StartRepeating();
+}
+
+void TKelSpeedBtn::StartRepeating() {
+  fRepeatTimer.start(int(std::min<uint32_t>(fInterval, INT32_MAX)), this);
+}
+
+void TKelSpeedBtn::timerEvent(QTimerEvent *event) {
+  if (event->timerId() != fRepeatTimer.timerId()) return QAbstractButton::timerEvent(event);
+  CallGuarded([this] { Repeat(); }, this);
 }
 
 void TKelSpeedBtn::SetRepeatable(bool Value) {
@@ -49,7 +56,7 @@ void TKelSpeedBtn::Repeat() {
 void TKelSpeedBtn::mousePressEvent(QMouseEvent *event) {
   QAbstractButton::mousePressEvent(event);
   MousePress(this, event);
-  if (fRepeatable && event->button() == Qt::LeftButton && isDown()) fRepeatTimer.start();
+  if (fRepeatable && event->button() == Qt::LeftButton && isDown()) StartRepeating();
 }
 
 void TKelSpeedBtn::mouseMoveEvent(QMouseEvent *event) {

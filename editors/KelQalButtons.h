@@ -12,7 +12,7 @@
 #include "platform/ui/KelMouse.h"
 
 #include <QAbstractButton>
-#include <QTimer>
+#include <QBasicTimer>
 
 #include <cstdint>
 
@@ -53,15 +53,19 @@ protected:
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
+  void timerEvent(QTimerEvent *event) override;
 
 private:
   void Repeat();
+  void StartRepeating();
 
   uint32_t fInterval = 400;
   bool fRepeatable = false;
   bool fFlat = false;
   TKelBtnGlyph fGlyph = ebgNone;
-  QTimer fRepeatTimer;
+  // A timer of the event loop that is no object of its own: a spin edit makes two
+  // buttons, and most never repeat.
+  QBasicTimer fRepeatTimer;
 };
 
 // Paints the arrow glyph into Area: a triangle in the button-text colour of the
