@@ -50,7 +50,9 @@ TEST(EditorAccessibility, every_editor_class_reports_the_role_of_its_kind_and_it
     if (auto *line = qobject_cast<QLineEdit *>(editor)) shown = line->text();
     else if (auto *list = qobject_cast<QComboBox *>(editor)) shown = list->currentText();
     else if (auto *panel = qobject_cast<TKelCustomBtnPanel *>(editor)) shown = panel->Text();
-    if (c.Kind != ekLine) EXPECT_EQ(iface->text(QAccessible::Value), shown);
+    if (c.Kind != ekLine) {
+      EXPECT_EQ(iface->text(QAccessible::Value), shown);
+    }
   }
 }
 
