@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <ctime>
 #include <sys/stat.h>
 
 namespace kel {
@@ -15,8 +17,63 @@ QString LocalFilePath(const QString &Path) {
 TFileStamp FileStampOf(const QString &LocalPath) {
   struct stat st {};
   if (LocalPath.isEmpty() || ::stat(QFile::encodeName(LocalPath).constData(), &st) != 0) return {};
-  return {true, uint64_t(st.st_ino), int64_t(st.st_size),
-          int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+  const auto ns = [](const timespec &t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
+  return {true, uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size), ns(st.st_mtim),
+          ns(st.st_ctim)};
+}
+
+namespace {
+
+constexpr int64_t SettleTimeNs = 3'000'000'000;
+
+int64_t NowNs() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return int64_t(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// A later write would give the file a newer stamp: it was last changed a settle
+// time before now. A missing file is settled: creating it changes the stamp.
+bool SettledNow(const TFileStamp &stamp) {
+  if (!stamp.Exists) return true;
+  return std::max(stamp.ChangedNs, stamp.ModifiedNs) < NowNs() - SettleTimeNs;
+}
+
+} // namespace
+
+bool RefreshSnapshot(const QString &LocalPath, TFileSnapshot &Snapshot, bool &Changed,
+                     QString &Error) {
+  TFileStamp stamp = FileStampOf(LocalPath);
+  if (Snapshot.Valid && Snapshot.Settled && stamp == Snapshot.Stamp) {
+    Changed = false;
+    return true;
+  }
+  QByteArray bytes;
+  // The bytes belong to the stamp only when the file kept it while being read; a
+  // file that keeps changing is read as it is, and read again next time.
+  bool steady = false;
+  for (int attempt = 0; attempt < 3 && !steady; ++attempt) {
+    if (!ReadWholeFile(LocalPath, bytes, Error)) {
+      Snapshot = {};
+      return false;
+    }
+    const TFileStamp after = FileStampOf(LocalPath);
+    steady = after == stamp;
+    stamp = after;
+  }
+  Changed = !Snapshot.Valid || bytes != Snapshot.Bytes;
+  Snapshot.Stamp = stamp;
+  if (Changed) Snapshot.Bytes = std::move(bytes);
+  Snapshot.Valid = steady;
+  Snapshot.Settled = steady && SettledNow(stamp);
+  return true;
+}
+
+void SnapshotWritten(const QString &LocalPath, TFileSnapshot &Snapshot, const QByteArray &Bytes) {
+  Snapshot.Stamp = FileStampOf(LocalPath);
+  Snapshot.Bytes = Bytes;
+  Snapshot.Valid = true;
+  Snapshot.Settled = false;
 }
 
 bool ReadWholeFile(const QString &LocalPath, QByteArray &Data, QString &Error) {

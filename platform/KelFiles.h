@@ -15,15 +15,43 @@ namespace kel {
 QString LocalFilePath(const QString &Path);
 
 // Enough of a file's identity to notice that someone replaced or rewrote it: a
-// replacement through QSaveFile always brings a new inode.
+// replacement through QSaveFile always brings a new inode, and every write moves
+// the change time, which no program can set back (unlike the modification time).
+// Two writes of the same size within one tick of the file system's clock may still
+// leave the same stamp: TFileSnapshot copes with that.
 struct TFileStamp {
   bool Exists = false;
+  uint64_t Device = 0;
   uint64_t Inode = 0;
   int64_t Size = 0;
   int64_t ModifiedNs = 0;
+  int64_t ChangedNs = 0;
   bool operator==(const TFileStamp &) const = default;
 };
 TFileStamp FileStampOf(const QString &LocalPath);
+
+// A file's bytes as last read, for readers that keep what they parsed and must
+// still see every change on disk, by this process or any other. The stamp alone
+// is trusted only once the file was last changed well before it was read (the
+// settle time below covers clocks of a tick, file systems that keep seconds or
+// two, and small clock differences with a file server); until then each refresh
+// reads the file again and compares the bytes.
+struct TFileSnapshot {
+  TFileStamp Stamp;
+  QByteArray Bytes;
+  bool Valid = false;   // Bytes are what the file held when it had Stamp
+  bool Settled = false; // Stamp alone tells whether the file changed since
+};
+
+// Brings Snapshot up to what the file holds now and tells whether its bytes
+// changed (true also for a snapshot that was never valid). A missing file reads as
+// empty. False, with a readable reason in Error and the snapshot made invalid,
+// when the file exists but cannot be read.
+bool RefreshSnapshot(const QString &LocalPath, TFileSnapshot &Snapshot, bool &Changed,
+                     QString &Error);
+// Records Bytes as what the file holds after this process wrote them; the next
+// refresh still reads the file once, in case another writer followed at once.
+void SnapshotWritten(const QString &LocalPath, TFileSnapshot &Snapshot, const QByteArray &Bytes);
 
 // Reads the whole file into Data. A missing file reads as empty; false, with a
 // readable reason in Error, when the file exists but cannot be read.

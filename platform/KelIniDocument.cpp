@@ -30,10 +30,29 @@ QByteArrayView Trimmed(QByteArrayView s) {
   return s.sliced(from, to - from);
 }
 
+char16_t FoldChar(QChar c) {
+  const char16_t u = c.unicode();
+  return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+}
+
 QString Fold(QString s) {
   for (QChar &c : s)
-    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+    c = QChar(FoldChar(c));
   return s;
+}
+
+bool SameFolded(const QString &a, const QString &b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (FoldChar(a[i]) != FoldChar(b[i])) return false;
+  return true;
+}
+
+// FNV-1a over the folded characters.
+size_t FoldedHash(const QString &s, size_t h) {
+  for (QChar c : s)
+    h = (h ^ FoldChar(c)) * 1099511628211u;
+  return h;
 }
 
 QString DecodeAnsi(QByteArrayView raw) {
@@ -73,7 +92,18 @@ const QByteArray ByteOrderMark("\xEF\xBB\xBF");
 
 } // namespace
 
-TIniDocument::TIniDocument(const QByteArray &Bytes) { Parse(Bytes); }
+bool TIniDocument::TKeyName::operator==(const TKeyName &Other) const {
+  return SameFolded(Key, Other.Key) && SameFolded(Section, Other.Section);
+}
+
+size_t qHash(const TIniDocument::TKeyName &Name, size_t Seed) {
+  return FoldedHash(Name.Key, FoldedHash(Name.Section, Seed ^ 14695981039346656037u) * 31);
+}
+
+TIniDocument::TIniDocument(const QByteArray &Bytes) {
+  Parse(Bytes);
+  Reindex();
+}
 
 void TIniDocument::Parse(const QByteArray &Bytes) {
   QByteArrayView data(Bytes);
@@ -101,7 +131,10 @@ void TIniDocument::Parse(const QByteArray &Bytes) {
     qsizetype next = end;
     if (end < data.size()) {
       next = end + (data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n' ? 2 : 1);
-      line.Break = data.sliced(end, next - end).toByteArray();
+      // Shared copies of the three breaks rather than one allocation per line.
+      static const QByteArray Breaks[] = {"\n", "\r\n", "\r"};
+      const QByteArrayView brk = data.sliced(end, next - end);
+      line.Break = brk == "\n" ? Breaks[0] : brk == "\r\n" ? Breaks[1] : Breaks[2];
       if (!breakSeen) fBreak = line.Break;
       breakSeen = true;
     }
@@ -121,16 +154,16 @@ void TIniDocument::Classify(TLine &Line) const {
   } else if (raw.front() == '[') {
     const qsizetype close = raw.indexOf(']');
     Line.Kind = close < 0 ? lkOther : lkSection;
-    if (close >= 0) Line.Folded = Fold(Decode(Trimmed(raw.sliced(1, close - 1)).toByteArray()));
+    if (close >= 0) Line.Folded = Fold(Decode(Trimmed(raw.sliced(1, close - 1))));
   } else {
     const qsizetype eq = raw.indexOf('=');
     const QByteArrayView name = eq < 0 ? QByteArrayView() : Trimmed(raw.first(eq));
     Line.Kind = name.isEmpty() ? lkOther : lkKey;
-    if (!name.isEmpty()) Line.Folded = Fold(Decode(name.toByteArray()));
+    if (!name.isEmpty()) Line.Folded = Fold(Decode(name));
   }
 }
 
-QString TIniDocument::Decode(const QByteArray &Raw) const {
+QString TIniDocument::Decode(QByteArrayView Raw) const {
   return fEncoding == encAnsi ? DecodeAnsi(Raw) : QString::fromUtf8(Raw);
 }
 
@@ -177,8 +210,8 @@ QString TIniDocument::Text() const {
 
 QString TIniDocument::NameOf(const TLine &Line) const {
   const QByteArrayView raw = Trimmed(Line.Raw);
-  if (Line.Kind == lkSection) return Decode(Trimmed(raw.sliced(1, raw.indexOf(']') - 1)).toByteArray());
-  return Decode(Trimmed(raw.first(raw.indexOf('='))).toByteArray());
+  if (Line.Kind == lkSection) return Decode(Trimmed(raw.sliced(1, raw.indexOf(']') - 1)));
+  return Decode(Trimmed(raw.first(raw.indexOf('='))));
 }
 
 void TIniDocument::Reindex() const {
@@ -189,14 +222,14 @@ void TIniDocument::Reindex() const {
     if (line.Kind == lkSection)
       section = line.Folded;
     else if (line.Kind == lkKey)
-      fIndex.insert(section + u'\n' + line.Folded, i);
+      fIndex.insert({section, line.Folded}, i);
   }
   fIndexed = true;
 }
 
-qsizetype TIniDocument::KeyLine(const QString &FoldedSection, const QString &FoldedKey) const {
+qsizetype TIniDocument::KeyLine(const QString &Section, const QString &Key) const {
   if (!fIndexed) Reindex();
-  return fIndex.value(FoldedSection + u'\n' + FoldedKey, -1);
+  return fIndex.value({Section, Key}, -1);
 }
 
 qsizetype TIniDocument::InsertionPoint(const QString &FoldedSection) const {
@@ -233,16 +266,17 @@ void TIniDocument::InsertLine(qsizetype At, const QByteArray &Raw, const QString
   if (fIndexed) {
     for (qsizetype &i : fIndex)
       if (i >= At) ++i;
-    if (line.Kind == lkKey) fIndex.insert(FoldedSection + u'\n' + line.Folded, At);
+    if (line.Kind == lkKey) fIndex.insert({FoldedSection, line.Folded}, At);
   }
   fLines.insert(At, std::move(line));
 }
 
 bool TIniDocument::Value(const QString &Section, const QString &Key, QString &Value) const {
-  const qsizetype i = KeyLine(Fold(Section), Fold(Key));
+  // The index matches names without regard to case: no folded copies here.
+  const qsizetype i = KeyLine(Section, Key);
   if (i < 0) return false;
   const QByteArrayView raw = fLines[i].Raw;
-  Value = Decode(Trimmed(raw.sliced(raw.indexOf('=') + 1)).toByteArray());
+  Value = Decode(Trimmed(raw.sliced(raw.indexOf('=') + 1)));
   return true;
 }
 

@@ -18,6 +18,7 @@
 // values and refuses every change, so that nothing ever writes over the file.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -71,7 +72,7 @@ private:
 
   void Parse(const QByteArray &Bytes);
   void Classify(TLine &Line) const;
-  QString Decode(const QByteArray &Raw) const;
+  QString Decode(QByteArrayView Raw) const;
   // The text in the document's encoding; a text the single-byte code page cannot
   // hold turns the whole document into UTF-8 first.
   QByteArray Encode(const QString &Text);
@@ -79,18 +80,27 @@ private:
   QString NameOf(const TLine &Line) const;
   // FoldedSection: the section a new key line belongs to.
   void InsertLine(qsizetype At, const QByteArray &Raw, const QString &FoldedSection);
-  // The line that holds the key's value, or -1.
-  qsizetype KeyLine(const QString &FoldedSection, const QString &FoldedKey) const;
+  // The line that holds the key's value, or -1; names in any case.
+  qsizetype KeyLine(const QString &Section, const QString &Key) const;
   // Where a new key of the section goes, or -1 when the section has no header.
   qsizetype InsertionPoint(const QString &FoldedSection) const;
   void Reindex() const;
+
+  // A section and a key name, equal to another without regard to the case of ASCII
+  // letters: a lookup takes the names as the caller spelt them, folding nothing.
+  struct TKeyName {
+    QString Section, Key;
+    bool operator==(const TKeyName &Other) const;
+  };
+  friend size_t qHash(const TKeyName &Name, size_t Seed);
 
   TEncoding fEncoding = encUtf8;
   bool fByteOrderMark = false;
   QByteArray fBreak = "\n"; // the file's own line break, for new lines
   QList<TLine> fLines;
-  // Folded section + '\n' + folded key -> the key's line; rebuilt after a removal.
-  mutable QHash<QString, qsizetype> fIndex;
+  // Every key's line, built with the document (copies share it until one of them
+  // changes) and again after a removal.
+  mutable QHash<TKeyName, qsizetype> fIndex;
   mutable bool fIndexed = false;
 };
 

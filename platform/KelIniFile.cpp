@@ -3,12 +3,17 @@
 #include "platform/KelFiles.h"
 #include "platform/KelIniDocument.h"
 
+#include <QHash>
+#include <QMutex>
+#include <optional>
+
 namespace kel {
 
 struct TCustomIniFile::Data {
   TIniDocument Doc;
   QString LocalPath;
-  TFileStamp Stamp;
+  // The version of the file Doc was taken from (TParsedFiles); 0 for none.
+  uint64_t Generation = 0;
   bool Modified = false;
   bool Updating = false;
   // The content as it was at BeginUpdate, for CancelUpdate.
@@ -50,6 +55,83 @@ void CheckSection(const QString &section) {
     RaiseBadName("section name", section);
 }
 
+// The files the process has read, parsed once for each version of their bytes:
+// a program that opens a store for every load reads, in the common case, one stat
+// of the file instead of a parse. Every version gets a new generation, so that an
+// accessor learns whether the document it holds is still the file's.
+class TParsedFiles {
+public:
+  static TParsedFiles &Instance() {
+    static TParsedFiles files;
+    return files;
+  }
+
+  // Doc and Generation become the file's current ones unless Generation already is.
+  bool Refresh(const QString &path, TIniDocument &doc, uint64_t &generation, QString &error) {
+    QMutexLocker lock(&fMutex);
+    TEntry &entry = Use(path);
+    bool changed = false;
+    if (!RefreshSnapshot(path, entry.Snapshot, changed, error)) {
+      fEntries.remove(path);
+      return false;
+    }
+    if (changed || entry.Generation == 0) {
+      entry.Doc.reset();
+      entry.Generation = ++fLastGeneration;
+    }
+    if (generation != entry.Generation) {
+      if (!entry.Doc) entry.Doc = TIniDocument(entry.Snapshot.Bytes);
+      doc = *entry.Doc; // shares the lines and their index until either side changes
+      generation = entry.Generation;
+    }
+    return true;
+  }
+
+  // The file now holds bytes, written by the accessor whose document they came
+  // from; it gets the generation of the new version.
+  void Written(const QString &path, const QByteArray &bytes, uint64_t &generation) {
+    QMutexLocker lock(&fMutex);
+    TEntry &entry = Use(path);
+    SnapshotWritten(path, entry.Snapshot, bytes);
+    // Parsed again from the bytes when another accessor asks: the writer's own
+    // document may differ from a fresh reading in ways that do not show in the
+    // file (a single-byte document written out as UTF-8).
+    entry.Doc.reset();
+    entry.Generation = generation = ++fLastGeneration;
+  }
+
+private:
+  struct TEntry {
+    TFileSnapshot Snapshot;
+    std::optional<TIniDocument> Doc;
+    uint64_t Generation = 0;
+    uint64_t LastUse = 0;
+  };
+  // A program reads a handful of settings files; one that walks through many keeps
+  // only the most recent.
+  static constexpr qsizetype MaxEntries = 16;
+
+  TEntry &Use(const QString &path) {
+    auto it = fEntries.find(path);
+    if (it == fEntries.end()) {
+      if (fEntries.size() >= MaxEntries) {
+        auto oldest = fEntries.begin();
+        for (auto e = fEntries.begin(); e != fEntries.end(); ++e)
+          if (e->LastUse < oldest->LastUse) oldest = e;
+        fEntries.erase(oldest);
+      }
+      it = fEntries.insert(path, TEntry());
+    }
+    it->LastUse = ++fUses;
+    return *it;
+  }
+
+  QMutex fMutex;
+  QHash<QString, TEntry> fEntries;
+  uint64_t fLastGeneration = 0;
+  uint64_t fUses = 0;
+};
+
 void CheckIdent(const QString &ident) {
   if (ident.isEmpty() || HasOuterBlank(ident) || HasLineBreakOrNul(ident) ||
       ident.contains(QLatin1Char('=')) || ident.front() == QLatin1Char(';') ||
@@ -68,14 +150,12 @@ TCustomIniFile::TCustomIniFile(QString FileName)
 TCustomIniFile::~TCustomIniFile() = default;
 
 void TCustomIniFile::Reload() {
-  QByteArray raw;
+  const uint64_t held = d->Generation;
   QString error;
-  if (!ReadWholeFile(d->LocalPath, raw, error))
+  if (!TParsedFiles::Instance().Refresh(d->LocalPath, d->Doc, d->Generation, error))
     throw EIniFileException(
         QStringLiteral("Cannot read the INI file \"%1\": %2").arg(d->LocalPath, error));
-  d->Stamp = FileStampOf(d->LocalPath);
-  d->Doc = TIniDocument(raw);
-  d->Modified = false;
+  if (d->Generation != held) d->Modified = false;
 }
 
 void TCustomIniFile::RaiseNotText() const {
@@ -151,10 +231,11 @@ QString TCustomIniFile::GetText() const { return d->Doc.Text(); }
 void TCustomIniFile::UpdateFile() {
   if (!d->Doc.IsText()) RaiseNotText();
   QString error;
-  if (!ReplaceWholeFile(d->LocalPath, d->Doc.Bytes(), error))
+  const QByteArray bytes = d->Doc.Bytes();
+  if (!ReplaceWholeFile(d->LocalPath, bytes, error))
     throw EIniFileException(
         QStringLiteral("Cannot write the INI file \"%1\": %2").arg(d->LocalPath, error));
-  d->Stamp = FileStampOf(d->LocalPath);
+  TParsedFiles::Instance().Written(d->LocalPath, bytes, d->Generation);
   d->Modified = false;
   // What CancelUpdate would go back to is no longer what the file holds.
   if (d->Updating) d->ModifiedBefore = true;
@@ -190,7 +271,7 @@ TIniFile::TIniFile(const QString &FileName) : TCustomIniFile(FileName) {}
 
 void TIniFile::BeforeAccess() {
   // Within an update the changes held back must not be read over.
-  if (!d->Updating && FileStampOf(d->LocalPath) != d->Stamp) Reload();
+  if (!d->Updating) Reload();
 }
 
 void TIniFile::AfterChange() {
@@ -200,7 +281,7 @@ void TIniFile::AfterChange() {
   } catch (...) {
     // The change never reached the file: read the file again before the next
     // access instead of serving, or later writing, a value it does not hold.
-    d->Stamp = {true, ~uint64_t(0), -1, -1};
+    d->Generation = 0;
     throw;
   }
 }

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QStringTokenizer>
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -23,25 +24,77 @@ struct TRegValue {
   QByteArray Bytes;
 };
 
+// A value's name, equal to another without regard to case, as QString::compare
+// with Qt::CaseInsensitive has it; the hash folds each code point the same way.
+struct TCaselessName {
+  QString Name;
+  bool operator==(const TCaselessName &other) const {
+    return Name.compare(other.Name, Qt::CaseInsensitive) == 0;
+  }
+};
+size_t qHash(const TCaselessName &name, size_t seed) {
+  size_t h = seed ^ 14695981039346656037u;
+  const QString &s = name.Name;
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    char32_t c = s[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < s.size() && s[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(s[i], s[i + 1]);
+      ++i;
+    }
+    h = (h ^ QChar::toCaseFolded(c)) * 1099511628211u;
+  }
+  return h;
+}
+
 struct TRegNode {
   QString Name;
-  QList<TRegValue> Values;
   std::vector<std::unique_ptr<TRegNode>> Keys;
 
-  TRegNode *Key(const QString &name) const {
+  const QList<TRegValue> &Values() const { return fValues; }
+  TRegNode *Key(QStringView name) const {
     for (const auto &k : Keys)
       if (k->Name.compare(name, Qt::CaseInsensitive) == 0) return k.get();
     return nullptr;
   }
   qsizetype ValueIndex(const QString &name) const {
-    for (qsizetype i = 0; i < Values.size(); ++i)
-      if (Values[i].Name.compare(name, Qt::CaseInsensitive) == 0) return i;
-    return -1;
+    // A load reads a hundred values of one key in a row.
+    if (!fIndexed) {
+      fIndex.clear();
+      // A file may name a value twice: the first one counts, as it always did.
+      for (qsizetype i = fValues.size() - 1; i >= 0; --i)
+        fIndex.insert({fValues[i].Name}, i);
+      fIndexed = true;
+    }
+    return fIndex.value({name}, -1);
   }
   const TRegValue *Value(const QString &name) const {
     const qsizetype i = ValueIndex(name);
-    return i < 0 ? nullptr : &Values[i];
+    return i < 0 ? nullptr : &fValues[i];
   }
+  // A value of that name, new or replaced; a replaced one keeps the case of its
+  // name.
+  void PutValue(TRegValue value) {
+    const qsizetype i = ValueIndex(value.Name);
+    if (i >= 0) {
+      value.Name = fValues[i].Name;
+      fValues[i] = std::move(value);
+      return;
+    }
+    AppendValue(std::move(value));
+  }
+  void AppendValue(TRegValue value) {
+    if (fIndexed && !fIndex.contains({value.Name})) fIndex.insert({value.Name}, fValues.size());
+    fValues.append(std::move(value));
+  }
+  void RemoveValue(qsizetype i) {
+    fValues.removeAt(i);
+    fIndexed = false;
+  }
+
+private:
+  QList<TRegValue> fValues;
+  mutable QHash<TCaselessName, qsizetype> fIndex;
+  mutable bool fIndexed = false;
 };
 
 const char *const RootNames[] = {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"};
@@ -50,7 +103,7 @@ const char *const RootNames[] = {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE"};
 // again whenever the file changed under us.
 struct THive {
   QString FileName;
-  TFileStamp Stamp;
+  TFileSnapshot Snapshot; // the file as Roots were last read from it or written to it
   bool Loaded = false;
   TRegNode Roots[2];
   // Within an update, changes stay here until the last EndRegistryUpdate.
@@ -75,7 +128,7 @@ QStringList PathParts(const QString &path) {
 
 QJsonObject NodeToJson(const TRegNode &node) {
   QJsonArray values;
-  for (const TRegValue &v : node.Values) {
+  for (const TRegValue &v : node.Values()) {
     const bool binary = v.Type == rdBinary;
     values.append(QJsonObject{
         {QStringLiteral("name"), v.Name},
@@ -119,7 +172,7 @@ bool NodeFromJson(const QJsonValue &json, TRegNode &node) {
     } else {
       return false;
     }
-    node.Values.append(std::move(v));
+    node.AppendValue(std::move(v));
   }
   for (const QJsonValue &jk : keys.toArray()) {
     auto child = std::make_unique<TRegNode>();
@@ -131,13 +184,9 @@ bool NodeFromJson(const QJsonValue &json, TRegNode &node) {
   return true;
 }
 
-void LoadHive(THive &hive, const QString &fileName) {
-  QByteArray raw;
-  QString error;
-  if (!ReadWholeFile(fileName, raw, error))
-    throw ERegistryException(
-        QStringLiteral("Cannot read the registry file \"%1\": %2").arg(fileName, error));
-  const TFileStamp stamp = FileStampOf(fileName);
+// Roots from the snapshot's bytes.
+void ParseHive(THive &hive, const QString &fileName) {
+  const QByteArray &raw = hive.Snapshot.Bytes;
   THive fresh;
   for (int r = 0; r < 2; ++r)
     fresh.Roots[r].Name = QLatin1String(RootNames[r]);
@@ -155,8 +204,6 @@ void LoadHive(THive &hive, const QString &fileName) {
         if (root.Name == QLatin1String(RootNames[r])) fresh.Roots[r] = std::move(root);
     }
   }
-  hive.FileName = fileName;
-  hive.Stamp = stamp;
   hive.Loaded = true;
   for (int r = 0; r < 2; ++r)
     hive.Roots[r] = std::move(fresh.Roots[r]);
@@ -165,11 +212,33 @@ void LoadHive(THive &hive, const QString &fileName) {
 // The tree as the file holds it now.
 THive &CurrentHive() {
   THive &hive = TheHive();
+  // Within an update the changes held back must not be read over, and the update
+  // stays with the file it began on.
+  if (hive.Loaded && hive.UpdateDepth > 0) return hive;
   const QString fileName = RegistryFileName();
-  // Within an update the changes held back must not be read over.
-  if (hive.Loaded && hive.FileName == fileName && hive.UpdateDepth > 0) return hive;
-  if (!hive.Loaded || hive.FileName != fileName || FileStampOf(fileName) != hive.Stamp)
-    LoadHive(hive, fileName);
+  if (hive.FileName != fileName) {
+    hive.FileName = fileName;
+    hive.Snapshot = {};
+    hive.Loaded = false;
+  }
+  bool changed = false;
+  QString error;
+  if (!RefreshSnapshot(fileName, hive.Snapshot, changed, error)) {
+    hive.Loaded = false;
+    throw ERegistryException(
+        QStringLiteral("Cannot read the registry file \"%1\": %2").arg(fileName, error));
+  }
+  if (changed || !hive.Loaded) {
+    try {
+      ParseHive(hive, fileName);
+    } catch (...) {
+      // Read the damaged file again next time, and raise again, rather than serve
+      // the tree of an earlier version.
+      hive.Snapshot = {};
+      hive.Loaded = false;
+      throw;
+    }
+  }
   return hive;
 }
 
@@ -183,7 +252,7 @@ void WriteHive(THive &hive) {
   if (!QDir().mkpath(dir)) {
     error = QStringLiteral("cannot create the folder \"%1\"").arg(dir);
   } else if (ReplaceWholeFile(hive.FileName, text, error)) {
-    hive.Stamp = FileStampOf(hive.FileName);
+    SnapshotWritten(hive.FileName, hive.Snapshot, text);
     hive.Dirty = false;
     return;
   }
@@ -202,19 +271,24 @@ void SaveHive(THive &hive) {
     WriteHive(hive);
 }
 
-TRegNode *FindNode(THive &hive, TRegRootKey root, const QString &path, bool create) {
-  TRegNode *node = &hive.Roots[root];
-  for (const QString &part : PathParts(path)) {
+// The key at path below node ("\" between levels, empty levels skipped), or null.
+TRegNode *WalkDown(TRegNode *node, QStringView path, bool create) {
+  for (QStringView part : QStringTokenizer(path, u'\\', Qt::SkipEmptyParts)) {
+    if (!node) return nullptr;
     TRegNode *next = node->Key(part);
     if (!next) {
       if (!create) return nullptr;
       node->Keys.push_back(std::make_unique<TRegNode>());
       next = node->Keys.back().get();
-      next->Name = part;
+      next->Name = part.toString();
     }
     node = next;
   }
   return node;
+}
+
+TRegNode *FindNode(THive &hive, TRegRootKey root, const QString &path, bool create) {
+  return WalkDown(&hive.Roots[root], path, create);
 }
 
 } // namespace
@@ -338,7 +412,7 @@ QStringList TRegistry::GetKeyNames() const {
 QStringList TRegistry::GetValueNames() const {
   QStringList names;
   if (const TRegNode *node = OpenNode(fOpen, fRootKey, fCurrentPath))
-    for (const TRegValue &v : node->Values)
+    for (const TRegValue &v : node->Values())
       names << v.Name;
   return names;
 }
@@ -416,13 +490,7 @@ template <typename Fn> bool ChangeOpenKey(TRegRootKey root, const QString &path,
 
 void PutValue(TRegRootKey root, const QString &path, TRegValue value) {
   ChangeOpenKey(root, path, [&](TRegNode &node) {
-    const qsizetype i = node.ValueIndex(value.Name);
-    if (i < 0) {
-      node.Values.append(std::move(value));
-    } else {
-      value.Name = node.Values[i].Name; // the name keeps the case it was made with
-      node.Values[i] = std::move(value);
-    }
+    node.PutValue(std::move(value));
     return true;
   });
 }
@@ -443,7 +511,7 @@ bool TRegistry::DeleteValue(const QString &Name) {
   return ChangeOpenKey(fRootKey, fCurrentPath, [&](TRegNode &node) {
     const qsizetype i = node.ValueIndex(Name);
     if (i < 0) return false;
-    node.Values.removeAt(i);
+    node.RemoveValue(i);
     return true;
   });
 }
@@ -474,8 +542,10 @@ bool TRegistryIniFile::ValueExists(const QString &Section, const QString &Ident)
 
 bool TRegistryIniFile::ReadValue(const QString &Section, const QString &Ident,
                                  QString &Value) const {
-  // One walk down the tree: a load reads a hundred values in a row.
-  const TRegNode *node = FindNode(CurrentHive(), HKEY_CURRENT_USER, SectionPath(Section), false);
+  // One walk down the tree, without a path put together: a load reads a hundred
+  // values in a row.
+  const TRegNode *node =
+      WalkDown(FindNode(CurrentHive(), HKEY_CURRENT_USER, fKeyPath, false), Section, false);
   const TRegValue *value = node ? node->Value(Ident) : nullptr;
   if (!value) return false;
   if (value->Type != rdString) RaiseWrongType(Ident);

@@ -87,6 +87,9 @@ QString SpecialFolderPath(int CSIDL) {
 
 QString ExpandUserMacro(const QString &S) {
   static const QString Macro = QStringLiteral("%USER%");
+  // A store opens its storage for every load and save: the user's name (a look into
+  // the password database) only where the macro asks for it.
+  if (!S.contains(Macro, Qt::CaseInsensitive)) return S;
   QString user = CurrentUserName();
   if (user.isEmpty()) user = QStringLiteral("kel");
   QString result;
