@@ -3,8 +3,12 @@
 #include <QFile>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kel {
 
@@ -18,8 +22,8 @@ TFileStamp FileStampOf(const QString &LocalPath) {
   struct stat st {};
   if (LocalPath.isEmpty() || ::stat(QFile::encodeName(LocalPath).constData(), &st) != 0) return {};
   const auto ns = [](const timespec &t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
-  return {true, uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size), ns(st.st_mtim),
-          ns(st.st_ctim)};
+  return {true,           uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
+          ns(st.st_mtim), ns(st.st_ctim)};
 }
 
 namespace {
@@ -78,19 +82,50 @@ void SnapshotWritten(const QString &LocalPath, TFileSnapshot &Snapshot, const QB
 
 bool ReadWholeFile(const QString &LocalPath, QByteArray &Data, QString &Error) {
   Data.clear();
-  QFile file(LocalPath);
-  if (!file.exists()) return true;
-  if (!file.open(QIODevice::ReadOnly)) {
-    Error = file.errorString();
+  // Plain system calls: a store reads its file again at every load until the file
+  // has settled (TFileSnapshot).
+  if (LocalPath.isEmpty()) return true;
+  const QByteArray name = QFile::encodeName(LocalPath);
+  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    const int error = errno;
+    // Only a file that is there and cannot be read is an error.
+    struct stat st {};
+    if (::stat(name.constData(), &st) != 0) return true;
+    Error = qt_error_string(error);
     return false;
   }
-  Data = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    Error = file.errorString();
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0;
+  if (ok && S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    ok = false;
+  }
+  if (ok) {
+    // Room for one byte more than the size said: the file may have grown, or be a
+    // special file that reports no size; such files are read to their end.
+    Data.resize(qsizetype(st.st_size) + 1);
+    qsizetype got = 0;
+    for (;;) {
+      if (got == Data.size()) Data.resize(Data.size() * 2 + 4096);
+      const ssize_t n = ::read(fd, Data.data() + got, size_t(Data.size() - got));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        ok = false;
+        break;
+      }
+      got += n;
+      // A regular file's short read is its end: no second call to learn it.
+      if (n == 0 || (S_ISREG(st.st_mode) && got < Data.size())) break;
+    }
+    Data.resize(got);
+  }
+  if (!ok) {
+    Error = qt_error_string(errno);
     Data.clear();
-    return false;
   }
-  return true;
+  ::close(fd);
+  return ok;
 }
 
 bool ReplaceWholeFile(const QString &LocalPath, const QByteArray &Data, QString &Error) {

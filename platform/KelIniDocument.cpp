@@ -25,8 +25,10 @@ bool IsAnsiTextByte(uchar c) {
 
 QByteArrayView Trimmed(QByteArrayView s) {
   qsizetype from = 0, to = s.size();
-  while (from < to && IsBlank(s[from])) ++from;
-  while (to > from && IsBlank(s[to - 1])) --to;
+  while (from < to && IsBlank(s[from]))
+    ++from;
+  while (to > from && IsBlank(s[to - 1]))
+    --to;
   return s.sliced(from, to - from);
 }
 
@@ -43,15 +45,17 @@ QString Fold(QString s) {
 
 bool SameFolded(const QString &a, const QString &b) {
   if (a.size() != b.size()) return false;
-  for (qsizetype i = 0; i < a.size(); ++i)
-    if (FoldChar(a[i]) != FoldChar(b[i])) return false;
+  const QChar *p = a.constData(), *q = b.constData();
+  for (const QChar *e = p + a.size(); p != e; ++p, ++q)
+    if (*p != *q && FoldChar(*p) != FoldChar(*q)) return false;
   return true;
 }
 
 // FNV-1a over the folded characters.
 size_t FoldedHash(const QString &s, size_t h) {
-  for (QChar c : s)
-    h = (h ^ FoldChar(c)) * 1099511628211u;
+  const QChar *p = s.constData();
+  for (const QChar *e = p + s.size(); p != e; ++p)
+    h = (h ^ FoldChar(*p)) * 1099511628211u;
   return h;
 }
 
@@ -115,7 +119,8 @@ void TIniDocument::Parse(const QByteArray &Bytes) {
     fEncoding = encUtf8;
     fByteOrderMark = data.startsWith(ByteOrderMark);
     if (fByteOrderMark) data = data.sliced(ByteOrderMark.size());
-  } else if (std::all_of(data.begin(), data.end(), [](char c) { return IsAnsiTextByte(uchar(c)); })) {
+  } else if (std::all_of(data.begin(), data.end(),
+                         [](char c) { return IsAnsiTextByte(uchar(c)); })) {
     fEncoding = encAnsi;
   } else {
     fEncoding = encNotText;
@@ -125,7 +130,8 @@ void TIniDocument::Parse(const QByteArray &Bytes) {
   qsizetype pos = 0;
   while (pos < data.size()) {
     qsizetype end = pos;
-    while (end < data.size() && data[end] != '\n' && data[end] != '\r') ++end;
+    while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+      ++end;
     TLine line;
     line.Raw = data.sliced(pos, end - pos).toByteArray();
     qsizetype next = end;
@@ -336,7 +342,8 @@ bool TIniDocument::SetValue(const QString &Section, const QString &Key, const QS
     const QByteArray value = Encode(Value); // may turn the whole document into UTF-8
     TLine &line = fLines[at];
     qsizetype start = line.Raw.indexOf('=') + 1;
-    while (start < line.Raw.size() && IsBlank(line.Raw[start])) ++start;
+    while (start < line.Raw.size() && IsBlank(line.Raw[start]))
+      ++start;
     line.Raw = line.Raw.first(start) + value;
     return true;
   }
@@ -349,7 +356,8 @@ bool TIniDocument::SetValue(const QString &Section, const QString &Key, const QS
   const QByteArray header = Encode(u'[' + Section + u']');
   if (std::any_of(fLines.begin(), fLines.end(), [](const TLine &l) { return l.Kind != lkBlank; })) {
     qsizetype blanks = 0;
-    while (fLines[fLines.size() - 1 - blanks].Kind == lkBlank) ++blanks;
+    while (fLines[fLines.size() - 1 - blanks].Kind == lkBlank)
+      ++blanks;
     for (; blanks < 2; ++blanks)
       InsertLine(fLines.size(), QByteArray(), section);
   }

@@ -141,10 +141,11 @@ void CheckIdent(const QString &ident) {
 
 } // namespace
 
-TCustomIniFile::TCustomIniFile(QString FileName)
+TCustomIniFile::TCustomIniFile(QString FileName, bool Updating)
     : d(std::make_unique<Data>()), fFileName(std::move(FileName)) {
   d->LocalPath = LocalFilePath(fFileName);
   Reload();
+  if (Updating) StartUpdate();
 }
 
 TCustomIniFile::~TCustomIniFile() = default;
@@ -247,6 +248,10 @@ bool TCustomIniFile::Updating() const { return d->Updating; }
 
 void TCustomIniFile::BeginUpdate() {
   BeforeAccess();
+  StartUpdate();
+}
+
+void TCustomIniFile::StartUpdate() {
   d->Before = d->Doc;
   d->ModifiedBefore = d->Modified;
   d->Updating = true;
@@ -267,7 +272,7 @@ void TCustomIniFile::CancelUpdate() {
   d->Modified = d->ModifiedBefore;
 }
 
-TIniFile::TIniFile(const QString &FileName) : TCustomIniFile(FileName) {}
+TIniFile::TIniFile(const QString &FileName, bool Updating) : TCustomIniFile(FileName, Updating) {}
 
 void TIniFile::BeforeAccess() {
   // Within an update the changes held back must not be read over.
@@ -286,6 +291,7 @@ void TIniFile::AfterChange() {
   }
 }
 
-TMemIniFile::TMemIniFile(const QString &FileName) : TCustomIniFile(FileName) {}
+TMemIniFile::TMemIniFile(const QString &FileName, bool Updating)
+    : TCustomIniFile(FileName, Updating) {}
 
 } // namespace kel

@@ -70,14 +70,16 @@ public:
 
 protected:
   // Reads the file; raises EIniFileException when it exists but cannot be read,
-  // so that nothing is written over content that was never seen.
-  explicit TCustomIniFile(QString FileName);
+  // so that nothing is written over content that was never seen. Updating begins
+  // an update (BeginUpdate) on that one reading.
+  TCustomIniFile(QString FileName, bool Updating);
   void Reload();
   // Called before every access and after every change, outside BeginUpdate and
   // EndUpdate as well as at EndUpdate.
   virtual void BeforeAccess() {}
   virtual void AfterChange() {}
   [[noreturn]] void RaiseNotText() const;
+  void StartUpdate();
 
   struct Data;
   std::unique_ptr<Data> d;
@@ -89,7 +91,7 @@ private:
 // Every write reaches the file at once.
 class TIniFile : public TCustomIniFile {
 public:
-  explicit TIniFile(const QString &FileName);
+  explicit TIniFile(const QString &FileName, bool Updating = false);
 
 protected:
   void BeforeAccess() override;
@@ -99,7 +101,7 @@ protected:
 // Reads the file once; writes it only on UpdateFile.
 class TMemIniFile : public TCustomIniFile {
 public:
-  explicit TMemIniFile(const QString &FileName);
+  explicit TMemIniFile(const QString &FileName, bool Updating = false);
 };
 
 } // namespace kel

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
-#include <QStringTokenizer>
 #include <cctype>
 #include <cstring>
 #include <vector>
@@ -28,8 +27,9 @@ struct TRegValue {
 // with Qt::CaseInsensitive has it; the hash folds each code point the same way.
 struct TCaselessName {
   QString Name;
-  bool operator==(const TCaselessName &other) const {
-    return Name.compare(other.Name, Qt::CaseInsensitive) == 0;
+  bool operator==(const TCaselessName &other) const { return SameCaseless(Name, other.Name); }
+  static bool SameCaseless(QStringView a, QStringView b) {
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
   }
 };
 size_t qHash(const TCaselessName &name, size_t seed) {
@@ -41,7 +41,9 @@ size_t qHash(const TCaselessName &name, size_t seed) {
       c = QChar::surrogateToUcs4(s[i], s[i + 1]);
       ++i;
     }
-    h = (h ^ QChar::toCaseFolded(c)) * 1099511628211u;
+    // ASCII folds to ASCII and nothing else does.
+    const char32_t folded = c < 0x80 ? (c >= 'A' && c <= 'Z' ? c + 32 : c) : QChar::toCaseFolded(c);
+    h = (h ^ folded) * 1099511628211u;
   }
   return h;
 }
@@ -53,7 +55,7 @@ struct TRegNode {
   const QList<TRegValue> &Values() const { return fValues; }
   TRegNode *Key(QStringView name) const {
     for (const auto &k : Keys)
-      if (k->Name.compare(name, Qt::CaseInsensitive) == 0) return k.get();
+      if (TCaselessName::SameCaseless(k->Name, name)) return k.get();
     return nullptr;
   }
   qsizetype ValueIndex(const QString &name) const {
@@ -273,8 +275,13 @@ void SaveHive(THive &hive) {
 
 // The key at path below node ("\" between levels, empty levels skipped), or null.
 TRegNode *WalkDown(TRegNode *node, QStringView path, bool create) {
-  for (QStringView part : QStringTokenizer(path, u'\\', Qt::SkipEmptyParts)) {
+  for (qsizetype from = 0, to; from < path.size(); from = to + 1) {
+    to = from;
+    while (to < path.size() && path[to] != u'\\')
+      ++to;
+    if (to == from) continue;
     if (!node) return nullptr;
+    const QStringView part = path.sliced(from, to - from);
     TRegNode *next = node->Key(part);
     if (!next) {
       if (!create) return nullptr;

@@ -139,11 +139,12 @@ void TKelStoreCtrl::OpenStorage() {
     if (!fIni) {
       const QString dir = QFileInfo(LocalFilePath(file)).absolutePath();
       if (!QFileInfo(dir).isDir()) QDir().mkdir(dir);
+      // Within an update the one reading of the file serves the whole update.
+      const bool updating = fUpdateCount > 0;
       if (buffered)
-        fIni = std::make_unique<TMemIniFile>(file);
+        fIni = std::make_unique<TMemIniFile>(file, updating);
       else
-        fIni = std::make_unique<TIniFile>(file);
-      if (fUpdateCount > 0) fIni->BeginUpdate();
+        fIni = std::make_unique<TIniFile>(file, updating);
     }
     fSection = ExpandUserMacro(fIniSection);
     fOpened = true;
@@ -279,8 +280,7 @@ void TKelStoreCtrl::WriteBoolean(const QString &Ident, bool Value) {
 int32_t TKelStoreCtrl::ReadInteger(const QString &Ident, int32_t Default) {
   QString text;
   if (!ReadRaw(Ident, text)) return Default;
-  if (text.size() > 2 &&
-      (text.startsWith(QLatin1String("0x")) || text.startsWith(QLatin1String("0X"))))
+  if (text.size() > 2 && text[0] == u'0' && (text[1] == u'x' || text[1] == u'X'))
     text.replace(0, 2, QLatin1Char('$'));
   return TextToIntDef(text, Default);
 }

@@ -26,7 +26,10 @@ struct TKelUICtrlStoreAccess {
     void (*Set)(TKelUICtrl &, int32_t);
   };
   static const std::array<TStoredSetting, 97> &Settings();
-  static std::array<const TStoredSetting *, 97> LoadOrder();
+  // Settings in the order a load reads them.
+  static const std::array<const TStoredSetting *, 97> &LoadOrder();
+  // The key of a setting of Settings() as the store takes it, made once.
+  static const QString &KeyOf(const TStoredSetting &Setting);
 };
 
 namespace {
@@ -202,13 +205,26 @@ constexpr TKelUIUsageType GroupOrder[] = {eutBlank_Null, eutNavigation, eutColor
 
 // Loading reads two keys later than they are written; the order decides when each
 // colour set notification goes out, so it stays as it always was.
-std::array<const TStoredSetting *, 97> TKelUICtrlStoreAccess::LoadOrder() {
-  std::array<const TStoredSetting *, 97> order;
-  std::transform(Settings().begin(), Settings().end(), order.begin(),
-                 [](const TStoredSetting &s) { return &s; });
-  MoveAfter(order, "CurrUseTypesInBlanks", "CurrBlankIsNull");
-  MoveAfter(order, "Disabled Color", "Hot Color");
+const std::array<const TStoredSetting *, 97> &TKelUICtrlStoreAccess::LoadOrder() {
+  static const std::array<const TStoredSetting *, 97> order = [] {
+    std::array<const TStoredSetting *, 97> o;
+    std::transform(Settings().begin(), Settings().end(), o.begin(),
+                   [](const TStoredSetting &s) { return &s; });
+    MoveAfter(o, "CurrUseTypesInBlanks", "CurrBlankIsNull");
+    MoveAfter(o, "Disabled Color", "Hot Color");
+    return o;
+  }();
   return order;
+}
+
+const QString &TKelUICtrlStoreAccess::KeyOf(const TStoredSetting &Setting) {
+  static const std::array<QString, 97> keys = [] {
+    std::array<QString, 97> k;
+    std::transform(Settings().begin(), Settings().end(), k.begin(),
+                   [](const TStoredSetting &s) { return QString::fromLatin1(s.Key); });
+    return k;
+  }();
+  return keys[&Setting - Settings().data()];
 }
 
 void TKelUICtrl::SetStoreCtrl(TKelStoreCtrl *Value) {
@@ -263,12 +279,12 @@ void TKelUICtrl::LoadFromStore() {
     // whatever opening it changes (a registry key made) is written once.
     TKelStoreUpdate update(store);
     store.OpenStorage();
-    const auto order = TKelUICtrlStoreAccess::LoadOrder();
+    const auto &order = TKelUICtrlStoreAccess::LoadOrder();
     for (TKelUIUsageType group : GroupOrder) {
       if (!fStoreOptions.Contains(group)) continue;
       for (const TStoredSetting *s : order) {
         if (s->Group != group) continue;
-        const QString key = QLatin1String(s->Key);
+        const QString &key = TKelUICtrlStoreAccess::KeyOf(*s);
         switch (s->Kind) {
         case TKelUICtrlStoreAccess::skString: fNullStr = store.ReadString(key, fNullStr); break;
         case TKelUICtrlStoreAccess::skBoolean:
@@ -300,7 +316,7 @@ void TKelUICtrl::SaveToStore() {
       if (!fStoreOptions.Contains(group)) continue;
       for (const TStoredSetting &s : TKelUICtrlStoreAccess::Settings()) {
         if (s.Group != group) continue;
-        const QString key = QLatin1String(s.Key);
+        const QString &key = TKelUICtrlStoreAccess::KeyOf(s);
         switch (s.Kind) {
         case TKelUICtrlStoreAccess::skString: store.WriteString(key, fNullStr); break;
         case TKelUICtrlStoreAccess::skBoolean: store.WriteBoolean(key, s.Get(*this) != 0); break;
