@@ -4,7 +4,6 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,8 +21,14 @@ TFileStamp FileStampOf(const QString &LocalPath) {
   struct stat st {};
   if (LocalPath.isEmpty() || ::stat(QFile::encodeName(LocalPath).constData(), &st) != 0) return {};
   const auto ns = [](const timespec &t) { return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
-  return {true,           uint64_t(st.st_dev), uint64_t(st.st_ino), int64_t(st.st_size),
-          ns(st.st_mtim), ns(st.st_ctim)};
+  TFileStamp stamp;
+  stamp.Exists = true;
+  stamp.Device = uint64_t(st.st_dev);
+  stamp.Inode = uint64_t(st.st_ino);
+  stamp.Size = int64_t(st.st_size);
+  stamp.ModifiedNs = ns(st.st_mtim);
+  stamp.ChangedNs = ns(st.st_ctim);
+  return stamp;
 }
 
 namespace {

@@ -25,10 +25,8 @@ bool IsAnsiTextByte(uchar c) {
 
 QByteArrayView Trimmed(QByteArrayView s) {
   qsizetype from = 0, to = s.size();
-  while (from < to && IsBlank(s[from]))
-    ++from;
-  while (to > from && IsBlank(s[to - 1]))
-    --to;
+  while (from < to && IsBlank(s[from])) ++from;
+  while (to > from && IsBlank(s[to - 1])) --to;
   return s.sliced(from, to - from);
 }
 
@@ -119,8 +117,7 @@ void TIniDocument::Parse(const QByteArray &Bytes) {
     fEncoding = encUtf8;
     fByteOrderMark = data.startsWith(ByteOrderMark);
     if (fByteOrderMark) data = data.sliced(ByteOrderMark.size());
-  } else if (std::all_of(data.begin(), data.end(),
-                         [](char c) { return IsAnsiTextByte(uchar(c)); })) {
+  } else if (std::all_of(data.begin(), data.end(), [](char c) { return IsAnsiTextByte(uchar(c)); })) {
     fEncoding = encAnsi;
   } else {
     fEncoding = encNotText;
@@ -130,8 +127,7 @@ void TIniDocument::Parse(const QByteArray &Bytes) {
   qsizetype pos = 0;
   while (pos < data.size()) {
     qsizetype end = pos;
-    while (end < data.size() && data[end] != '\n' && data[end] != '\r')
-      ++end;
+    while (end < data.size() && data[end] != '\n' && data[end] != '\r') ++end;
     TLine line;
     line.Raw = data.sliced(pos, end - pos).toByteArray();
     qsizetype next = end;
@@ -342,8 +338,7 @@ bool TIniDocument::SetValue(const QString &Section, const QString &Key, const QS
     const QByteArray value = Encode(Value); // may turn the whole document into UTF-8
     TLine &line = fLines[at];
     qsizetype start = line.Raw.indexOf('=') + 1;
-    while (start < line.Raw.size() && IsBlank(line.Raw[start]))
-      ++start;
+    while (start < line.Raw.size() && IsBlank(line.Raw[start])) ++start;
     line.Raw = line.Raw.first(start) + value;
     return true;
   }
@@ -356,8 +351,7 @@ bool TIniDocument::SetValue(const QString &Section, const QString &Key, const QS
   const QByteArray header = Encode(u'[' + Section + u']');
   if (std::any_of(fLines.begin(), fLines.end(), [](const TLine &l) { return l.Kind != lkBlank; })) {
     qsizetype blanks = 0;
-    while (fLines[fLines.size() - 1 - blanks].Kind == lkBlank)
-      ++blanks;
+    while (fLines[fLines.size() - 1 - blanks].Kind == lkBlank) ++blanks;
     for (; blanks < 2; ++blanks)
       InsertLine(fLines.size(), QByteArray(), section);
   }

@@ -8,7 +8,10 @@
 //
 // TIniFile writes every change to the file at once and notices when someone else
 // rewrote the file since it last looked; TMemIniFile reads the whole file when it
-// is created and writes only when told (UpdateFile). Both replace the file through
+// is created and writes only when told (UpdateFile). The accessors of a process
+// share one parse of each version of a file: a new accessor, or a look for other
+// writers, costs a stat of the file once it has settled (TFileSnapshot in
+// KelFiles.h), a reading and comparison of its bytes before. Both replace the file through
 // a temporary file (ReplaceWholeFile), so a crash or a full disk never leaves half
 // a file. A file name with "\" is read as a path with "/" (LocalFilePath).
 //

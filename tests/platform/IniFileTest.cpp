@@ -103,6 +103,31 @@ TEST_F(IniFileTest, write_through_sees_other_writers_and_buffered_waits_for_upda
   EXPECT_EQ(FileBytes(Path()), "[S]\nb=2\nc=3\n");
 }
 
+TEST_F(IniFileTest, a_fresh_file_is_read_again_though_its_stamp_looks_unchanged) {
+  // Two writes of one size within a tick of the file system's clock may leave the
+  // same stamp: a snapshot that has the file's current stamp but older bytes.
+  PutFile(Path(), "[S]\nk=2\n");
+  TFileSnapshot snapshot{FileStampOf(Path()), "[S]\nk=1\n", true, false};
+  bool changed = false;
+  QString error;
+  ASSERT_TRUE(RefreshSnapshot(Path(), snapshot, changed, error)) << error.toStdString();
+  EXPECT_TRUE(changed);
+  EXPECT_EQ(snapshot.Bytes, "[S]\nk=2\n");
+  // Just written, the file is still fresh: its stamp alone is not trusted yet.
+  EXPECT_TRUE(snapshot.Valid);
+  EXPECT_FALSE(snapshot.Settled);
+  ASSERT_TRUE(RefreshSnapshot(Path(), snapshot, changed, error));
+  EXPECT_FALSE(changed);
+
+  // A missing file reads as empty; one that cannot be read is an error.
+  ASSERT_TRUE(RefreshSnapshot(Path(QStringLiteral("none.ini")), snapshot, changed, error));
+  EXPECT_TRUE(changed);
+  EXPECT_TRUE(snapshot.Bytes.isEmpty());
+  EXPECT_FALSE(RefreshSnapshot(HomePath(), snapshot, changed, error));
+  EXPECT_FALSE(error.isEmpty());
+  EXPECT_FALSE(snapshot.Valid);
+}
+
 TEST_F(IniFileTest, reads_a_backslash_path_as_folders) {
   ASSERT_TRUE(QDir(HomePath()).mkdir(QStringLiteral("sub")));
   TIniFile ini(HomePath() + QStringLiteral("\\sub\\kelqal.ini"));

@@ -9,7 +9,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <chrono>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
 
 using namespace kel;
 
@@ -317,6 +321,101 @@ TEST_F(StoreTest, a_file_that_is_not_ini_text_is_refused_on_write_and_left_byte_
       }
       EXPECT_EQ(FileBytes(IniPath()), c.bytes) << c.name << ", kind " << kind;
     }
+  }
+}
+
+// Another program's writes of a settings file: the file rewritten where it is, its
+// size kept and its modification time put back, or a new file renamed over it.
+void RewriteInPlace(const QString &path, const QByteArray &from, const QByteArray &to) {
+  struct stat before {};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+  QByteArray bytes = kel::test::TempHome::FileBytes(path);
+  ASSERT_TRUE(bytes.contains(from)) << bytes.constData();
+  kel::test::TempHome::PutFile(path, bytes.replace(from, to));
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+void ReplaceByRename(const QString &path, const QByteArray &from, const QByteArray &to) {
+  QByteArray bytes = kel::test::TempHome::FileBytes(path);
+  ASSERT_TRUE(bytes.contains(from)) << bytes.constData();
+  kel::test::TempHome::PutFile(path + QStringLiteral(".new"), bytes.replace(from, to));
+  ASSERT_EQ(::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(),
+                     QFile::encodeName(path).constData()),
+            0);
+}
+
+TEST_F(StoreTest, a_load_sees_every_change_of_the_file_since_the_last_load) {
+  // Loads share what they parsed of a file. Whoever changes it, the next load reads
+  // the change: while the file is fresh (two writes of one size within a tick of
+  // the clock leave the same stamp) and once it has settled (the stamp alone is
+  // trusted), which takes a wait of a few seconds.
+  enum TChange { InPlace, Renamed, SecondStore };
+  struct Case {
+    const char *name;
+    TKelRegIniType kind;
+    TChange change;
+  } const cases[] = {
+      {"INI file rewritten in place", eriIniFile, InPlace},
+      {"INI file renamed over", eriIniFile, Renamed},
+      {"INI file written by a second store", eriIniFile, SecondStore},
+      {"buffered INI file rewritten in place", eriBufferedIniFile, InPlace},
+      {"buffered INI file renamed over", eriBufferedIniFile, Renamed},
+      {"buffered INI file written by a second store", eriBufferedIniFile, SecondStore},
+      {"registry rewritten in place", eriRegistry, InPlace},
+      {"registry renamed over", eriRegistry, Renamed},
+      {"registry written by a second store", eriRegistry, SecondStore},
+  };
+  // Each case has a file, or a registry section, and a value of its own; the change
+  // keeps the value's length.
+  const auto storeOf = [&](int n, TKelRegIniType kind) {
+    auto store = MakeStore(kind);
+    store->SetIniFile(HomePath() + QStringLiteral("\\case%1.ini").arg(n));
+    store->SetRegSection(QStringLiteral("Case %1").arg(n));
+    return store;
+  };
+  const auto load = [&](int n, TKelRegIniType kind) {
+    return storeOf(n, kind)->ReadString(QStringLiteral("Value"), QStringLiteral("absent"));
+  };
+  const auto value = [](const char *word, int n) {
+    return QStringLiteral("%1%2").arg(QLatin1String(word)).arg(n);
+  };
+  const auto change = [&](int n, const Case &c) {
+    const QString file = c.kind == eriRegistry ? RegistryFileName()
+                                               : HomePath() + QStringLiteral("/case%1.ini").arg(n);
+    const QByteArray from = value("first", n).toUtf8(), to = value("other", n).toUtf8();
+    switch (c.change) {
+    case InPlace: RewriteInPlace(file, from, to); break;
+    case Renamed: ReplaceByRename(file, from, to); break;
+    case SecondStore:
+      storeOf(n, c.kind)->WriteString(QStringLiteral("Value"), value("other", n));
+      break;
+    }
+  };
+
+  // Fresh: each change follows its load at once.
+  int n = 0;
+  for (const Case &c : cases) {
+    storeOf(n, c.kind)->WriteString(QStringLiteral("Value"), value("first", n));
+    EXPECT_EQ(load(n, c.kind), value("first", n)) << c.name;
+    change(n, c);
+    EXPECT_EQ(load(n, c.kind), value("other", n)) << c.name << ", fresh";
+    ++n;
+  }
+
+  // Settled: one registry case, as the file is shared and each change makes it
+  // fresh again.
+  std::vector<std::pair<int, const Case *>> settled;
+  for (const Case &c : cases)
+    if (c.kind != eriRegistry || c.change == InPlace) settled.emplace_back(n++, &c);
+  for (const auto &[m, c] : settled)
+    storeOf(m, c->kind)->WriteString(QStringLiteral("Value"), value("first", m));
+  std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+  for (const auto &[m, c] : settled)
+    EXPECT_EQ(load(m, c->kind), value("first", m)) << c->name;
+  for (const auto &[m, c] : settled) {
+    change(m, *c);
+    EXPECT_EQ(load(m, c->kind), value("other", m)) << c->name << ", settled";
   }
 }
 
