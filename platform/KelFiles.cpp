@@ -33,8 +33,6 @@ TFileStamp FileStampOf(const QString &LocalPath) {
 
 namespace {
 
-constexpr int64_t SettleTimeNs = 3'000'000'000;
-
 int64_t NowNs() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
@@ -45,7 +43,7 @@ int64_t NowNs() {
 // time before now. A missing file is settled: creating it changes the stamp.
 bool SettledNow(const TFileStamp &stamp) {
   if (!stamp.Exists) return true;
-  return std::max(stamp.ChangedNs, stamp.ModifiedNs) < NowNs() - SettleTimeNs;
+  return std::max(stamp.ChangedNs, stamp.ModifiedNs) < NowNs() - FileSettleTimeNs;
 }
 
 } // namespace

@@ -36,6 +36,7 @@ TFileStamp FileStampOf(const QString &LocalPath);
 // settle time below covers clocks of a tick, file systems that keep seconds or
 // two, and small clock differences with a file server); until then each refresh
 // reads the file again and compares the bytes.
+constexpr int64_t FileSettleTimeNs = 3'000'000'000;
 struct TFileSnapshot {
   TFileStamp Stamp;
   QByteArray Bytes;

@@ -7,8 +7,16 @@
 // save changes one value, so that each really writes. A load is judged on CPU
 // time: the file is in the page cache, the work is the program's own. Each load
 // starts from a new store, as a program's start would, and a new QSettings.
+//
+// Loads come in two states of the file. Fresh: a save wrote it a moment ago, and
+// every load reads it again and compares the bytes, because the file's stamp alone
+// may not show a second write of the same size within a tick of the clock. Settled:
+// written well before (as a program's start finds it), a stat of the file tells
+// that the parse at hand is still the file's. The settled files, and a registry
+// stand-in of their own, live in a second home that no save touches.
 
 #include "bench/support/KelBench.h"
+#include "platform/KelFiles.h"
 #include "uisettings/KelQalStoreCtrl.h"
 #include "uisettings/KelQalUICtrl.h"
 
@@ -17,15 +25,30 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using namespace kel;
 
 namespace {
 
+// HOME, and with it the registry stand-in's file, for the length of a scope.
+class THome {
+public:
+  explicit THome(const QString &path) : fOld(qgetenv("HOME")) {
+    qputenv("HOME", path.toLocal8Bit());
+  }
+  ~THome() { qputenv("HOME", fOld); }
+
+private:
+  QByteArray fOld;
+};
+
 struct TFixture {
   QTemporaryDir Dir{QDir::currentPath() + QStringLiteral("/kel-bench-XXXXXX")};
+  QString SettledHome = Dir.path() + QStringLiteral("/settled");
   // Key and value of every setting, as a full save writes them.
   std::vector<std::pair<QString, QVariant>> Settings;
 
@@ -45,17 +68,30 @@ struct TFixture {
       const QString key = QString::fromUtf8(line.left(eq));
       bool number = false;
       const int value = line.mid(eq + 1).toInt(&number);
-      Settings.emplace_back(key, number ? QVariant(value) : QVariant(QString::fromUtf8(line.mid(eq + 1))));
+      Settings.emplace_back(key, number ? QVariant(value)
+                                        : QVariant(QString::fromUtf8(line.mid(eq + 1))));
     }
+    QDir().mkpath(SettledHome);
+    {
+      THome settled(SettledHome);
+      for (TKelRegIniType kind : {eriIniFile, eriBufferedIniFile, eriRegistry}) {
+        auto store = MakeStore(kind, true);
+        TKelUICtrl saved;
+        saved.SetStoreCtrl(store.get());
+        saved.SaveToStore();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::nanoseconds(FileSettleTimeNs + 500'000'000));
   }
-  QString IniFile(TKelRegIniType kind) const {
-    return Dir.path() + (kind == eriBufferedIniFile ? QStringLiteral("/buffered.ini")
-                                                    : QStringLiteral("/plain.ini"));
+  QString IniFile(TKelRegIniType kind, bool settled = false) const {
+    return (settled ? SettledHome : Dir.path()) + (kind == eriBufferedIniFile
+                                                       ? QStringLiteral("/buffered.ini")
+                                                       : QStringLiteral("/plain.ini"));
   }
-  std::unique_ptr<TKelStoreCtrl> MakeStore(TKelRegIniType kind) const {
+  std::unique_ptr<TKelStoreCtrl> MakeStore(TKelRegIniType kind, bool settled = false) const {
     auto store = std::make_unique<TKelStoreCtrl>();
     store->SetRegIniType(kind);
-    store->SetIniFile(IniFile(kind));
+    store->SetIniFile(IniFile(kind, settled));
     return store;
   }
 };
@@ -105,25 +141,41 @@ void BM_QSettingsSave(benchmark::State &state) {
 }
 BENCHMARK(BM_QSettingsSave)->UseRealTime();
 
-void BM_LoadFromStore(benchmark::State &state, TKelRegIniType kind) {
-  {
-    auto store = Fixture().MakeStore(kind);
-    TKelUICtrl saved;
-    saved.SetStoreCtrl(store.get());
-    saved.SaveToStore();
-  }
+void LoadFromStore(benchmark::State &state, TKelRegIniType kind, bool settled) {
   TKelUICtrl c;
   for (auto _ : state) {
     TKelStoreCtrl store;
     store.SetRegIniType(kind);
-    store.SetIniFile(Fixture().IniFile(kind));
+    store.SetIniFile(Fixture().IniFile(kind, settled));
     c.SetStoreCtrl(&store);
     c.LoadFromStore();
   }
 }
-BENCHMARK_CAPTURE(BM_LoadFromStore, IniFile, eriIniFile);
-BENCHMARK_CAPTURE(BM_LoadFromStore, BufferedIniFile, eriBufferedIniFile);
-BENCHMARK_CAPTURE(BM_LoadFromStore, Registry, eriRegistry);
+
+void BM_LoadFromStoreFresh(benchmark::State &state, TKelRegIniType kind) {
+  {
+    // Every repetition writes the file anew: its loads find it fresh.
+    auto store = Fixture().MakeStore(kind);
+    TKelUICtrl saved;
+    saved.SetStoreCtrl(store.get());
+    saved.SetNullStr(NullText(0));
+    saved.SaveToStore();
+    saved.SetNullStr(NullText(1));
+    saved.SaveToStore();
+  }
+  LoadFromStore(state, kind, false);
+}
+BENCHMARK_CAPTURE(BM_LoadFromStoreFresh, IniFile, eriIniFile);
+BENCHMARK_CAPTURE(BM_LoadFromStoreFresh, BufferedIniFile, eriBufferedIniFile);
+BENCHMARK_CAPTURE(BM_LoadFromStoreFresh, Registry, eriRegistry);
+
+void BM_LoadFromStoreSettled(benchmark::State &state, TKelRegIniType kind) {
+  THome home(Fixture().SettledHome);
+  LoadFromStore(state, kind, true);
+}
+BENCHMARK_CAPTURE(BM_LoadFromStoreSettled, IniFile, eriIniFile);
+BENCHMARK_CAPTURE(BM_LoadFromStoreSettled, BufferedIniFile, eriBufferedIniFile);
+BENCHMARK_CAPTURE(BM_LoadFromStoreSettled, Registry, eriRegistry);
 
 void BM_QSettingsLoad(benchmark::State &state) {
   const auto &settings = Fixture().Settings;
@@ -154,9 +206,15 @@ KEL_BENCH_RATIO("SaveToStore BufferedIniFile with UpdateFile / QSettings save",
                 "BM_SaveToStore/BufferedIniFile/real_time", "BM_QSettingsSave/real_time");
 KEL_BENCH_RATIO("SaveToStore Registry / QSettings save", "BM_SaveToStore/Registry/real_time",
                 "BM_QSettingsSave/real_time");
-KEL_BENCH_RATIO("LoadFromStore IniFile / QSettings load", "BM_LoadFromStore/IniFile",
+KEL_BENCH_RATIO("LoadFromStore IniFile, fresh / QSettings load", "BM_LoadFromStoreFresh/IniFile",
                 "BM_QSettingsLoad");
-KEL_BENCH_RATIO("LoadFromStore BufferedIniFile / QSettings load",
-                "BM_LoadFromStore/BufferedIniFile", "BM_QSettingsLoad");
-KEL_BENCH_RATIO("LoadFromStore Registry / QSettings load", "BM_LoadFromStore/Registry",
+KEL_BENCH_RATIO("LoadFromStore BufferedIniFile, fresh / QSettings load",
+                "BM_LoadFromStoreFresh/BufferedIniFile", "BM_QSettingsLoad");
+KEL_BENCH_RATIO("LoadFromStore Registry, fresh / QSettings load", "BM_LoadFromStoreFresh/Registry",
                 "BM_QSettingsLoad");
+KEL_BENCH_RATIO("LoadFromStore IniFile, settled / QSettings load",
+                "BM_LoadFromStoreSettled/IniFile", "BM_QSettingsLoad");
+KEL_BENCH_RATIO("LoadFromStore BufferedIniFile, settled / QSettings load",
+                "BM_LoadFromStoreSettled/BufferedIniFile", "BM_QSettingsLoad");
+KEL_BENCH_RATIO("LoadFromStore Registry, settled / QSettings load",
+                "BM_LoadFromStoreSettled/Registry", "BM_QSettingsLoad");
