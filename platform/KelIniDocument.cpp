@@ -133,10 +133,7 @@ void TIniDocument::Parse(const QByteArray &Bytes) {
     qsizetype next = end;
     if (end < data.size()) {
       next = end + (data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n' ? 2 : 1);
-      // Shared copies of the three breaks rather than one allocation per line.
-      static const QByteArray Breaks[] = {"\n", "\r\n", "\r"};
-      const QByteArrayView brk = data.sliced(end, next - end);
-      line.Break = brk == "\n" ? Breaks[0] : brk == "\r\n" ? Breaks[1] : Breaks[2];
+      line.Break = data.sliced(end, next - end).toByteArray();
       if (!breakSeen) fBreak = line.Break;
       breakSeen = true;
     }

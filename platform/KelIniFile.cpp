@@ -62,8 +62,10 @@ void CheckSection(const QString &section) {
 class TParsedFiles {
 public:
   static TParsedFiles &Instance() {
-    static TParsedFiles files;
-    return files;
+    // Never destroyed: a buffered store that outlives main() still writes its file
+    // when it goes.
+    static TParsedFiles *files = new TParsedFiles;
+    return *files;
   }
 
   // Doc and Generation become the file's current ones unless Generation already is.
