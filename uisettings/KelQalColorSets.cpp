@@ -313,12 +313,12 @@ void TKelComboColorSet::Assign(const QObject *Source) {
     CopyListColors(*s);
   else if (const auto *c = dynamic_cast<const TKelCompleteColorSet *>(Source))
     CopyListColors(*c);
-  TKelBaseEditColorSet::Assign(Source);
+  TKelWithListColors::Assign(Source);
 }
 
 void TKelComboColorSet::SetColor_Defaults() {
   ResetListColors();
-  TKelBaseEditColorSet::SetColor_Defaults();
+  TKelWithListColors::SetColor_Defaults();
 }
 
 // ---- TKelCompleteColorSet ---------------------------------------------------------
@@ -332,13 +332,13 @@ void TKelCompleteColorSet::Assign(const QObject *Source) {
     CopyListColors(*s);
     static_cast<TKelControlColors &>(*this) = *s;
   }
-  TKelEditColorSet::Assign(Source);
+  TKelWithListColors::Assign(Source);
 }
 
 void TKelCompleteColorSet::SetColor_Defaults() {
   ResetListColors();
   static_cast<TKelControlColors &>(*this) = TKelControlColors{};
-  TKelEditColorSet::SetColor_Defaults();
+  TKelWithListColors::SetColor_Defaults();
 }
 
 TColor TKelCompleteColorSet::GetBoxFrameColor(bool ReadOnly, bool Enabled, bool Focused,

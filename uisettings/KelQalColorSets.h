@@ -338,52 +338,48 @@ public:
 };
 
 // The list colours and the themed-combo switch, which the combo and the complete
-// colour sets both publish. Set is the colour set class, which stores and signals
-// through its ChangeSetting.
-template <typename Set> class TKelListColorSettings : protected TKelListColors {
+// colour sets both publish, added to the colour set Base they extend. The sets stay
+// one chain of bases, so a setter taken as a member pointer of either set (as the
+// store's tables and tests do) needs no adjustment of the object's address.
+template <typename Base> class TKelWithListColors : public Base, protected TKelListColors {
 public:
+  using Base::Base;
+
   TColor ListFontColor() const { return fListFontColor; }
-  void SetListFontColor(TColor Value) { Self()->ChangeSetting(fListFontColor, Value); }
+  void SetListFontColor(TColor Value) { this->ChangeSetting(fListFontColor, Value); }
   TColor ListHighlightFontColor() const { return fListHighlightFontColor; }
   void SetListHighlightFontColor(TColor Value) {
-    Self()->ChangeSetting(fListHighlightFontColor, Value);
+    this->ChangeSetting(fListHighlightFontColor, Value);
   }
   TColor ListColor() const { return fListColor; }
-  void SetListColor(TColor Value) { Self()->ChangeSetting(fListColor, Value); }
+  void SetListColor(TColor Value) { this->ChangeSetting(fListColor, Value); }
   TColor ListHighlightColor() const { return fListHighLightColor; }
-  void SetListHighlightColor(TColor Value) { Self()->ChangeSetting(fListHighLightColor, Value); }
-  bool XPThemesCombos() const { return Self()->fXPThemesCombos; }
+  void SetListHighlightColor(TColor Value) { this->ChangeSetting(fListHighLightColor, Value); }
+  bool XPThemesCombos() const { return this->fXPThemesCombos; }
   virtual void SetXPThemesCombos(bool Value) {
-    Self()->ChangeSetting(Self()->fXPThemesCombos, Value, true);
+    this->ChangeSetting(this->fXPThemesCombos, Value, true);
   }
 
 protected:
-  ~TKelListColorSettings() = default;
   // The list colours and the switch of another set that publishes them.
-  template <typename Other> void CopyListColors(const TKelListColorSettings<Other> &Source) {
+  template <typename Other> void CopyListColors(const TKelWithListColors<Other> &Source) {
     fListFontColor = Source.ListFontColor();
     fListHighlightFontColor = Source.ListHighlightFontColor();
     fListColor = Source.ListColor();
     fListHighLightColor = Source.ListHighlightColor();
-    Self()->fXPThemesCombos = Source.XPThemesCombos();
+    this->fXPThemesCombos = Source.XPThemesCombos();
   }
   void ResetListColors() {
     static_cast<TKelListColors &>(*this) = TKelListColors{};
-    Self()->fXPThemesCombos = false;
+    this->fXPThemesCombos = false;
   }
-
-private:
-  Set *Self() { return static_cast<Set *>(this); }
-  const Set *Self() const { return static_cast<const Set *>(this); }
 };
 
-class TKelComboColorSet : public TKelBaseEditColorSet,
-                          public TKelListColorSettings<TKelComboColorSet> {
+class TKelComboColorSet : public TKelWithListColors<TKelBaseEditColorSet> {
   Q_OBJECT
-  friend class TKelListColorSettings<TKelComboColorSet>;
 
 public:
-  using TKelBaseEditColorSet::TKelBaseEditColorSet;
+  using TKelWithListColors::TKelWithListColors;
 
   // Also takes the list colours of a complete colour set.
   void Assign(const QObject *Source) override;
@@ -392,14 +388,12 @@ public:
 
 // The UI controller's set: the edit colours plus those of lists, boxes, check
 // marks, item texts, group headings, group frames and lines.
-class TKelCompleteColorSet : public TKelEditColorSet,
-                             public TKelListColorSettings<TKelCompleteColorSet>,
+class TKelCompleteColorSet : public TKelWithListColors<TKelEditColorSet>,
                              protected TKelControlColors {
   Q_OBJECT
-  friend class TKelListColorSettings<TKelCompleteColorSet>;
 
 public:
-  using TKelEditColorSet::TKelEditColorSet;
+  using TKelWithListColors::TKelWithListColors;
 
   int BoxFrameSize() const { return fBoxFrameSize; }
   // 1 or 2; anything else is clamped into that range.
