@@ -96,13 +96,16 @@ QString CleanedText(QStringView S) {
   auto *buf = reinterpret_cast<char16_t *>(text.data());
   bool negative = false;
   qsizetype b = 0;
-  qsizetype e = CleanInto(S, fs.ThousandSeparator.unicode(), buf, negative,
-                          [](char16_t c) { return c; });
+  qsizetype e =
+      CleanInto(S, fs.ThousandSeparator.unicode(), buf, negative, [](char16_t c) { return c; });
   TrimToNumber(static_cast<const char16_t *>(buf), b, e, fs.DecimalSeparator.unicode(), negative);
   return text.sliced(b, e - b);
 }
 
-[[gnu::always_inline]] inline TFloatScan ScanFloatText(QStringView S, Extended &Value) {
+// Long text takes a copy of its own, out of line, so that the short text's stays
+// as lean as it is.
+template <bool Long>
+[[gnu::always_inline]] inline TFloatScan ScanFloatTextOf(QStringView S, Extended &Value) {
   Value = 0;
   const TFormatSettings &fs = FormatSettings();
   const char16_t dec = fs.DecimalSeparator.unicode();
@@ -116,9 +119,19 @@ QString CleanedText(QStringView S) {
   TrimToNumber(static_cast<const char *>(buf), b, e, sep, negative);
   if (b == e) return fsEmpty;
   Extended v;
-  if (!detail::StrToFloatIn(buf + b, buf + e, sep, v)) return fsInvalid;
+  if (!(Long ? detail::LongTextToFloat : detail::StrToFloatIn)(buf + b, buf + e, sep, v))
+    return fsInvalid;
   Value = negative ? -v : v;
   return fsValid;
+}
+
+[[gnu::noinline]] TFloatScan ScanLongFloatText(QStringView S, Extended &Value) {
+  return ScanFloatTextOf<true>(S, Value);
+}
+
+[[gnu::always_inline]] inline TFloatScan ScanFloatText(QStringView S, Extended &Value) {
+  if (S.size() > detail::LongText) return ScanLongFloatText(S, Value);
+  return ScanFloatTextOf<false>(S, Value);
 }
 
 [[gnu::always_inline]] inline Extended TextToFloatOr(QStringView S, Extended Default) {

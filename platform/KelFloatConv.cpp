@@ -19,6 +19,27 @@ const Extended ExactPow10[MaxExactPow10 + 1] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L
                                                 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
                                                 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
+const uint64_t Pow10U64[20] = {1ull,
+                               10ull,
+                               100ull,
+                               1000ull,
+                               10000ull,
+                               100000ull,
+                               1000000ull,
+                               10000000ull,
+                               100000000ull,
+                               1000000000ull,
+                               10000000000ull,
+                               100000000000ull,
+                               1000000000000ull,
+                               10000000000000ull,
+                               100000000000000ull,
+                               1000000000000000ull,
+                               10000000000000000ull,
+                               100000000000000000ull,
+                               1000000000000000000ull,
+                               10000000000000000000ull};
+
 namespace {
 
 // ---- Powers of ten to 128 bits
@@ -140,48 +161,6 @@ TPow10 Multiply(const TPow10 &A, const TPow10 &B) {
   return {uint64_t(top >> 64), uint64_t(top), exponent};
 }
 
-constexpr uint64_t Pow10U64[20] = {1ull,
-                                   10ull,
-                                   100ull,
-                                   1000ull,
-                                   10000ull,
-                                   100000ull,
-                                   1000000ull,
-                                   10000000ull,
-                                   100000000ull,
-                                   1000000000ull,
-                                   10000000000ull,
-                                   100000000000ull,
-                                   1000000000000ull,
-                                   10000000000000ull,
-                                   100000000000000ull,
-                                   1000000000000000ull,
-                                   10000000000000000ull,
-                                   100000000000000000ull,
-                                   1000000000000000000ull,
-                                   10000000000000000000ull};
-
-// Steps over digits from p, eight at a time where it can, and says whether any of
-// them is not zero.
-const char *SkipDigits(const char *p, const char *Last, bool &NonZero) {
-  uint64_t seen = 0;
-  while (Last - p >= 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    // All eight bytes are '0'..'9' when each high nibble is 3 and adding 6 to each
-    // low nibble carries into none of them.
-    if (((w & 0xF0F0F0F0F0F0F0F0) | (((w + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) !=
-        0x3333333333333333)
-      break;
-    seen |= w ^ 0x3030303030303030;
-    p += 8;
-  }
-  for (; p < Last && IsDecimalDigit(*p); ++p)
-    seen |= uint64_t(*p - '0');
-  NonZero = NonZero || seen != 0;
-  return p;
-}
-
 int CountLeadingZeros(U128 x) {
   const uint64_t high = uint64_t(x >> 64);
   return high ? std::countl_zero(high) : 64 + std::countl_zero(uint64_t(x));
@@ -198,27 +177,17 @@ Extended Compose(bool Negative, uint64_t Mantissa, int BiasedExponent) {
 }
 
 // N × 2^-Lz × 10^Q rounded to the nearest extended value, where N = N1:N0 has its
-// top bit set; false when the 128-bit power leaves it too close to a halfway point
-// to tell, or the result is subnormal.
+// top bit set and T is 10^Q to 128 bits, up to ShortBy units short; false when
+// that leaves it too close to a halfway point to tell, or the result is subnormal
+// or beyond the range.
 [[gnu::always_inline]] inline bool RoundedProduct(uint64_t n1, uint64_t n0, int lz, int Q,
-                                                  bool Sticky, Extended &Value) {
+                                                  const TPow10 *t, int shortBy, bool Sticky,
+                                                  Extended &Value) {
   static_assert(LDBL_MANT_DIG == 64 && sizeof(Extended) >= 10);
-  TPow10 far;
-  const TPow10 *t;
-  int shortBy = 1; // units the power may lie below the true one
-  if (Q >= -NearPow10 && Q <= NearPow10) {
-    t = &NearPowers.Entry[NearPow10 + Q];
-  } else {
-    const int step = Q / NearPow10;
-    if (step < -FarSteps || step > FarSteps) return false;
-    far = Multiply(FarPowers.Entry[FarSteps + step], NearPowers.Entry[NearPow10 + Q % NearPow10]);
-    t = &far;
-    shortBy = 7;
-  }
   // The 256-bit product of the two 128-bit factors, as r3:r2:r1:r0; a number of at
   // most 64 bits leaves n0 zero and half the work.
-  const U128 a = n0 ? U128(n0) * t->Low : 0, b = n0 ? U128(n0) * t->High : 0,
-             c = U128(n1) * t->Low, d = U128(n1) * t->High;
+  const U128 a = n0 ? U128(n0) * t->Low : 0, b = n0 ? U128(n0) * t->High : 0, c = U128(n1) * t->Low,
+             d = U128(n1) * t->High;
   const U128 mid = (a >> 64) + uint64_t(b) + uint64_t(c);
   const U128 top = d + (b >> 64) + (c >> 64) + (mid >> 64);
   uint64_t r3 = uint64_t(top >> 64), r2 = uint64_t(top), r1 = uint64_t(mid), r0 = uint64_t(a);
@@ -253,14 +222,29 @@ Extended Compose(bool Negative, uint64_t Mantissa, int BiasedExponent) {
     mantissa = half;
     ++exponent;
   }
-  if (exponent >= 0x7fff) {
-    Value = __builtin_nanl("");
-    return true;
-  }
-  if (exponent <= 0) return false;
+  // Beyond the range or subnormal: the C library says which.
+  if (exponent >= 0x7fff || exponent <= 0) return false;
   Value = Compose(false, mantissa, exponent);
   return true;
 }
+
+bool IsNearPower(int Q) { return Q >= -NearPow10 && Q <= NearPow10; }
+
+// RoundedProduct for any power of the extended range, the far ones the product of
+// two table entries. Kept out of line, so that the near powers, the common case,
+// need no room for the product on the stack.
+[[gnu::noinline]] bool RoundedAnyPower(uint64_t n1, uint64_t n0, int lz, int Q, bool Sticky,
+                                       Extended &Value) {
+  if (IsNearPower(Q))
+    return RoundedProduct(n1, n0, lz, Q, &NearPowers.Entry[NearPow10 + Q], 1, Sticky, Value);
+  const int step = Q / NearPow10;
+  if (step < -FarSteps || step > FarSteps) return false;
+  const TPow10 far =
+      Multiply(FarPowers.Entry[FarSteps + step], NearPowers.Entry[NearPow10 + Q % NearPow10]);
+  return RoundedProduct(n1, n0, lz, Q, &far, 7, Sticky, Value);
+}
+
+} // namespace
 
 // strtold under the C locale, whatever LC_NUMERIC the application has set. The text
 // has passed the grammar already, so it is plain ASCII apart from Sep.
@@ -274,48 +258,58 @@ Extended CLibraryConversion(char *First, char *Last, char Sep) {
   return std::isinf(v) ? __builtin_nanl("") : v;
 }
 
+namespace {
+
+// The value of eight digits, by pairs, fours and eights in one word.
+uint32_t EightDigits(const char *p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  w = ((w & 0x0F0F0F0F0F0F0F0F) * 2561) >> 8;
+  w = ((w & 0x00FF00FF00FF00FF) * 6553601) >> 16;
+  return uint32_t(((w & 0x0000FFFF0000FFFF) * 42949672960001) >> 32);
+}
+
+// Adds the digits from p on to W, at most 38 significant ones in all, and counts
+// them in Significant; digits beyond the 38th are only stepped over, setting Sticky
+// when one of them is not zero. Returns the end of the digits and in Taken how
+// many of them went into W.
+const char *TakeDigits(const char *p, const char *Last, U128 &W, int &Significant, qsizetype &Taken,
+                       bool &Sticky) {
+  constexpr int Kept = 38;
+  const char *const start = p;
+  while (Significant <= Kept - 8 && Last - p >= 8 && AllDigits8(p)) {
+    W = W * 100000000 + EightDigits(p);
+    Significant += 8;
+    p += 8;
+  }
+  for (; Significant < Kept && p < Last && IsDecimalDigit(*p); ++p, ++Significant)
+    W = W * 10 + unsigned(*p - '0');
+  Taken = p - start;
+  return SkipDigits(p, Last, Sticky);
+}
+
 } // namespace
 
 Extended DecimalToFloat(char *First, char *Last, char Sep) {
-  // W = Hi × 10^LoDigits + Lo holds the first 38 significant digits; Sticky tells
-  // whether a digit left out beyond them was not zero.
-  uint64_t hi = 0, lo = 0;
-  int loDigits = 0, significant = 0, q = 0, exponent = 0;
+  // W holds the first 38 significant digits; Sticky tells whether a digit left out
+  // beyond them was not zero.
+  U128 w = 0;
+  int significant = 0, q = 0, exponent = 0;
+  qsizetype taken = 0;
   bool sticky = false, negativeExponent = false;
-  const auto take = [&](unsigned digit) {
-    if (significant < 19) {
-      hi = hi * 10 + digit;
-    } else {
-      lo = lo * 10 + digit;
-      ++loDigits;
-    }
-    ++significant;
-  };
   const char *p = First;
   while (p < Last && *p == '0')
     ++p;
-  for (; p < Last && IsDecimalDigit(*p); ++p) {
-    if (significant == 38) {
-      const char *end = SkipDigits(p, Last, sticky);
-      q += int(std::min<qsizetype>(end - p, 100000));
-      p = end;
-      break;
-    }
-    take(unsigned(*p - '0'));
-  }
+  const char *end = TakeDigits(p, Last, w, significant, taken, sticky);
+  q += int(std::min<qsizetype>(end - p - taken, 100000));
+  p = end;
   if (p < Last && *p == Sep) {
     ++p;
     if (significant == 0)
       for (; p < Last && *p == '0' && q > -100000; ++p)
         --q;
-    for (; p < Last && IsDecimalDigit(*p); ++p) {
-      if (significant == 38) {
-        p = SkipDigits(p, Last, sticky);
-        break;
-      }
-      take(unsigned(*p - '0'));
-      --q;
-    }
+    p = TakeDigits(p, Last, w, significant, taken, sticky);
+    q -= int(taken);
   }
   if (p < Last && (*p == 'e' || *p == 'E')) {
     ++p;
@@ -325,21 +319,50 @@ Extended DecimalToFloat(char *First, char *Last, char Sep) {
   }
   q += negativeExponent ? -exponent : exponent;
   if (significant == 0) return 0;
-  const U128 w = U128(hi) * Pow10U64[loDigits] + lo;
   if (!sticky && (w >> 64) == 0 && q >= -MaxExactPow10 && q <= MaxExactPow10)
     return q >= 0 ? Extended(uint64_t(w)) * ExactPow10[q] : Extended(uint64_t(w)) / ExactPow10[-q];
   const int lz = CountLeadingZeros(w);
   const U128 n = w << lz;
   Extended v;
-  if (RoundedProduct(uint64_t(n >> 64), uint64_t(n), lz, q, sticky, v)) return v;
+  if (RoundedAnyPower(uint64_t(n >> 64), uint64_t(n), lz, q, sticky, v)) return v;
   return CLibraryConversion(First, Last, Sep);
 }
 
-Extended ScaledToFloat(uint64_t M, int Scale, char *First, char *Last, char Sep) {
+bool LongTextToFloat(char *First, char *Last, char Sep, Extended &Value) {
+  char *p = First;
+  bool negative = false;
+  if (p < Last && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  char *const unsignedText = p;
+  bool ignored = false;
+  const char *q = SkipDigits(p, Last, ignored);
+  qsizetype digits = q - p;
+  if (q < Last && *q == Sep) {
+    const char *fraction = q + 1;
+    q = SkipDigits(fraction, Last, ignored);
+    digits += q - fraction;
+  }
+  if (digits == 0) return false;
+  if (q < Last && (*q == 'e' || *q == 'E')) {
+    ++q;
+    if (q < Last && (*q == '+' || *q == '-')) ++q;
+    if (q == Last || !IsDecimalDigit(*q)) return false;
+    q = SkipDigits(q, Last, ignored);
+  }
+  if (q != Last) return false;
+  const Extended v = DecimalToFloat(unsignedText, Last, Sep);
+  if (v != v) return false;
+  Value = negative ? -v : v;
+  return true;
+}
+
+Extended RoundedScaled(uint64_t M, int Scale) {
   const int lz = std::countl_zero(M);
   Extended v;
-  if (RoundedProduct(M << lz, 0, lz + 64, Scale, false, v)) return v;
-  return CLibraryConversion(First, Last, Sep);
+  if (IsNearPower(Scale) ? RoundedProduct(M << lz, 0, lz + 64, Scale,
+                                          &NearPowers.Entry[NearPow10 + Scale], 1, false, v)
+                         : RoundedAnyPower(M << lz, 0, lz + 64, Scale, false, v))
+    return v;
+  return __builtin_nanl("");
 }
 
 } // namespace detail
@@ -352,6 +375,7 @@ bool TryStrToFloat(QStringView S, Extended &Value, QChar DecimalSeparator) {
   const char16_t *src = S.utf16();
   for (qsizetype i = 0; i < S.size(); ++i)
     buf[i] = detail::Latin1Of(src[i], dec, sep);
+  if (S.size() > detail::LongText) return detail::LongTextToFloat(buf, buf + S.size(), sep, Value);
   return detail::StrToFloatIn(buf, buf + S.size(), sep, Value);
 }
 

@@ -37,8 +37,8 @@ inline constexpr qsizetype FloatBufferSize = 2048;
 class TFloatBuffer {
 public:
   explicit TFloatBuffer(qsizetype Size)
-      : fData(Size < FloatBufferSize ? fSmall : (fLarge.reset(new char[size_t(Size) + 1]),
-                                                 fLarge.get())) {}
+      : fData(Size < FloatBufferSize ? fSmall
+                                     : (fLarge.reset(new char[size_t(Size) + 1]), fLarge.get())) {}
   TFloatBuffer(const TFloatBuffer &) = delete;
   TFloatBuffer &operator=(const TFloatBuffer &) = delete;
   char *Data() const { return fData; }
@@ -75,6 +75,58 @@ inline char Latin1Of(char16_t c, char16_t Dec, char Sep) {
 // 10^27 = 2^27 × 5^27 and 5^27 < 2^64.
 inline constexpr int MaxExactPow10 = 27;
 extern const Extended ExactPow10[MaxExactPow10 + 1];
+extern const uint64_t Pow10U64[20];
+
+// Whether the eight bytes from p are all digits.
+inline bool AllDigits8(const char *p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  // All eight bytes are '0'..'9' when each high nibble is 3 and adding 6 to each low
+  // nibble carries into none of them.
+  return ((w & 0xF0F0F0F0F0F0F0F0) | (((w + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4)) ==
+         0x3333333333333333;
+}
+
+// Steps over digits from p, eight at a time where it can, and says whether any of
+// them is not zero.
+inline const char *SkipDigits(const char *p, const char *Last, bool &NonZero) {
+  uint64_t seen = 0;
+  for (; Last - p >= 8 && AllDigits8(p); p += 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    seen |= w ^ 0x3030303030303030;
+  }
+  for (; p < Last && IsDecimalDigit(*p); ++p)
+    seen |= uint64_t(*p - '0');
+  NonZero = NonZero || seen != 0;
+  return p;
+}
+
+// M × 10^Scale rounded once to the nearest extended value by the 128-bit power of
+// ten; NaN when that power leaves the value too close to a halfway point to tell,
+// or the value is subnormal or beyond the extended range. M is not zero.
+Extended RoundedScaled(uint64_t M, int Scale);
+
+// M × 10^Scale, correctly rounded, for M of at most 19 digits. Where both factors
+// are exact in extended precision one rounding gives the answer; a positive power
+// beyond 10^27 still is when M × 10^(Scale - 27) fits in 64 bits. False where
+// RoundedScaled cannot tell.
+[[gnu::always_inline]] inline bool TryScaledToFloat(uint64_t M, int Scale, Extended &Value) {
+  if (M == 0) {
+    Value = 0;
+  } else if (Scale >= 0 && Scale <= MaxExactPow10) {
+    Value = Extended(M) * ExactPow10[Scale];
+  } else if (Scale < 0 && Scale >= -MaxExactPow10) {
+    Value = Extended(M) / ExactPow10[-Scale];
+  } else if (Scale > MaxExactPow10 && Scale - MaxExactPow10 < 20 &&
+             M <= UINT64_MAX / Pow10U64[Scale - MaxExactPow10]) {
+    Value = Extended(M * Pow10U64[Scale - MaxExactPow10]) * ExactPow10[MaxExactPow10];
+  } else {
+    Value = RoundedScaled(M, Scale);
+    return Value == Value;
+  }
+  return true;
+}
 
 // Every text of the grammar that is not m × 10^scale with both factors exact: 38
 // significant digits and a 128-bit power of ten give the correctly rounded value
@@ -82,15 +134,14 @@ extern const Extended ExactPow10[MaxExactPow10 + 1];
 // [First, Last) holds no sign and has passed the grammar; it must have one writable
 // byte after Last. NaN when the value is beyond the extended range.
 Extended DecimalToFloat(char *First, char *Last, char Sep);
-// The same for text of at most 19 significant digits, read as M × 10^Scale.
-Extended ScaledToFloat(uint64_t M, int Scale, char *First, char *Last, char Sep);
+// The C library's reading of [First, Last), for the values that RoundedScaled
+// cannot tell; the same conditions on the text.
+Extended CLibraryConversion(char *First, char *Last, char Sep);
 
 // The conversion itself on a Latin-1 buffer, kept inline so that a parser above
 // runs it straight on the buffer it has just filled; false for text outside the
-// grammar or beyond the range. Up to 19 significant digits form a 64-bit integer m,
-// and m × 10^scale with both factors exact rounds once: the correctly rounded
-// value. Everything else goes to DecimalToFloat. The exact path never looks at the
-// value it computes, so nothing waits for the division.
+// grammar or beyond the range. Up to 19 significant digits form a 64-bit integer m
+// and go to TryScaledToFloat; more go to DecimalToFloat.
 [[gnu::always_inline]] inline bool StrToFloatIn(char *First, char *Last, char Sep,
                                                 Extended &Value) {
   char *p = First;
@@ -125,24 +176,25 @@ Extended ScaledToFloat(uint64_t M, int Scale, char *First, char *Last, char Sep)
     if (negativeExponent) exponent = -exponent;
   }
   if (p != Last) return false;
+  // The exact paths never look at the value they compute, so nothing waits for a
+  // division; only the ones that can end beyond the range do.
   Extended v;
   if (significant > 19) {
-    v = DecimalToFloat(unsignedText, Last, Sep);
-    if (v != v) return false;
-  } else {
-    const int scale = exponent - int(fraction);
-    if (m == 0)
-      v = 0;
-    else if (scale >= 0 && scale <= MaxExactPow10)
-      v = Extended(m) * ExactPow10[scale];
-    else if (scale < 0 && scale >= -MaxExactPow10)
-      v = Extended(m) / ExactPow10[-scale];
-    else if (v = ScaledToFloat(m, scale, unsignedText, Last, Sep); v != v)
-      return false;
+    if (v = DecimalToFloat(unsignedText, Last, Sep); v != v) return false;
+  } else if (!TryScaledToFloat(m, exponent - int(fraction), v)) {
+    if (v = CLibraryConversion(unsignedText, Last, Sep); v != v) return false;
   }
   Value = negative ? -v : v;
   return true;
 }
+
+// The same for text longer than a short number, where reading every digit into a
+// 64-bit integer first would cost more than it saves: the grammar is checked eight
+// digits at a time, then DecimalToFloat converts. Out of line, and chosen by the
+// callers by the length of the user's text, so that the short text's inline code
+// stays as lean as it is.
+bool LongTextToFloat(char *First, char *Last, char Sep, Extended &Value);
+inline constexpr qsizetype LongText = 24;
 
 } // namespace detail
 

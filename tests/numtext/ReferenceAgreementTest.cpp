@@ -90,6 +90,31 @@ TEST_P(ReferenceAgreement, parsing_matches_value_and_error) {
                             u"--", u"(", u"%%", u"1 000", u"\t-3\n", u"- -3", u"1e99999",
                             u"0.000000000000000000000000000000000001", u"1e-4960"})
     texts.push_back(kel::test::Local(QString::fromUtf16(t)));
+  // The edges of each way a short number is scaled: a power beyond 10^27 taken in
+  // two exact steps while the digits times the rest fit in 64 bits, subnormals and
+  // the ends of the range, and a value exactly halfway between two neighbours
+  // (3 × 5^27 needs 65 bits) with its two next-door texts.
+  for (const char16_t *t : {u"1e46",
+                            u"1e47",
+                            u"18e45",
+                            u"19e45",
+                            u"1844674407370955161e28",
+                            u"1844674407370955162e28",
+                            u"-9.99e40",
+                            u"1e-4951",
+                            u"3.6e-4951",
+                            u"1e-4940",
+                            u"3.362103143112093506e-4932",
+                            u"3.3621031431120935063e-4932",
+                            u"1e-5000",
+                            u"1.18e4932",
+                            u"1.19e4932",
+                            u"1e4933",
+                            u"22351741790771484375",
+                            u"22351741790771484374",
+                            u"22351741790771484376",
+                            u"(2,235,174,179,077,148,437.5)"})
+    texts.push_back(kel::test::Local(QString::fromUtf16(t)));
   ExpectSameParse(texts);
 }
 
