@@ -3,11 +3,168 @@
 #include "inspector/InspectorBar.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <new>
 #include <utility>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define KEL_ROW_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define KEL_ROW_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define KEL_ROW_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define KEL_ROW_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#endif
+#endif
+#ifndef KEL_ROW_POISON
+#define KEL_ROW_POISON(p, n) ((void)(p), (void)(n))
+#define KEL_ROW_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
 
 namespace kel {
 
+namespace {
+
+// ---- Blocks of rows
+// Deleting a panel of a hundred thousand rows spent most of its time in the C
+// library's heap, each row one more allocation of its own between its texts and
+// its object data, scattered over the heap once rows had come and gone. Rows come
+// from blocks of RowsPerBlock instead, handed out in order: a panel's rows lie
+// together in the order they were made, a hundred thousand rows are a few hundred
+// allocations, and a block goes back to the heap when its last row has gone.
+class TRowBlocks {
+public:
+  void *Take();
+  void Give(void *Row) noexcept;
+
+private:
+  static constexpr int RowsPerBlock = 240;
+  struct TBlock;
+  // A slot names its block, so that a row finds its way back from any thread.
+  struct TSlot {
+    TBlock *Block;
+    union {
+      TSlot *NextFree;
+      alignas(TInspectorItem) unsigned char Row[sizeof(TInspectorItem)];
+    };
+  };
+  struct TBlock {
+    int Used = 0;  // rows alive
+    int Fresh = 0; // slots never handed out start here
+    TSlot *Free = nullptr;
+    TBlock *Prev = nullptr, *Next = nullptr; // the list of blocks with room
+    TSlot Slots[RowsPerBlock];
+  };
+  static TSlot *SlotOf(void *Row) {
+    return reinterpret_cast<TSlot *>(static_cast<unsigned char *>(Row) - offsetof(TSlot, Row));
+  }
+  void Link(TBlock *b);
+  void Unlink(TBlock *b);
+  void Lock() noexcept {
+    while (fLock.test_and_set(std::memory_order_acquire)) {
+    }
+  }
+  void Unlock() noexcept { fLock.clear(std::memory_order_release); }
+
+  std::atomic_flag fLock = ATOMIC_FLAG_INIT;
+  TBlock *fRoom = nullptr;  // blocks with room, the one rows come from first
+  TBlock *fSpare = nullptr; // one empty block kept, so that a row made and freed
+                            // again and again does not allocate a block each time
+};
+
+void TRowBlocks::Link(TBlock *b) {
+  b->Prev = nullptr;
+  b->Next = fRoom;
+  if (fRoom) fRoom->Prev = b;
+  fRoom = b;
+}
+
+void TRowBlocks::Unlink(TBlock *b) {
+  (b->Prev ? b->Prev->Next : fRoom) = b->Next;
+  if (b->Next) b->Next->Prev = b->Prev;
+  b->Prev = b->Next = nullptr;
+}
+
+void *TRowBlocks::Take() {
+  Lock();
+  TBlock *b = fRoom;
+  if (!b) {
+    b = std::exchange(fSpare, nullptr);
+    if (!b) {
+      try {
+        b = new TBlock;
+      } catch (...) {
+        Unlock();
+        throw;
+      }
+      KEL_ROW_POISON(b->Slots, sizeof b->Slots);
+    }
+    Link(b);
+  }
+  TSlot *slot;
+  if (b->Free) {
+    slot = b->Free;
+    KEL_ROW_UNPOISON(slot, sizeof *slot);
+    b->Free = slot->NextFree;
+  } else {
+    slot = &b->Slots[b->Fresh++];
+    KEL_ROW_UNPOISON(slot, sizeof *slot);
+  }
+  slot->Block = b;
+  if (++b->Used == RowsPerBlock) Unlink(b);
+  Unlock();
+  return slot->Row;
+}
+
+void TRowBlocks::Give(void *Row) noexcept {
+  TSlot *slot = SlotOf(Row);
+  Lock();
+  TBlock *b = slot->Block;
+  const bool wasFull = b->Used == RowsPerBlock;
+  slot->NextFree = b->Free;
+  b->Free = slot;
+  KEL_ROW_POISON(slot, sizeof *slot);
+  TBlock *freed = nullptr;
+  if (--b->Used == 0) {
+    if (!wasFull) Unlink(b);
+    // Empty: its slots start again from the first.
+    b->Free = nullptr;
+    b->Fresh = 0;
+    freed = std::exchange(fSpare, b);
+  } else if (wasFull) {
+    Link(b);
+  }
+  Unlock();
+  if (freed) {
+    KEL_ROW_UNPOISON(freed->Slots, sizeof freed->Slots);
+    delete freed;
+  }
+}
+
+TRowBlocks &RowBlocks() {
+  // Never destroyed: rows may outlive every other static.
+  static TRowBlocks *blocks = new TRowBlocks;
+  return *blocks;
+}
+
+} // namespace
+
 // ---- TInspectorItem
+
+void *TInspectorItem::operator new(std::size_t Size) {
+  return Size == sizeof(TInspectorItem) ? RowBlocks().Take() : ::operator new(Size);
+}
+
+void TInspectorItem::operator delete(void *Row, std::size_t Size) noexcept {
+  if (!Row) return;
+  if (Size == sizeof(TInspectorItem))
+    RowBlocks().Give(Row);
+  else
+    ::operator delete(Row, Size);
+}
 
 TInspectorItem::TInspectorItem(TInspectorPanel *APanel) : fPanel(APanel) {
   if (fPanel) fPanel->AttachItem(this);

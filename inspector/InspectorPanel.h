@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <cstddef>
 #include <vector>
 
 namespace kel {
@@ -86,6 +87,11 @@ public:
 
   // Visible, not read-only, and has a link to edit it with.
   bool CanEdit() const;
+
+  // Rows are allocated in blocks (see TRowBlocks); a class derived from this one
+  // gets the ordinary heap.
+  static void *operator new(std::size_t Size);
+  static void operator delete(void *Row, std::size_t Size) noexcept;
 
 private:
   friend class TInspectorPanel;

@@ -90,6 +90,46 @@ TEST(InspectorPanelRows, rows_keep_their_places_and_offsets_as_rows_come_and_go)
     EXPECT_TRUE(row.isNull());
 }
 
+// Rows share blocks of memory: rows of several blocks, freed one by one out of
+// order, by a whole panel and made again, must each keep their own values, and a
+// class derived from the row still comes and goes through the ordinary heap.
+TEST(InspectorPanelRows, rows_of_many_blocks_keep_their_own_values_as_rows_come_and_go) {
+  struct TTaggedRow : TInspectorItem {
+    using TInspectorItem::TInspectorItem;
+    QString Extra = QStringLiteral("extra");
+  };
+  TInspectorPanel panel(nullptr);
+  const auto fill = [&](int from, int count) {
+    for (int i = from; i < from + count; ++i)
+      panel.AddItem()->SetCaption(QString::number(i));
+  };
+  const auto captions = [&] {
+    QStringList c;
+    for (int i = 0; i < panel.ItemCount(); ++i)
+      c.append(panel.Item(i)->Caption());
+    return c;
+  };
+  fill(0, 1000);
+  QStringList expected = captions();
+  for (int i = 999; i >= 0; i -= 3) { // from the back, across every block
+    delete panel.Item(i);
+    expected.removeAt(i);
+  }
+  auto *tagged = new TTaggedRow(&panel);
+  tagged->SetCaption(QStringLiteral("tagged"));
+  expected.append(QStringLiteral("tagged"));
+  fill(2000, 500); // into the freed places and beyond
+  for (int i = 2000; i < 2500; ++i)
+    expected.append(QString::number(i));
+  EXPECT_EQ(captions(), expected);
+  EXPECT_EQ(tagged->Extra, QStringLiteral("extra"));
+  panel.ClearItems();
+  fill(0, 300);
+  EXPECT_EQ(panel.ItemCount(), 300);
+  EXPECT_EQ(panel.Item(299)->Caption(), QStringLiteral("299"));
+  EXPECT_EQ(panel.Item(299)->Index(), 299);
+}
+
 TEST(InspectorPanelRows, int_value_also_sets_the_text) {
   TInspectorPanel panel(nullptr);
   TInspectorItem *item = panel.AddItem();
