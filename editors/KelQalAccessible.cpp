@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHash>
 
 namespace kel {
 
@@ -58,9 +59,24 @@ private:
   }
 };
 
+// Qt asks the factory about every class of a widget's ancestry each time it makes
+// an interface, and a line editor makes several while it is built, so the classes
+// with an interface of ours are found by one hash lookup, not by a walk of the
+// table. The text and list editors keep Qt's own interfaces and are left out.
+const TKelEditorClass *EditorWithOwnInterface(const QString &ClassName) {
+  static const QHash<QString, const TKelEditorClass *> classes = [] {
+    QHash<QString, const TKelEditorClass *> named;
+    for (const TKelEditorClass &c : KelEditorClasses())
+      if (c.Kind != ekText && c.Kind != ekList)
+        named.insert(QString::fromLatin1(c.Meta->className()), &c);
+    return named;
+  }();
+  return classes.value(ClassName);
+}
+
 QAccessibleInterface *EditorFactory(const QString &ClassName, QObject *Object) {
   if (!Object || !Object->isWidgetType()) return nullptr;
-  const TKelEditorClass *editor = KelEditorClassNamed(ClassName.toLatin1().constData());
+  const TKelEditorClass *editor = EditorWithOwnInterface(ClassName);
   if (!editor) return nullptr;
   switch (editor->Kind) {
   case ekComposite:
@@ -71,7 +87,7 @@ QAccessibleInterface *EditorFactory(const QString &ClassName, QObject *Object) {
     return nullptr;
   case ekLine: return new QAccessibleWidget(static_cast<QWidget *>(Object), QAccessible::Separator);
   case ekText:
-  case ekList: return nullptr; // Qt's own line edit and combo box interfaces
+  case ekList: return nullptr; // Qt's own line edit and combo box interfaces (not in the hash)
   }
   return nullptr;
 }
