@@ -10,26 +10,67 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <vector>
 
 namespace kel {
 
 // ---- TKelCustomPanel --------------------------------------------------------------
 
-TKelCustomPanel::TKelCustomPanel(QWidget *parent) : QWidget(parent) {
+namespace {
+
+// The panels the focus is in. Besides the panels around the widget that gets the
+// focus, they are the only ones a focus change can enter or leave.
+std::vector<TKelCustomPanel *> &FocusedPanels() {
+  static std::vector<TKelCustomPanel *> panels;
+  return panels;
+}
+
+uint64_t PanelsMade = 0;
+
+} // namespace
+
+TKelCustomPanel::TKelCustomPanel(QWidget *parent) : QWidget(parent), fOrder(++PanelsMade) {
   EnsureKelAccessibility();
   // Not a tab stop of its own: Tab goes straight to the inner controls. A click on
   // the panel between them still enters it.
   setFocusPolicy(Qt::ClickFocus);
-  fFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-    CallGuarded([&] { FocusChanged(now); }, this);
-  });
+  WatchFocus();
 }
 
 // A panel going away while the focus is inside moves the focus on; by then it is
 // no panel any more to be told.
-TKelCustomPanel::~TKelCustomPanel() { disconnect(fFocusWatch); }
+TKelCustomPanel::~TKelCustomPanel() { std::erase(FocusedPanels(), this); }
+
+// One watch of the application's focus serves every panel, so that a program of
+// many panels neither pays a connection per panel nor asks each panel at every
+// focus change.
+void TKelCustomPanel::WatchFocus() {
+  static QPointer<QApplication> watched;
+  if (!qApp || watched == qApp) return;
+  watched = qApp;
+  connect(qApp, &QApplication::focusChanged, qApp,
+          [](QWidget *, QWidget *now) { FocusMoved(now); });
+}
+
+void TKelCustomPanel::FocusMoved(QWidget *Now) {
+  QVarLengthArray<TKelCustomPanel *, 8> concerned(FocusedPanels().begin(), FocusedPanels().end());
+  for (QWidget *w = Now; w; w = w->parentWidget()) {
+    if (auto *panel = qobject_cast<TKelCustomPanel *>(w); panel && !panel->fFocusWithin)
+      concerned.append(panel);
+    if (w->isWindow()) break;
+  }
+  std::sort(
+      concerned.begin(), concerned.end(),
+      [](const TKelCustomPanel *a, const TKelCustomPanel *b) { return a->fOrder < b->fOrder; });
+  // A panel's OnEnter or OnExit may delete another panel.
+  QVarLengthArray<QPointer<TKelCustomPanel>, 8> guarded(concerned.begin(), concerned.end());
+  for (const QPointer<TKelCustomPanel> &panel : guarded)
+    if (panel) CallGuarded([&] { panel->FocusChanged(Now); }, panel.data());
+}
 
 void TKelCustomPanel::SetCaption(const QString &Value) {
   if (fCaption == Value) return;
@@ -82,10 +123,13 @@ void TKelCustomPanel::FocusChanged(QWidget *Now) {
   if (inside == fFocusWithin) return;
   if (!inside && (!Now || Now->window() != window())) return;
   fFocusWithin = inside;
-  if (inside)
+  if (inside) {
+    FocusedPanels().push_back(this);
     DoEnter();
-  else
+  } else {
+    std::erase(FocusedPanels(), this);
     DoExit();
+  }
 }
 
 void TKelCustomPanel::DoEnter() {

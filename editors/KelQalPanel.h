@@ -36,6 +36,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
+
 namespace kel {
 
 class TKelCustomEdit;
@@ -94,12 +96,15 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
+  static void WatchFocus();
+  static void FocusMoved(QWidget *Now);
   void FocusChanged(QWidget *Now);
   QList<QWidget *> InnerTabControls() const;
 
   QString fCaption = QStringLiteral(" ");
   bool fFocusWithin = false;
-  QMetaObject::Connection fFocusWatch;
+  // The order panels were made in, which is the order a focus change reaches them.
+  uint64_t fOrder = 0;
   TNotifyEvent fOnEnter;
   TNotifyEvent fOnExit;
 };

@@ -152,6 +152,43 @@ TEST_F(PanelForm, focus_given_to_the_panel_goes_to_a_part) {
   EXPECT_EQ(fEvents.count(QStringLiteral("Exit")), 2);
 }
 
+// The focus going from one panel straight into another leaves the first and enters
+// the second, and only the panels it leaves or enters hear of it; a panel
+// deleted while it holds the focus is not asked again.
+TEST_F(PanelForm, the_focus_moving_between_panels_leaves_one_and_enters_the_other) {
+  auto *other = new TwoPartPanel(fLog);
+  auto *bystander = new TwoPartPanel(fLog);
+  static_cast<QVBoxLayout *>(fForm.layout())->addWidget(other);
+  static_cast<QVBoxLayout *>(fForm.layout())->addWidget(bystander);
+  other->SetOnEnter([this](QObject *) { fEvents << QStringLiteral("Other enter"); });
+  other->SetOnExit([this](QObject *) { fEvents << QStringLiteral("Other exit"); });
+  bystander->SetOnEnter([this](QObject *) { fEvents << QStringLiteral("Bystander enter"); });
+  bystander->SetOnExit([this](QObject *) { fEvents << QStringLiteral("Bystander exit"); });
+  other->show();
+  bystander->show();
+
+  // Between two panels, the one made first hears first, as it always has.
+  const auto step = [this](TKelBaseEdit *part) {
+    fEvents.clear();
+    part->setFocus(Qt::TabFocusReason);
+    fEvents.sort();
+    return fEvents;
+  };
+  EXPECT_EQ(step(other->First), QStringList{QStringLiteral("Other enter")});
+  EXPECT_EQ(step(fPanel->Second),
+            (QStringList{QStringLiteral("Enter"), QStringLiteral("Other exit")}));
+  EXPECT_EQ(step(other->Second),
+            (QStringList{QStringLiteral("Exit"), QStringLiteral("Other enter")}));
+  EXPECT_FALSE(fPanel->FocusWithin());
+  EXPECT_TRUE(other->FocusWithin());
+
+  fEvents.clear();
+  delete other;
+  fAfter->setFocus(Qt::TabFocusReason);
+  fPanel->First->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(fEvents, (QStringList{QStringLiteral("Enter")}));
+}
+
 // Ending the panel's entry ends that of the part with the focus.
 TEST_F(PanelForm, the_end_of_entry_runs_on_the_part_with_the_focus) {
   TRecordingMessageHandler boxes;
