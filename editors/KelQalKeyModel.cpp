@@ -10,13 +10,13 @@ TKeyPressOutcome RunKeyPress(TKelKeySteps &Steps, const QKeyEvent *Event) {
     uint16_t key = stroke.Key;
     Steps.CNKeyDown(key, stroke.Shift);
     if (key != 0) Steps.KeyDown(key, stroke.Shift);
-    if (key == 0) return {true};
+    if (key == 0) return {.Used = true};
   }
   const QChar typed = KeyCharOf(Event);
   if (typed.isNull()) return {};
   QChar ch = typed;
   Steps.KeyPress(ch);
-  if (ch.isNull()) return {true};
+  if (ch.isNull()) return {.Used = true};
   return {false, ch, ch != typed};
 }
 
