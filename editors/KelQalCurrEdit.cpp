@@ -54,6 +54,26 @@ private:
 
 namespace {
 
+// The system's currency style, read once per process as the process-wide format
+// settings are: a reading builds a whole set of format settings from the locale,
+// which cost a money editor more than all the rest it does when made.
+void TakeSystemCurrencyFormat(QString &CurrencyStr, TCurrencyFormatType &CurrencyFormat,
+                              TNegativeFormatType &NegativeFormat) {
+  struct TSystemCurrency {
+    QString Str;
+    TCurrencyFormatType Format;
+    TNegativeFormatType Negative;
+  };
+  static const TSystemCurrency system = [] {
+    TSystemCurrency read;
+    GetSystemCurrencyFormat(read.Str, read.Format, read.Negative);
+    return read;
+  }();
+  CurrencyStr = system.Str;
+  CurrencyFormat = system.Format;
+  NegativeFormat = system.Negative;
+}
+
 Extended PowerOfTen(int Exponent) {
   Extended r = 1;
   for (int i = 0; i < Exponent; ++i)
@@ -65,11 +85,14 @@ Extended PowerOfTen(int Exponent) {
 
 // ---- TKelBaseCurrEdit -------------------------------------------------------------
 
-TKelBaseCurrEdit::TKelBaseCurrEdit(QWidget *parent) : TKelBaseEdit(parent) {
-  fDataType = btCurrency;
-  GetSystemCurrencyFormat(fCurrencyStr, fCurrencyFormat, fNegativeFormat);
-  ConvertOnEveryChange(this, [this] { ConvertTyped(); });
+TKelBaseCurrEdit::TKelBaseCurrEdit(QWidget *parent) : TKelBaseCurrEdit(parent, TKelMadeAsBase()) {
   DoDisplay();
+}
+
+TKelBaseCurrEdit::TKelBaseCurrEdit(QWidget *parent, TKelMadeAsBase) : TKelBaseEdit(parent) {
+  fDataType = btCurrency;
+  TakeSystemCurrencyFormat(fCurrencyStr, fCurrencyFormat, fNegativeFormat);
+  ConvertOnEveryChange(this, [this] { ConvertTyped(); });
 }
 
 // ---- The amount -------------------------------------------------------------------
@@ -151,7 +174,7 @@ void TKelBaseCurrEdit::SetAsInt64(int64_t Value) {
 
 void TKelBaseCurrEdit::SetFormatType(TKelCurrencyFormatType Value) {
   if (!SetIfChanged(fFormatType, Value)) return;
-  GetSystemCurrencyFormat(fCurrencyStr, fCurrencyFormat, fNegativeFormat);
+  TakeSystemCurrencyFormat(fCurrencyStr, fCurrencyFormat, fNegativeFormat);
   DoDisplay();
 }
 
@@ -326,8 +349,16 @@ template class TKelMoneyEdit<TKelCurrencyMoney>;
 template class TKelMoneyEdit<TKelLongCurrencyMoney>;
 template class TKelMoneyEdit<TKelPlatformCurrencyMoney>;
 
-TKelCurrEdit::TKelCurrEdit(QWidget *parent) : TKelMoneyEdit(parent) {}
-TKelLongCurrEdit::TKelLongCurrEdit(QWidget *parent) : TKelMoneyEdit(parent) {}
-TKelCurrencyEdit::TKelCurrencyEdit(QWidget *parent) : TKelMoneyEdit(parent) {}
+TKelCurrEdit::TKelCurrEdit(QWidget *parent) : TKelMoneyEdit(parent, TKelMadeAsBase()) {
+  DoDisplay();
+}
+
+TKelLongCurrEdit::TKelLongCurrEdit(QWidget *parent) : TKelMoneyEdit(parent, TKelMadeAsBase()) {
+  DoDisplay();
+}
+
+TKelCurrencyEdit::TKelCurrencyEdit(QWidget *parent) : TKelMoneyEdit(parent, TKelMadeAsBase()) {
+  DoDisplay();
+}
 
 } // namespace kel

@@ -83,6 +83,8 @@ public:
   void SetOnConvert(TKelConvertFloatEvent Value) { fOnConvert = std::move(Value); }
 
 protected:
+  TKelBaseCurrEdit(QWidget *parent, TKelMadeAsBase);
+
   // The money value of a stored amount, for the money editors: "Invalid Value"
   // when it does not fit. Asked before anything is stored.
   virtual int64_t MoneyOf(Extended Float) const;
@@ -171,8 +173,7 @@ struct TKelPlatformCurrencyMoney {
 template <typename M> class TKelMoneyEdit : public TKelBaseCurrEdit {
 public:
   using MoneyType = typename M::Type;
-  explicit TKelMoneyEdit(QWidget *parent = nullptr) : TKelBaseCurrEdit(parent) {
-    fMaxDecimals = M::Units;
+  explicit TKelMoneyEdit(QWidget *parent = nullptr) : TKelMoneyEdit(parent, TKelMadeAsBase()) {
     DoDisplay();
   }
 
@@ -194,6 +195,10 @@ public:
   void SetAsScaledMoney(MoneyType Value) { SetAsFloat(M::ToFloat(Value) * fScale); }
 
 protected:
+  TKelMoneyEdit(QWidget *parent, TKelMadeAsBase) : TKelBaseCurrEdit(parent, TKelMadeAsBase()) {
+    fMaxDecimals = M::Units;
+  }
+
   int64_t MoneyOf(Extended Float) const override { return M::FromFloat(Float); }
   int64_t Money() const override { return fCurrency; }
   void KeepMoney(int64_t Money) override { fCurrency = MoneyType(Money); }

@@ -22,16 +22,17 @@ constexpr TDateTime kFileTimeZero = -109205;
 
 // ---- TKelYearEdit -----------------------------------------------------------------
 
-TKelYearEdit::TKelYearEdit(QWidget *parent) : TKelYearEdit(parent, true) {}
+TKelYearEdit::TKelYearEdit(QWidget *parent) : TKelYearEdit(parent, TKelMadeAsBase()) {
+  DoDisplay();
+}
 
-TKelYearEdit::TKelYearEdit(QWidget *parent, bool ShowYear) : TKelBaseEdit(parent) {
+TKelYearEdit::TKelYearEdit(QWidget *parent, TKelMadeAsBase) : TKelBaseEdit(parent) {
   fDataType = btDate;
   resize(46, height());
   fYear = ThisYear();
   fBoundLowerYear = fBoundUpperYear = fYear;
   fYearCutOff = GlobalYearCutOff;
   fYearDigitType = GlobalYearDigitType;
-  if (ShowYear) DoDisplay();
 }
 
 uint16_t TKelYearEdit::Year() {
@@ -94,7 +95,7 @@ void TKelYearEdit::ValidateYearBounds() {
 
 // ---- TKelDateEdit -----------------------------------------------------------------
 
-TKelDateEdit::TKelDateEdit(QWidget *parent) : TKelYearEdit(parent, false) {
+TKelDateEdit::TKelDateEdit(QWidget *parent) : TKelYearEdit(parent, TKelMadeAsBase()) {
   resize(100, height());
   fFormatType = edfShortDate;
   fFormat = FormatSettings().ShortDateFormat;

@@ -85,9 +85,7 @@ public:
   void SetYearDigitType(TKel2DigitYr Value);
 
 protected:
-  // ShowYear false: the descendant shows its own value once it is made, and no
-  // year is shown (and laid out) before it.
-  TKelYearEdit(QWidget *parent, bool ShowYear);
+  TKelYearEdit(QWidget *parent, TKelMadeAsBase);
 
   bool IsValidChar(QChar Key) override;
   void DoDisplay() override;

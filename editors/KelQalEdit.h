@@ -21,6 +21,17 @@
 
 namespace kel {
 
+// Given by an editor class to the constructor of the editor class it grows from:
+// that base leaves its value unshown, and the class being made shows its own once
+// its state is complete. A base that showed its value would lay out a text that is
+// replaced at once, and Qt would build an accessibility interface for the half-made
+// editor (under the base's class name) besides the one for the finished editor.
+// Every public constructor shows the value, so an editor made directly, or by a
+// class that does not pass this, reads its text as soon as it is made.
+struct TKelMadeAsBase {
+  explicit TKelMadeAsBase() = default;
+};
+
 class TKelCustomEdit : public TKelCustomStartEdit {
   Q_OBJECT
 public:

@@ -18,6 +18,11 @@ namespace kel {
 
 // ---- TKelFractionEdit -------------------------------------------------------------
 
+TKelDenominatorEdit::TKelDenominatorEdit(QWidget *parent) : TKelPosEdit(parent, TKelMadeAsBase()) {
+  fIntValue = 1;
+  DoDisplay();
+}
+
 // Only the conversion that ends the entry checks; typing may pass through 0.
 void TKelDenominatorEdit::ConvertText() {
   TKelPosEdit::ConvertText();
@@ -32,7 +37,6 @@ TKelFractionEdit::TKelFractionEdit(QWidget *parent)
   SepLine->SetLineColor(fColorLine);
   NumeratorEdit->setGeometry(0, 0, 71, 21);
   DenominatorEdit->setGeometry(0, 25, 71, 21);
-  DenominatorEdit->SetAsLongWord(1);
   // What a screen reader calls the parts.
   NumeratorEdit->setAccessibleName(QStringLiteral("Numerator"));
   DenominatorEdit->setAccessibleName(QStringLiteral("Denominator"));

@@ -30,7 +30,8 @@ namespace kel {
 class TKelDenominatorEdit : public TKelPosEdit {
   Q_OBJECT
 public:
-  using TKelPosEdit::TKelPosEdit;
+  // Shows 1 from the start, the denominator of the fraction's first value 0/1.
+  explicit TKelDenominatorEdit(QWidget *parent = nullptr);
 
 protected:
   void ConvertText() override;

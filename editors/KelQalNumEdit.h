@@ -321,6 +321,8 @@ public:
   void SetBoundUpper(int32_t Value) { fBoundUpper = Value; }
 
 protected:
+  TKelPosEdit(QWidget *parent, TKelMadeAsBase);
+
   bool HasDecimals() const override { return false; }
   void DoDisplay() override;
   void ConvertText() override;
@@ -377,6 +379,8 @@ public:
   QString FormatValue(Extended X) const;
 
 protected:
+  TKelPosFloatEdit(QWidget *parent, TKelMadeAsBase);
+
   bool NegAsBrackets() const { return fNegAsBrackets; }
   void SetNegAsBrackets(bool Value);
   // The controller's rule under eutFormat, else the editor's own.

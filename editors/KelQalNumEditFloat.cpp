@@ -13,7 +13,11 @@ namespace kel {
 
 // ---- TKelPosFloatEdit -------------------------------------------------------------
 
-TKelPosFloatEdit::TKelPosFloatEdit(QWidget *parent) : TKelBaseNumericEdit(parent) { DoDisplay(); }
+TKelPosFloatEdit::TKelPosFloatEdit(QWidget *parent) : TKelPosFloatEdit(parent, TKelMadeAsBase()) {
+  DoDisplay();
+}
+
+TKelPosFloatEdit::TKelPosFloatEdit(QWidget *parent, TKelMadeAsBase) : TKelBaseNumericEdit(parent) {}
 
 void TKelPosFloatEdit::SetComparisonType(TKelComparisonType Value) {
   if (SetIfChanged(fComparisonType, Value)) DoDisplay();
@@ -83,7 +87,9 @@ void TKelPosFloatEdit::ValidateBounds() { ValidateFloatBounds(fBoundLower, fBoun
 
 // ---- TKelFloatEdit ----------------------------------------------------------------
 
-TKelFloatEdit::TKelFloatEdit(QWidget *parent) : TKelPosFloatEdit(parent) {}
+TKelFloatEdit::TKelFloatEdit(QWidget *parent) : TKelPosFloatEdit(parent, TKelMadeAsBase()) {
+  DoDisplay();
+}
 
 TNumCharSet TKelFloatEdit::CharSet() const {
   TNumCharSet set = TKelPosFloatEdit::CharSet();

@@ -9,7 +9,9 @@
 
 namespace kel {
 
-TKelPosEdit::TKelPosEdit(QWidget *parent) : TKelBaseNumericEdit(parent) { DoDisplay(); }
+TKelPosEdit::TKelPosEdit(QWidget *parent) : TKelPosEdit(parent, TKelMadeAsBase()) { DoDisplay(); }
+
+TKelPosEdit::TKelPosEdit(QWidget *parent, TKelMadeAsBase) : TKelBaseNumericEdit(parent) {}
 
 uint32_t TKelPosEdit::AsLongWord() {
   ConvertText();
@@ -68,7 +70,7 @@ void TKelPosEdit::ValidateBounds() {
   ReportBounds(fBoundsValidationtype, IntToText(bound));
 }
 
-TKelIntEdit::TKelIntEdit(QWidget *parent) : TKelPosEdit(parent) {}
+TKelIntEdit::TKelIntEdit(QWidget *parent) : TKelPosEdit(parent, TKelMadeAsBase()) { DoDisplay(); }
 
 TNumCharSet TKelIntEdit::CharSet() const {
   TNumCharSet set = TKelPosEdit::CharSet();
