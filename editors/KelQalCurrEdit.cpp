@@ -247,7 +247,7 @@ void TKelBaseCurrEdit::DoDisplay() {
     const TKelCurrencyScope scope(*this, ecsDisplay);
     text = AmountText(fFloat / fScale);
   }
-  SetText(text);
+  ShowFormatted(text);
 }
 
 void TKelBaseCurrEdit::ConvertText() {

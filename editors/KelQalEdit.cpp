@@ -94,6 +94,11 @@ void TKelCustomEdit::MarkNull() {
   DoDisplay();
 }
 
+void TKelCustomEdit::ShowFormatted(const QString &Text) {
+  TValueGuard formatted(fNoDisplayUpdate, true);
+  SetText(Text);
+}
+
 void TKelCustomEdit::DoDisplay() {
   if (fNull) SetControlText(BlankWhenNull() ? QString() : NullStr());
 }
@@ -247,10 +252,10 @@ void TKelBaseEdit::SetMaxLength(int Value) {
 
 void TKelBaseEdit::DoDisplay() {
   if (!fNull) {
-    SetText(Text());
+    ShowFormatted(Text());
     return;
   }
-  SetText(BlankWhenNull() ? QString() : NullStr());
+  ShowFormatted(BlankWhenNull() ? QString() : NullStr());
 }
 
 void TKelBaseEdit::DoSignChange() {

@@ -115,6 +115,10 @@ protected:
   void LeaveNullCleared();
   // Marks the editor null without events and shows it so.
   void MarkNull();
+  // Puts the text a display made of the value on show: as SetText, without the
+  // display that a text set from code goes through to take the editor's form, since
+  // this one has it already (it would make the same text again).
+  void ShowFormatted(const QString &Text);
 
   TAlignment fAlignment = taLeftJustify;
   bool fAllowKbdNull = true;
@@ -129,6 +133,8 @@ protected:
   mutable QString fStrValue;
 
 private:
+  friend class TKelValueText;
+
   TKeyPressEvent fOnKeyPress;
   TNotifyEvent fOnNull;
   TNotifyEvent fOnNullChange;

@@ -274,7 +274,7 @@ QString TKelFractEdit::DisplayText() const {
 
 void TKelFractEdit::DoDisplay() {
   if (fNull) return TKelBaseEdit::DoDisplay();
-  SetText(DisplayText());
+  ShowFormatted(DisplayText());
 }
 
 // Text without the decimal separator is a fraction and stays as typed; a decimal

@@ -63,7 +63,7 @@ void TKelPosFloatEdit::DoEnter() {
 
 void TKelPosFloatEdit::DoDisplay() {
   if (fNull) return TKelBaseNumericEdit::DoDisplay();
-  SetText(FormatValue(AsScaledFloat()));
+  ShowFormatted(FormatValue(AsScaledFloat()));
 }
 
 void TKelPosFloatEdit::ConvertText() {
@@ -152,7 +152,7 @@ void TKelPercentEdit::DoEnter() {
 
 void TKelPercentEdit::DoDisplay() {
   if (fNull) return TKelBaseNumericEdit::DoDisplay();
-  SetText(FormatValue(fFloatValue));
+  ShowFormatted(FormatValue(fFloatValue));
 }
 
 void TKelPercentEdit::ConvertText() {

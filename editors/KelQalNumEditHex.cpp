@@ -36,7 +36,7 @@ void TKelHexEdit::DoDisplay() {
                  : Int64ToHexText(FLongWord);
     }
   }
-  SetText(text);
+  ShowFormatted(text);
 }
 
 void TKelHexEdit::ConvertText() { FLongWord = fNull ? 0 : uint32_t(HexTextToInt(ControlText())); }

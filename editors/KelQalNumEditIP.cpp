@@ -19,7 +19,7 @@ bool TKelIPEdit::IsValidChar(QChar Key) { return IsIPChar(Key); }
 
 void TKelIPEdit::DoDisplay() {
   if (fNull) return TKelBaseEdit::DoDisplay();
-  SetText(BlankWhenZero() && FLongWord == 0 ? QString() : LongWordToIPText(FLongWord));
+  ShowFormatted(BlankWhenZero() && FLongWord == 0 ? QString() : LongWordToIPText(FLongWord));
 }
 
 void TKelIPEdit::ConvertText() {

@@ -50,7 +50,7 @@ void TKelPosEdit::DoDisplay() {
     if ((!blankWhenZero || !text.isEmpty()) && fZeroPad && MaxLength() > 0)
       text = ZeroPadSigned(text, MaxLength());
   }
-  SetText(text);
+  ShowFormatted(text);
 }
 
 void TKelPosEdit::ConvertText() {

@@ -72,7 +72,7 @@ void TKelSciFloatEdit::DoEnter() {
 
 void TKelSciFloatEdit::DoDisplay() {
   if (fNull) return TKelBaseEdit::DoDisplay();
-  SetText(DisplayValue(AsScaledFloat()));
+  ShowFormatted(DisplayValue(AsScaledFloat()));
 }
 
 void TKelSciFloatEdit::ConvertText() {

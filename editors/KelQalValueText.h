@@ -59,7 +59,7 @@ protected:
   void ShowValueText(TKelCustomEdit *Edit, const QString &Text) {
     fValueText = Text;
     TValueGuard showing(fShowingValue, true);
-    Edit->SetText(Text);
+    Edit->ShowFormatted(Text);
   }
 
   bool fShowingValue = false;
