@@ -180,8 +180,12 @@ void TKelComplexEdit::LayoutParts() {
   const int left = fShowBrackets ? LeftBracketLabel->width() : 0;
   const int brackets = fShowBrackets ? left + RightBracketLabel->width() : 0;
   const int w = (width() - CommaLabel->width() - brackets) / 2;
-  LeftBracketLabel->setVisible(fShowBrackets);
-  RightBracketLabel->setVisible(fShowBrackets);
+  // Only on a change: a label shown explicitly while the edit is hidden gets a show
+  // event of its own and is polished ahead of its turn.
+  if (LeftBracketLabel->isVisibleTo(this) != fShowBrackets) {
+    LeftBracketLabel->setVisible(fShowBrackets);
+    RightBracketLabel->setVisible(fShowBrackets);
+  }
   LeftBracketLabel->resize(LeftBracketLabel->width(), h + 4);
   RealEdit->setGeometry(left, 0, w, h);
   CommaLabel->setGeometry(left + w, 0, CommaLabel->width(), h);

@@ -23,14 +23,16 @@ constexpr TDateTime kFileTimeZero = -109205;
 // ---- TKelYearEdit -----------------------------------------------------------------
 
 TKelYearEdit::TKelYearEdit(QWidget *parent) : TKelYearEdit(parent, TKelMadeAsBase()) {
+  fYear = ThisYear();
+  fBoundLowerYear = fBoundUpperYear = fYear;
   DoDisplay();
 }
 
+// The class being made reads the clock once for its own value, and takes this
+// year and its bounds from it.
 TKelYearEdit::TKelYearEdit(QWidget *parent, TKelMadeAsBase) : TKelBaseEdit(parent) {
   fDataType = btDate;
   resize(46, height());
-  fYear = ThisYear();
-  fBoundLowerYear = fBoundUpperYear = fYear;
   fYearCutOff = GlobalYearCutOff;
   fYearDigitType = GlobalYearDigitType;
 }
@@ -100,6 +102,7 @@ TKelDateEdit::TKelDateEdit(QWidget *parent) : TKelYearEdit(parent, TKelMadeAsBas
   fFormatType = edfShortDate;
   fFormat = FormatSettings().ShortDateFormat;
   StoreDate(TodayDate());
+  fBoundLowerYear = fBoundUpperYear = fYear;
   fBoundLower = fBoundUpper = fDate;
   ValueSetByCode();
   DoDisplay();

@@ -195,6 +195,10 @@ TEST(TKelComplexEdit, without_brackets_the_part_editors_share_their_room) {
   EXPECT_FALSE(e.RightBracketLabel->isVisibleTo(&e));
   EXPECT_EQ(e.RealEdit->geometry(), QRect(0, 0, 58, 21));
   EXPECT_EQ(e.ImaginaryEdit->geometry(), QRect(63, 0, 58, 21));
+  e.SetShowBrackets(true);
+  EXPECT_TRUE(e.LeftBracketLabel->isVisibleTo(&e));
+  EXPECT_TRUE(e.RightBracketLabel->isVisibleTo(&e));
+  EXPECT_EQ(e.RealEdit->geometry(), QRect(7, 0, 51, 21));
 }
 
 TEST(TKelComplexEdit, both_part_editors_share_settings_and_colours) {
