@@ -81,9 +81,7 @@ TEST_F(EditorCreation, each_widget_of_an_editor_has_one_interface_made_for_its_f
       const QString finished = QString::fromLatin1(w->metaObject()->className());
       SCOPED_TRACE(finished.toStdString());
       const QStringList names = asked.Of(w);
-      // Composites and lines are answered by the suite's own factory, installed
-      // before the one that takes note, at the first name.
-      if (names.isEmpty()) continue;
+      ASSERT_FALSE(names.isEmpty());
       EXPECT_EQ(names.first(), finished) << names.join(u' ').toStdString();
       EXPECT_EQ(names.count(finished), 1) << names.join(u' ').toStdString();
     }
