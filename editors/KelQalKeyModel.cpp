@@ -10,13 +10,13 @@ TKeyPressOutcome RunKeyPress(TKelKeySteps &Steps, const QKeyEvent *Event) {
     uint16_t key = stroke.Key;
     Steps.CNKeyDown(key, stroke.Shift);
     if (key != 0) Steps.KeyDown(key, stroke.Shift);
-    if (key == 0) return {.Used = true};
+    if (key == 0) return {true, QChar(), false};
   }
   const QChar typed = KeyCharOf(Event);
   if (typed.isNull()) return {};
   QChar ch = typed;
   Steps.KeyPress(ch);
-  if (ch.isNull()) return {.Used = true};
+  if (ch.isNull()) return {true, QChar(), false};
   return {false, ch, ch != typed};
 }
 
