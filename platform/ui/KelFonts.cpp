@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <array>
 
@@ -25,13 +26,26 @@ bool IsWindowsInterfaceFace(const QString &name) {
 
 // Metric-compatible with Arial first, since that is what the Windows faces are
 // closest to in width; then the common Linux sans families.
-QString ChooseSansFamily() {
+QString ChooseSansFamily(const QSet<QString> &installed) {
   static const std::array<QLatin1String, 5> preferred = {
       QLatin1String("Liberation Sans"), QLatin1String("Arimo"), QLatin1String("DejaVu Sans"),
       QLatin1String("Noto Sans"), QLatin1String("FreeSans")};
   for (QLatin1String family : preferred)
-    if (QFontDatabase::hasFamily(family)) return family;
+    if (installed.contains(QString(family).toCaseFolded())) return family;
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+// The installed families, case-folded, read once. QFontDatabase::hasFamily asks
+// fontconfig to resolve the name's aliases first, about a million instructions a
+// name at a program's start; a face counts as installed only under its own name
+// either way, since alias rules add their substitutes after it.
+const QSet<QString> &InstalledFamilies() {
+  static const QSet<QString> families = [] {
+    QSet<QString> set;
+    for (const QString &family : QFontDatabase::families()) set.insert(family.toCaseFolded());
+    return set;
+  }();
+  return families;
 }
 
 } // namespace
@@ -42,8 +56,9 @@ QString InstalledFontFamily(const QString &name) {
   // over and over, so each answer is kept.
   static QHash<QString, QString> known;
   if (const auto it = known.constFind(name); it != known.constEnd()) return *it;
-  static const QString fallback = ChooseSansFamily();
-  const QString family = QFontDatabase::hasFamily(name) ? name : fallback;
+  const QSet<QString> &installed = InstalledFamilies();
+  static const QString fallback = ChooseSansFamily(installed);
+  const QString family = installed.contains(name.toCaseFolded()) ? name : fallback;
   known.insert(name, family);
   return family;
 }
