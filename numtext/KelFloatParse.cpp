@@ -102,48 +102,57 @@ QString CleanedText(QStringView S) {
   return text.sliced(b, e - b);
 }
 
-// Long text takes a copy of its own, out of line, so that the short text's stays
-// as lean as it is.
-template <bool Long>
-[[gnu::always_inline]] inline TFloatScan ScanFloatTextOf(QStringView S, Extended &Value) {
-  Value = 0;
+// The value of S, or NaN with State telling why there is none. The value comes back
+// in a register: an 80-bit value stored and read back through memory costs more
+// than the whole scan of a short number. Short text fits a buffer on the stack
+// sized for it; long text takes one of its own, out of line, so that the short
+// text's code stays as lean as it is.
+template <bool Long, typename Buffer>
+[[gnu::always_inline]] inline Extended ScanFloatTextIn(QStringView S, Buffer &Storage,
+                                                       TFloatScan &State) {
   const TFormatSettings &fs = FormatSettings();
   const char16_t dec = fs.DecimalSeparator.unicode();
   const char sep = detail::SeparatorByte(dec);
-  detail::TFloatBuffer buffer(S.size());
-  char *const buf = buffer.Data();
+  char *const buf = Storage.Data();
   bool negative = false;
   qsizetype b = 0;
   qsizetype e = CleanInto(S, fs.ThousandSeparator.unicode(), buf, negative,
                           [dec, sep](char16_t c) { return detail::Latin1Of(c, dec, sep); });
   TrimToNumber(static_cast<const char *>(buf), b, e, sep, negative);
-  if (b == e) return fsEmpty;
+  State = fsEmpty;
+  if (b == e) return 0;
   Extended v;
-  if (!(Long ? detail::LongTextToFloat : detail::StrToFloatIn)(buf + b, buf + e, sep, v))
-    return fsInvalid;
-  Value = negative ? -v : v;
-  return fsValid;
+  State = fsInvalid;
+  if (!(Long ? detail::LongTextToFloat : detail::StrToFloatIn)(buf + b, buf + e, sep, v)) return 0;
+  State = fsValid;
+  return negative ? -v : v;
 }
 
-[[gnu::noinline]] TFloatScan ScanLongFloatText(QStringView S, Extended &Value) {
-  return ScanFloatTextOf<true>(S, Value);
+// Room for a short text and the byte the conversion may write after it.
+struct TShortBuffer {
+  char Bytes[detail::LongText + 1];
+  char *Data() { return Bytes; }
+};
+
+[[gnu::noinline]] Extended ScanLongFloatText(QStringView S, TFloatScan &State) {
+  detail::TFloatBuffer buffer(S.size());
+  return ScanFloatTextIn<true>(S, buffer, State);
 }
 
-[[gnu::always_inline]] inline TFloatScan ScanFloatText(QStringView S, Extended &Value) {
-  if (S.size() > detail::LongText) return ScanLongFloatText(S, Value);
-  return ScanFloatTextOf<false>(S, Value);
+[[gnu::always_inline]] inline Extended ScanFloatText(QStringView S, TFloatScan &State) {
+  if (S.size() > detail::LongText) return ScanLongFloatText(S, State);
+  TShortBuffer buffer;
+  return ScanFloatTextIn<false>(S, buffer, State);
 }
 
 [[gnu::always_inline]] inline Extended TextToFloatOr(QStringView S, Extended Default) {
-  Extended v;
-  switch (ScanFloatText(S, v)) {
-  case fsValid: return v;
-  case fsInvalid:
-    if (GlobalFloatErrors) RaiseInvalidFloat(CleanedText(S));
-    return Default;
-  case fsEmpty:
-    if (GlobalFloatErrors) throw EMathError(QStringLiteral("Invalid Value"));
-    return Default;
+  TFloatScan state;
+  const Extended v = ScanFloatText(S, state);
+  if (state == fsValid) [[likely]]
+    return v;
+  if (GlobalFloatErrors) {
+    if (state == fsInvalid) RaiseInvalidFloat(CleanedText(S));
+    throw EMathError(QStringLiteral("Invalid Value"));
   }
   return Default;
 }
@@ -174,12 +183,10 @@ QString StripSignMarks(const QString &S, bool &Negative) {
 }
 
 bool ParseFloatText(QStringView S, Extended &Value) {
-  switch (ScanFloatText(S, Value)) {
-  case fsValid: return true;
-  case fsInvalid: RaiseInvalidFloat(CleanedText(S));
-  case fsEmpty: return false;
-  }
-  return false;
+  TFloatScan state;
+  Value = ScanFloatText(S, state);
+  if (state == fsInvalid) RaiseInvalidFloat(CleanedText(S));
+  return state == fsValid;
 }
 
 Extended TextToFloat(QStringView S) { return TextToFloatOr(S, 0); }
