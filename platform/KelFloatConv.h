@@ -75,6 +75,16 @@ inline char Latin1Of(char16_t c, char16_t Dec, char Sep) {
 // 10^27 = 2^27 × 5^27 and 5^27 < 2^64.
 inline constexpr int MaxExactPow10 = 27;
 extern const Extended ExactPow10[MaxExactPow10 + 1];
+// Up to 10^22 the powers are exact in a double as well (5^22 < 2^53), and the x87
+// loads 64 bits in one operation where 80 bits take several.
+inline constexpr int MaxExactDoublePow10 = 22;
+inline constexpr double ExactDoublePow10[MaxExactDoublePow10 + 1] = {
+    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// 10^K, exact, for 0 <= K <= MaxExactPow10.
+[[gnu::always_inline]] inline Extended ExactPow10Of(int K) {
+  return K <= MaxExactDoublePow10 ? Extended(ExactDoublePow10[K]) : ExactPow10[K];
+}
 extern const uint64_t Pow10U64[20];
 
 // Whether the eight bytes from p are all digits.
@@ -115,9 +125,9 @@ Extended RoundedScaled(uint64_t M, int Scale);
   if (M == 0) {
     Value = 0;
   } else if (Scale >= 0 && Scale <= MaxExactPow10) {
-    Value = Extended(M) * ExactPow10[Scale];
+    Value = Extended(M) * ExactPow10Of(Scale);
   } else if (Scale < 0 && Scale >= -MaxExactPow10) {
-    Value = Extended(M) / ExactPow10[-Scale];
+    Value = Extended(M) / ExactPow10Of(-Scale);
   } else if (Scale > MaxExactPow10 && Scale - MaxExactPow10 < 20 &&
              M <= UINT64_MAX / Pow10U64[Scale - MaxExactPow10]) {
     Value = Extended(M * Pow10U64[Scale - MaxExactPow10]) * ExactPow10[MaxExactPow10];
