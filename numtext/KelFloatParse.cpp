@@ -1,7 +1,8 @@
-// Float parsing. The cleaning (percent signs, thousands separators, brackets) runs
-// in one pass that writes the characters kept into a Latin-1 buffer on the stack;
-// the trimming only looks at the ends of that buffer, and the strict conversion
-// reads it where it lies.
+// Float parsing. A short number of the usual shape is read in one pass straight
+// from the user's text (QuickFloatText). Everything else is cleaned (percent signs,
+// thousands separators, brackets) in one pass that writes the characters kept into
+// a Latin-1 buffer on the stack; the trimming only looks at the ends of that
+// buffer, and the strict conversion reads it where it lies.
 
 #include "numtext/KelQalConvert.h"
 #include "platform/KelExceptions.h"
@@ -102,7 +103,7 @@ QString CleanedText(QStringView S) {
   return text.sliced(b, e - b);
 }
 
-// The value of S, or NaN with State telling why there is none. The value comes back
+// The value of S, or 0 with State telling why there is none. The value comes back
 // in a register: an 80-bit value stored and read back through memory costs more
 // than the whole scan of a short number. Short text fits a buffer on the stack
 // sized for it; long text takes one of its own, out of line, so that the short
@@ -139,10 +140,118 @@ struct TShortBuffer {
   return ScanFloatTextIn<true>(S, buffer, State);
 }
 
-[[gnu::always_inline]] inline Extended ScanFloatText(QStringView S, TFloatScan &State) {
-  if (S.size() > detail::LongText) return ScanLongFloatText(S, State);
+[[gnu::noinline]] Extended ScanShortFloatText(QStringView S, TFloatScan &State) {
   TShortBuffer buffer;
   return ScanFloatTextIn<false>(S, buffer, State);
+}
+
+// Nearly every number a user types is a run of digits with thousands separators, a
+// decimal separator, perhaps an exponent, brackets, a percent sign and minus signs
+// at either end, or an unfinished ending. This reads such text in one pass straight
+// from its characters, giving what the cleaning, the trimming and the conversion
+// give for it: up to 19 significant digits go into a 64-bit integer as they are
+// read, and the number is written out as the conversion reads it for those with
+// more. Anything else (blanks, a plus sign in front, text that is not a number, a
+// value the conversion cannot tell) is left to them: false, Value unset.
+[[gnu::always_inline]] inline bool QuickFloatText(QStringView S, char16_t Dec, char16_t Thousands,
+                                                  Extended &Value) {
+  const char16_t *p = S.utf16(), *const end = p + S.size();
+  char buf[detail::LongText + 1];
+  char *o = buf;
+  bool negative = false;
+  // The next character that the cleaning keeps; End past the last.
+  constexpr char32_t End = 0x10000;
+  const auto next = [&]() -> char32_t {
+    for (; p < end; ++p) {
+      const char16_t c = *p;
+      if ((detail::IsDecimalDigit(c) && c != Thousands) ||
+          (c != Thousands && c != u'%' && c != u'(' && c != u')')) {
+        ++p;
+        return c;
+      }
+      if (c == u'(' || c == u')') negative = negative || c != Thousands;
+    }
+    return End;
+  };
+  const auto digit = [](char32_t c) { return c - U'0' < 10; };
+  char32_t c = next();
+  while (c == U'-') {
+    negative = true;
+    c = next();
+  }
+  // Significant digits as the conversion counts them: from the first that is not
+  // zero, and all those after the separator.
+  uint64_t m = 0;
+  int digits = 0, significant = 0, fraction = 0;
+  for (; digit(c); c = next()) {
+    *o++ = char(c);
+    m = m * 10 + (c - U'0');
+    ++digits;
+    significant += m != 0;
+  }
+  if (c == Dec) {
+    *o++ = '.';
+    for (c = next(); digit(c); c = next()) {
+      *o++ = char(c);
+      m = m * 10 + (c - U'0');
+      ++fraction;
+    }
+  }
+  digits += fraction;
+  significant += fraction;
+  if (digits == 0) return false;
+  int exponent = 0;
+  // Whether what follows the last digit, which the trimming takes off, ends in a
+  // minus sign.
+  bool endsInMinus = false;
+  if ((c | 0x20) == U'e') {
+    char *const mantissaEnd = o;
+    *o++ = 'e';
+    c = next();
+    bool negativeExponent = false;
+    if (c == U'+' || c == U'-') {
+      negativeExponent = endsInMinus = c == U'-';
+      *o++ = char(c);
+      c = next();
+    }
+    if (digit(c)) {
+      endsInMinus = false;
+      for (; digit(c); c = next()) {
+        *o++ = char(c);
+        if (exponent < 100000) exponent = exponent * 10 + int(c - U'0');
+      }
+      if (negativeExponent) exponent = -exponent;
+    } else {
+      o = mantissaEnd;
+    }
+  }
+  for (; c != End; c = next()) {
+    if (c != U'-' && c != U'+' && (c | 0x20) != U'e' && c != Dec) return false;
+    endsInMinus = c == U'-';
+  }
+  Extended v;
+  if (significant > 19) {
+    if (v = detail::DecimalToFloat(buf, o, '.'); v != v) return false;
+  } else if (!detail::TryScaledToFloat(m, exponent - fraction, v)) {
+    return false;
+  }
+  Value = negative || endsInMinus ? -v : v;
+  return true;
+}
+
+[[gnu::always_inline]] inline Extended ScanFloatText(QStringView S, TFloatScan &State) {
+  if (S.size() > detail::LongText) return ScanLongFloatText(S, State);
+  const TFormatSettings &fs = FormatSettings();
+  const char16_t dec = fs.DecimalSeparator.unicode();
+  Extended v;
+  // A decimal separator that the grammar reads for something else is left to the
+  // cleaning, which knows what it stands for where.
+  if (detail::SeparatorByte(dec) == '.' &&
+      QuickFloatText(S, dec, fs.ThousandSeparator.unicode(), v)) [[likely]] {
+    State = fsValid;
+    return v;
+  }
+  return ScanShortFloatText(S, State);
 }
 
 [[gnu::always_inline]] inline Extended TextToFloatOr(QStringView S, Extended Default) {

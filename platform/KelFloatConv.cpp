@@ -320,7 +320,8 @@ Extended DecimalToFloat(char *First, char *Last, char Sep) {
   q += negativeExponent ? -exponent : exponent;
   if (significant == 0) return 0;
   if (!sticky && (w >> 64) == 0 && q >= -MaxExactPow10 && q <= MaxExactPow10)
-    return q >= 0 ? Extended(uint64_t(w)) * ExactPow10Of(q) : Extended(uint64_t(w)) / ExactPow10Of(-q);
+    return q >= 0 ? Extended(uint64_t(w)) * ExactPow10Of(q)
+                  : Extended(uint64_t(w)) / ExactPow10Of(-q);
   const int lz = CountLeadingZeros(w);
   const U128 n = w << lz;
   Extended v;

@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <string>
 #include <random>
+#include <string>
 #include <vector>
 
 using namespace kel;
@@ -197,6 +197,47 @@ TEST_P(ReferenceAgreement, long_and_halfway_texts_round_as_the_c_library_does) {
   }
 }
 
+// Short texts built from the pieces users type, so that every way a sign mark, a
+// bracket, a separator or an unfinished ending can sit before, among or after the
+// digits is read as the cleaning and the trimming read it: signs at both ends, zero
+// signs, endings that end in a minus or do not, 19 and 20 significant digits.
+std::vector<QString> PieceTexts() {
+  const char *const leads[] = {"", "-", "(", "--", "+", "-(", " "};
+  const char *const bodies[] = {"0",
+                                "12",
+                                "1.5",
+                                ".5",
+                                "1.",
+                                "007.250",
+                                "1,234.5",
+                                "1e5",
+                                "1.5e-3",
+                                "2E+2",
+                                "1e0005",
+                                "9e-30",
+                                "1234567890123456789",
+                                "12345678901234567890",
+                                "98765432109876543210e-5",
+                                ".00000000000000000001",
+                                "1,8,4,4,6,7,4,4,0,7,3,7,0,9,5,5,1,6,1,7",
+                                "5e99999",
+                                "1e-5000",
+                                "."};
+  const char *const tails[] = {"",    "-",  "+",  ".",  "e",   "E-", "e+", "e-", ".e-",
+                               "-+",  "+-", "%",  ")",  "e-)", "--", " ",  "x",  "5",
+                               "e5-", ",-", "-.", "ee", "e-5", ".5", "(-"};
+  std::vector<QString> texts;
+  for (const char *lead : leads)
+    for (const char *body : bodies)
+      for (const char *tail : tails)
+        texts.push_back(kel::test::Local(QString::fromLatin1(std::string(lead) + body + tail)));
+  return texts;
+}
+
+TEST_P(ReferenceAgreement, short_texts_of_every_shape_parse_as_cleaned_and_trimmed) {
+  ExpectSameParse(PieceTexts());
+}
+
 // Separators that the fast path must not step over: a blank one, which the
 // cleaning removes before it trims, and one among the characters of the grammar.
 TEST(ReferenceAgreementSeparators, parsing_matches_when_the_separator_is_awkward) {
@@ -204,10 +245,20 @@ TEST(ReferenceAgreementSeparators, parsing_matches_when_the_separator_is_awkward
   const std::vector<QString> texts = {u"- -5"_s,       u"1 234.5"_s, u"-( 5 )"_s, u"5 -"_s,
                                       u"( 1 234 )-"_s, u"1 2 3"_s,   u" - 7 "_s,  u"12'345.5"_s,
                                       u"(12'345)"_s,   u"-'5"_s,     u"'-5"_s,    u"1'2.5'"_s};
-  for (QChar thousands : {QChar(u' '), QChar(u'\''), QChar(u'e'), QChar(u'(')}) {
+  for (QChar thousands :
+       {QChar(u' '), QChar(u'\''), QChar(u'e'), QChar(u'('), QChar(u'5'), QChar(u'-')}) {
     FormatSettings() = kel::test::EnglishDMY();
     FormatSettings().ThousandSeparator = thousands;
     ExpectSameParse(texts);
+    ExpectSameParse(PieceTexts());
+  }
+  // A decimal separator beyond Latin-1, and one equal to the thousands separator.
+  for (auto [decimal, thousands] :
+       {std::pair(QChar(0x066B), QChar(0x066C)), std::pair(QChar(u','), QChar(u','))}) {
+    FormatSettings() = kel::test::EnglishDMY();
+    FormatSettings().DecimalSeparator = decimal;
+    FormatSettings().ThousandSeparator = thousands;
+    ExpectSameParse(PieceTexts());
   }
 }
 
@@ -229,7 +280,8 @@ void ExpectSameParse(const std::vector<QString> &texts) {
     ASSERT_EQ(fastError, refError) << t.toStdString();
     if (fastError == QStringLiteral("none")) {
       ASSERT_EQ(fastValid, refValid) << t.toStdString();
-      ASSERT_EQ(fast, ref) << t.toStdString();
+      // Bit for bit: -0 is not 0.
+      ASSERT_EQ(std::memcmp(&fast, &ref, 10), 0) << t.toStdString() << " " << double(fast);
     }
   }
 }
