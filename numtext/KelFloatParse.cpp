@@ -104,8 +104,8 @@ QString CleanedText(QStringView S) {
 }
 
 // The value of S, or 0 with State telling why there is none. The value comes back
-// in a register: an 80-bit value stored and read back through memory costs more
-// than the whole scan of a short number. Short text fits a buffer on the stack
+// in a register: an 80-bit value stored and read back through memory takes a good
+// part of the time of a short number's whole reading. Short text fits a buffer on the stack
 // sized for it; long text takes one of its own, out of line, so that the short
 // text's code stays as lean as it is.
 template <bool Long, typename Buffer>
