@@ -199,8 +199,9 @@ TEST_P(ReferenceAgreement, long_and_halfway_texts_round_as_the_c_library_does) {
 
 // Short texts built from the pieces users type, so that every way a sign mark, a
 // bracket, a separator or an unfinished ending can sit before, among or after the
-// digits is read as the cleaning and the trimming read it: signs at both ends, zero
-// signs, endings that end in a minus or do not, 19 and 20 significant digits.
+// digits is read as the cleaning and the trimming read it: signs at both ends or
+// none, signed zeros, endings that end in a minus or do not, 19 and 20 significant
+// digits.
 std::vector<QString> PieceTexts() {
   const char *const leads[] = {"", "-", "(", "--", "+", "-(", " "};
   const char *const bodies[] = {"0",
