@@ -336,9 +336,19 @@ void TKelCustomBtnPanel::keyPressEvent(QKeyEvent *event) {
 
 // ---- TKelPartsPanel ---------------------------------------------------------------
 
-TKelPartsPanel::TKelPartsPanel(QWidget *parent)
-    : TKelCustomBtnPanel(parent), fMouseRelay(new TMouseRelay(fOtherMouse, this)) {
-  fMouseRelay->Watch(this);
+TKelPartsPanel::TKelPartsPanel(QWidget *parent) : TKelCustomBtnPanel(parent) {}
+
+bool TKelPartsPanel::event(QEvent *event) {
+  switch (event->type()) {
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseMove:
+  case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonDblClick:
+    CallGuarded([&] { fOtherMouse.MouseEventOf(this, event); }, this);
+    break;
+  default: break;
+  }
+  return TKelCustomBtnPanel::event(event);
 }
 
 void TKelPartsPanel::SetAlignment(TAlignment Value) {
@@ -415,6 +425,7 @@ void TKelPartsPanel::SetOnKeyUp(const TKeyEvent &Value) {
 
 void TKelPartsPanel::RelayMouse(QWidget *Child) {
   Child->setAttribute(Qt::WA_NoMousePropagation);
+  if (!fMouseRelay) fMouseRelay = new TMouseRelay(fOtherMouse, this);
   fMouseRelay->Watch(Child);
 }
 

@@ -265,6 +265,10 @@ protected:
   // A child other than the parts that reports the panel's mouse events (and does
   // not hand them on to the panel as well).
   void RelayMouse(QWidget *Child);
+  // The panel's own mouse events reach its mouse handlers here, not through a
+  // filter object: most panels relay no other child, and such an object would be
+  // made, watched and destroyed with every panel.
+  bool event(QEvent *event) override;
 
   TAlignment fAlignment = taRightJustify;
   bool fReadOnly = false;
@@ -276,7 +280,8 @@ private:
   QList<TKelCustomEdit *> fParts;
   // The mouse events of the panel and its children other than the parts.
   TMouseEvents fOtherMouse;
-  TMouseRelay *fMouseRelay;
+  // Made by the first RelayMouse.
+  TMouseRelay *fMouseRelay = nullptr;
 };
 
 class TKelTwoPartPanel : public TKelPartsPanel {

@@ -37,7 +37,8 @@ void WriteWithin(Edit *E, T (Edit::*Get)(), void (Edit::*Set)(T), T Value, T Min
 TKelCustomSpinEdit::TKelCustomSpinEdit(QWidget *parent, int EditWidth, int Width)
     : TKelPartsPanel(parent), UpBtn(new TKelSpeedBtn(this)), DownBtn(new TKelSpeedBtn(this)),
       fInitialWidth(Width) {
-  UpBtn->setGeometry(EditWidth, 0, 16, 11);
+  // Where the buttons stand until the editor comes: SetValueEdit lays all three out.
+  UpBtn->move(EditWidth, 0);
   UpBtn->SetGlyph(ebgUp);
   DownBtn->setGeometry(EditWidth, 11, 16, 10);
   DownBtn->SetGlyph(ebgDown);
@@ -70,18 +71,21 @@ void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
     if (fOnNull) fOnNull(this);
   });
   Edit->installEventFilter(this);
-  Edit->show();
+  // Made inside the spin edit, the editor shows with it; an explicit show() here
+  // would only polish it ahead of the spin edit.
   Relayout();
   Redraw();
 }
 
 // The editor and the buttons outlive the spin edit's own fields for a moment: they
-// must not call back. A spin edit that goes while its editor has the focus puts the
-// arrows-as-tab default back.
+// must not call back. The buttons' signals are blocked for the little they have
+// left (Qt still reports their destruction), which costs a flag where a disconnect
+// searches the button's connections. A spin edit that goes while its editor has the
+// focus puts the arrows-as-tab default back.
 TKelCustomSpinEdit::~TKelCustomSpinEdit() {
   RestoreArrows();
-  UpBtn->disconnect(this);
-  DownBtn->disconnect(this);
+  UpBtn->blockSignals(true);
+  DownBtn->blockSignals(true);
   if (!fEdit) return;
   fEdit->removeEventFilter(this);
   fEdit->SetOnChange({});
