@@ -339,15 +339,7 @@ void TKelCustomBtnPanel::keyPressEvent(QKeyEvent *event) {
 TKelPartsPanel::TKelPartsPanel(QWidget *parent) : TKelCustomBtnPanel(parent) {}
 
 bool TKelPartsPanel::event(QEvent *event) {
-  switch (event->type()) {
-  case QEvent::MouseButtonPress:
-  case QEvent::MouseMove:
-  case QEvent::MouseButtonRelease:
-  case QEvent::MouseButtonDblClick:
-    CallGuarded([&] { fOtherMouse.MouseEventOf(this, event); }, this);
-    break;
-  default: break;
-  }
+  CallGuarded([&] { fOtherMouse.MouseEventOf(this, event); }, this);
   return TKelCustomBtnPanel::event(event);
 }
 

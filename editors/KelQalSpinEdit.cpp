@@ -37,8 +37,7 @@ void WriteWithin(Edit *E, T (Edit::*Get)(), void (Edit::*Set)(T), T Value, T Min
 TKelCustomSpinEdit::TKelCustomSpinEdit(QWidget *parent, int EditWidth, int Width)
     : TKelPartsPanel(parent), UpBtn(new TKelSpeedBtn(this)), DownBtn(new TKelSpeedBtn(this)),
       fInitialWidth(Width) {
-  // Where the buttons stand until the editor comes: SetValueEdit lays all three out.
-  UpBtn->move(EditWidth, 0);
+  UpBtn->setGeometry(EditWidth, 0, 16, 11);
   UpBtn->SetGlyph(ebgUp);
   DownBtn->setGeometry(EditWidth, 11, 16, 10);
   DownBtn->SetGlyph(ebgDown);
