@@ -62,7 +62,8 @@ void TKelNameOrNumberEdit::ValidateBounds() {
 
 // ---- TKelMonthEdit ----------------------------------------------------------------
 
-TKelMonthEdit::TKelMonthEdit(QWidget *parent) : TKelNameOrNumberEdit(parent) {
+TKelMonthEdit::TKelMonthEdit(QWidget *parent, TKelMonthFormatType Format)
+    : TKelNameOrNumberEdit(parent), fMonthFormat(Format) {
   StartWith(ThisMonth());
 }
 
@@ -109,7 +110,8 @@ void TKelMonthEdit::Today() { SetMonth(ThisMonth()); }
 
 // ---- TKelDOWEdit ------------------------------------------------------------------
 
-TKelDOWEdit::TKelDOWEdit(QWidget *parent) : TKelNameOrNumberEdit(parent) {
+TKelDOWEdit::TKelDOWEdit(QWidget *parent, TKelDOWFormatType Format)
+    : TKelNameOrNumberEdit(parent), FDOWFormat(Format) {
   StartWith(uint16_t(ThisDOW()));
 }
 

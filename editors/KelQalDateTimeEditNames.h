@@ -56,7 +56,9 @@ protected:
 class TKelMonthEdit : public TKelNameOrNumberEdit {
   Q_OBJECT
 public:
-  explicit TKelMonthEdit(QWidget *parent = nullptr);
+  explicit TKelMonthEdit(QWidget *parent = nullptr) : TKelMonthEdit(parent, emfNumeric) {}
+  // Shows this month in Format from the start, without first showing its number.
+  TKelMonthEdit(QWidget *parent, TKelMonthFormatType Format);
 
   // 0 (nothing) to 12; a value above 12 is ignored.
   uint16_t Month();
@@ -87,7 +89,9 @@ protected:
 class TKelDOWEdit : public TKelNameOrNumberEdit {
   Q_OBJECT
 public:
-  explicit TKelDOWEdit(QWidget *parent = nullptr);
+  explicit TKelDOWEdit(QWidget *parent = nullptr) : TKelDOWEdit(parent, edfNumeric) {}
+  // Shows today's day in Format from the start, without first showing its number.
+  TKelDOWEdit(QWidget *parent, TKelDOWFormatType Format);
 
   // 0 (nothing) to 7 in the numbering of ISO8601; a value above 7 is ignored. In
   // ISO numbering a typed name that matches no day raises "Invalid Day of the Week".

@@ -7,13 +7,15 @@ namespace kel {
 // ---- TKelYearSpinEdit -------------------------------------------------------------
 
 TKelYearSpinEdit::TKelYearSpinEdit(QWidget *parent)
-    : TKelBaseSpinEdit(parent), fYearCutOff(GlobalYearCutOff),
-      fYearDigitType(GlobalYearDigitType) {
-  // The bounds go in as they are, so that the editor shows one value, this year's,
-  // and not first the 1900 that the lower bound would pull its 0 up to.
+    : TKelBaseSpinEdit(parent,
+                       [](QWidget *p) -> TKelPosEdit * { return new TKelIntEdit(p, ThisYear()); }),
+      fYearCutOff(GlobalYearCutOff), fYearDigitType(GlobalYearDigitType) {
+  // The editor is made showing this year, and the bounds go in as they are, so that
+  // it shows one value: not first 0, nor the 1900 that the lower bound would pull
+  // its 0 up to. Reading the value pulls a clock outside them to the nearest.
   fMax = 2100;
   fMin = 1900;
-  SetValue(ThisYear());
+  GetValue();
 }
 
 int32_t TKelYearSpinEdit::Placed(int32_t Year) const {
@@ -68,14 +70,12 @@ void TKelNameSpinEdit::StepValue(bool Up, bool Page) {
 // ---- TKelMonthSpinEdit, TKelDOWSpinEdit -------------------------------------------
 
 TKelMonthSpinEdit::TKelMonthSpinEdit(QWidget *parent)
-    : TKelNameSpinEdit(parent, 12), ValueEdit(new TKelMonthEdit(this)) {
-  ValueEdit->SetMonthFormat(emfShortMonth);
+    : TKelNameSpinEdit(parent, 12), ValueEdit(new TKelMonthEdit(this, emfShortMonth)) {
   SetValueEdit(ValueEdit);
 }
 
 TKelDOWSpinEdit::TKelDOWSpinEdit(QWidget *parent)
-    : TKelNameSpinEdit(parent, 7), ValueEdit(new TKelDOWEdit(this)) {
-  ValueEdit->SetDOWFormat(edfShortDOW);
+    : TKelNameSpinEdit(parent, 7), ValueEdit(new TKelDOWEdit(this, edfShortDOW)) {
   SetValueEdit(ValueEdit);
 }
 

@@ -336,6 +336,9 @@ class TKelIntEdit : public TKelPosEdit {
   Q_OBJECT
 public:
   explicit TKelIntEdit(QWidget *parent = nullptr);
+  // Shows Value from the start, as an editor made and then given Value shows it,
+  // without first showing 0.
+  TKelIntEdit(QWidget *parent, int32_t Value);
 
   using TKelBaseNumericEdit::AllowNegInput;
   using TKelBaseNumericEdit::SetAllowNegInput;

@@ -72,6 +72,11 @@ void TKelPosEdit::ValidateBounds() {
 
 TKelIntEdit::TKelIntEdit(QWidget *parent) : TKelPosEdit(parent, TKelMadeAsBase()) { DoDisplay(); }
 
+TKelIntEdit::TKelIntEdit(QWidget *parent, int32_t Value) : TKelPosEdit(parent, TKelMadeAsBase()) {
+  fIntValue = Value;
+  DoDisplay();
+}
+
 TNumCharSet TKelIntEdit::CharSet() const {
   TNumCharSet set = TKelPosEdit::CharSet();
   set.Minus = fAllowNegInput;

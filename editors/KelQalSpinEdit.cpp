@@ -341,9 +341,10 @@ void TKelWholeSpinEdit::StepValue(bool Up, bool Page) {
 void TKelWholeSpinEdit::ValueToBound(bool Up) { SetValue64(Up ? fMax : fMin); }
 
 TKelBaseSpinEdit::TKelBaseSpinEdit(QWidget *parent)
-    : TKelWholeSpinEdit(
-          parent, [](QWidget *p) -> TKelPosEdit * { return new TKelIntEdit(p); }, INT32_MIN,
-          INT32_MAX),
+    : TKelBaseSpinEdit(parent, [](QWidget *p) -> TKelPosEdit * { return new TKelIntEdit(p); }) {}
+
+TKelBaseSpinEdit::TKelBaseSpinEdit(QWidget *parent, TKelPosEdit *(*MakeEdit)(QWidget *))
+    : TKelWholeSpinEdit(parent, MakeEdit, INT32_MIN, INT32_MAX),
       ValueEdit(static_cast<TKelIntEdit *>(fWholeEdit)) {}
 
 TKelPosSpinEdit::TKelPosSpinEdit(QWidget *parent)

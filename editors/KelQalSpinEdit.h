@@ -266,6 +266,11 @@ public:
   void SetMax(int32_t Value) { SetMax64(Value); }
   int32_t Min() const { return int32_t(fMin); }
   void SetMin(int32_t Value) { SetMin64(Value); }
+
+protected:
+  // For a spin edit whose editor starts at a value of its own: MakeEdit makes a
+  // TKelIntEdit inside the spin edit it is given.
+  TKelBaseSpinEdit(QWidget *parent, TKelPosEdit *(*MakeEdit)(QWidget *));
 };
 
 class TKelIntSpinEdit : public TKelBaseSpinEdit {
