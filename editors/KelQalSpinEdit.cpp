@@ -56,7 +56,12 @@ TKelCustomSpinEdit::TKelCustomSpinEdit(QWidget *parent, int EditWidth, int Width
 void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
   fEdit = Edit;
   AddPart(Edit);
-  if (Edit->parentWidget() != this) Edit->setParent(this);
+  // An editor moved in from elsewhere is hidden by the move; one made inside the
+  // spin edit shows with it, and showing it here would only polish it ahead of it.
+  if (Edit->parentWidget() != this) {
+    Edit->setParent(this);
+    Edit->show();
+  }
   Edit->SetAlignment(fAlignment);
   RelayEditEvents(Edit);
   Edit->SetOnChange([this](QObject *) {
@@ -70,8 +75,6 @@ void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
     if (fOnNull) fOnNull(this);
   });
   Edit->installEventFilter(this);
-  // Made inside the spin edit, the editor shows with it; an explicit show() here
-  // would only polish it ahead of the spin edit.
   Relayout();
   Redraw();
 }
