@@ -6,18 +6,20 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QStyle>
 #include <QStyleOptionToolButton>
-#include <QStylePainter>
 #include <QTimerEvent>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
 namespace kel {
 
-TKelSpeedBtn::TKelSpeedBtn(QWidget *parent) : QAbstractButton(parent) {
-  setFocusPolicy(Qt::NoFocus);
-  setAttribute(Qt::WA_Hover);
+// The panel tells the button when the mouse comes over it, for the flat look.
+TKelSpeedBtn::TKelSpeedBtn(TGraphicHost &Host) : TGraphicControl(Host) {
+  Host.Widget()->setAttribute(Qt::WA_Hover);
   resize(16, 11);
 }
 
@@ -29,9 +31,11 @@ void TKelSpeedBtn::StartRepeating() {
   fRepeatTimer.start(int(std::min<uint32_t>(fInterval, INT32_MAX)), this);
 }
 
+// A repeat clicks only while the button shows pressed: with the pointer moved off
+// it the button is up, and the repeats pause until the pointer comes back.
 void TKelSpeedBtn::timerEvent(QTimerEvent *event) {
-  if (event->timerId() != fRepeatTimer.timerId()) return QAbstractButton::timerEvent(event);
-  CallGuarded([this] { Repeat(); }, this);
+  if (event->timerId() != fRepeatTimer.timerId()) return TGraphicControl::timerEvent(event);
+  if (fDown) CallGuarded([this] { Click(); }, parentWidget());
 }
 
 void TKelSpeedBtn::SetRepeatable(bool Value) {
@@ -46,46 +50,92 @@ void TKelSpeedBtn::SetGlyph(TKelBtnGlyph Value) {
   if (SetIfChanged(fGlyph, Value)) update();
 }
 
-// A repeat clicks only while the button shows pressed: with the pointer moved off
-// it the button is up, and the repeats pause until the pointer comes back.
-void TKelSpeedBtn::Repeat() {
-  // click() would let the button up while the mouse still holds it.
-  if (isDown()) Q_EMIT clicked(isChecked());
+void TKelSpeedBtn::SetDown(bool Value) {
+  if (SetIfChanged(fDown, Value)) update();
 }
 
-void TKelSpeedBtn::mousePressEvent(QMouseEvent *event) {
-  QAbstractButton::mousePressEvent(event);
-  MousePress(this, event);
-  if (fRepeatable && event->button() == Qt::LeftButton && isDown()) StartRepeating();
+void TKelSpeedBtn::Click() {
+  if (!isEnabled()) return;
+  const QPointer<TKelSpeedBtn> alive(this);
+  if (OnClick()) OnClick()(this);
+  if (alive) Q_EMIT clicked();
 }
 
-void TKelSpeedBtn::mouseMoveEvent(QMouseEvent *event) {
-  QAbstractButton::mouseMoveEvent(event);
-  MouseMove(this, event);
+void TKelSpeedBtn::HoverChanged() {
+  if (fFlat) update();
 }
 
-// The release over the button clicks once more (the button's own release does).
-void TKelSpeedBtn::mouseReleaseEvent(QMouseEvent *event) {
-  if (event->button() == Qt::LeftButton) fRepeatTimer.stop();
-  QAbstractButton::mouseReleaseEvent(event);
-  MouseRelease(this, event);
+// A button disabled while held lets go without a click.
+void TKelSpeedBtn::EnabledChanged() {
+  if (!isEnabled()) {
+    fRepeatTimer.stop();
+    fPressed = false;
+    fDown = false;
+  }
+  update();
 }
 
-void TKelSpeedBtn::paintEvent(QPaintEvent *) {
-  QStylePainter painter(this);
+// The left button holds it down while the pointer is over it; released over it,
+// it clicks. The mouse events report as they do for any control, but the button
+// decides the click itself: it is the release of a button that is down.
+void TKelSpeedBtn::MouseEvent(const QMouseEvent *event) {
+  const bool left = event->button() == Qt::LeftButton;
+  const QPointer<TKelSpeedBtn> alive(this);
+  CallGuarded(
+      [&] {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+          if (left) {
+            fPressed = true;
+            SetDown(true);
+            if (fRepeatable) StartRepeating();
+          }
+          if (event->type() == QEvent::MouseButtonPress) MousePress(this, event);
+          else MouseDoubleClick(this, event);
+          break;
+        case QEvent::MouseMove:
+          if (fPressed) SetDown(rect().contains(event->position().toPoint()));
+          MouseMove(this, event);
+          break;
+        case QEvent::MouseButtonRelease: {
+          const bool click = left && fDown;
+          if (left) {
+            fRepeatTimer.stop();
+            fPressed = false;
+            SetDown(false);
+          }
+          // The release over the button clicks once more, repeats or not.
+          if (click) Click();
+          if (alive) MouseRelease(this, QRect(), event);
+          break;
+        }
+        default: break;
+        }
+      },
+      parentWidget());
+}
+
+void TKelSpeedBtn::Paint(QPainter &Painter) {
+  QWidget *panel = parentWidget();
   QStyleOptionToolButton option;
-  option.initFrom(this);
+  option.initFrom(panel);
+  option.rect = rect();
+  option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver | QStyle::State_Enabled);
+  if (isEnabled()) option.state |= QStyle::State_Enabled;
+  else option.palette.setCurrentColorGroup(QPalette::Disabled);
+  if (underMouse()) option.state |= QStyle::State_MouseOver;
   option.features = QStyleOptionToolButton::None;
   option.toolButtonStyle = Qt::ToolButtonIconOnly;
   option.subControls = QStyle::SC_ToolButton;
   option.activeSubControls = QStyle::SC_None;
-  if (isDown()) option.state |= QStyle::State_Sunken;
-  else option.state |= QStyle::State_Raised;
+  option.state |= fDown ? QStyle::State_Sunken : QStyle::State_Raised;
   if (fFlat) option.state |= QStyle::State_AutoRaise;
-  painter.drawPrimitive(fFlat ? QStyle::PE_PanelButtonTool : QStyle::PE_PanelButtonBevel, option);
+  panel->style()->drawPrimitive(fFlat ? QStyle::PE_PanelButtonTool : QStyle::PE_PanelButtonBevel,
+                                &option, &Painter, panel);
   QRectF area = rect();
-  if (isDown()) area.translate(1, 1);
-  PaintBtnGlyph(painter, area, fGlyph, palette(), isEnabled());
+  if (fDown) area.translate(1, 1);
+  PaintBtnGlyph(Painter, area, fGlyph, option.palette, isEnabled());
 }
 
 void PaintBtnGlyph(QPainter &Painter, const QRectF &Area, TKelBtnGlyph Glyph,

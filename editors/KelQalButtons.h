@@ -1,17 +1,18 @@
 #pragma once
-// TKelSpeedBtn: the small button of the spin edits. It takes no focus (the editor
-// beside it keeps the keyboard), can be drawn flat, draws its own arrow glyph and,
-// when Repeatable, clicks again every Interval milliseconds while it is held down
-// over the button.
+// TKelSpeedBtn: the small button of the spin edits. It has no window of its own:
+// the panel it stands on paints it and hands it the mouse, so it never takes the
+// focus (the editor beside it keeps the keyboard). It can be drawn flat, draws its
+// own arrow glyph and, when Repeatable, clicks again every Interval milliseconds
+// while it is held down over the button.
 //
 // The repeats run on a timer of the event loop, never in a loop inside the press
 // handler: whatever the user does meanwhile (closing the window, an editor being
 // deleted) happens in the ordinary event loop, not under the button's feet.
 
 #include "common/KelQalGlobals.h"
+#include "platform/ui/KelGraphicControl.h"
 #include "platform/ui/KelMouse.h"
 
-#include <QAbstractButton>
 #include <QBasicTimer>
 
 #include <cstdint>
@@ -21,10 +22,11 @@ namespace kel {
 // The glyph a button draws: a triangle pointing up or down, or none.
 enum TKelBtnGlyph { ebgNone, ebgUp, ebgDown };
 
-class TKelSpeedBtn : public QAbstractButton, public TMouseEvents {
+class TKelSpeedBtn : public TGraphicControl, public TMouseEvents {
   Q_OBJECT
 public:
-  explicit TKelSpeedBtn(QWidget *parent = nullptr);
+  // A button stands on a panel, which paints it and hands it the mouse.
+  explicit TKelSpeedBtn(TGraphicHost &Host);
 
   // Milliseconds between two repeated clicks while the button is held.
   uint32_t Interval() const { return fInterval; }
@@ -45,23 +47,31 @@ public:
   void SetGlyph(TKelBtnGlyph Value);
   QString Version() const { return KelQalVersion; }
   void SetVersion(const QString &) {}
+  // Held down by the left button with the pointer over it.
+  bool isDown() const { return fDown; }
+  // A click, as the user's: OnClick, then clicked(). A disabled button does nothing.
+  void Click();
 
-  QSize sizeHint() const override { return QSize(16, 11); }
+Q_SIGNALS:
+  void clicked();
 
 protected:
-  void paintEvent(QPaintEvent *event) override;
-  void mousePressEvent(QMouseEvent *event) override;
-  void mouseMoveEvent(QMouseEvent *event) override;
-  void mouseReleaseEvent(QMouseEvent *event) override;
+  void Paint(QPainter &Painter) override;
+  void MouseEvent(const QMouseEvent *event) override;
+  void HoverChanged() override;
+  void EnabledChanged() override;
   void timerEvent(QTimerEvent *event) override;
 
 private:
-  void Repeat();
+  void SetDown(bool Value);
   void StartRepeating();
 
   uint32_t fInterval = 400;
   bool fRepeatable = false;
   bool fFlat = false;
+  bool fDown = false;
+  // The left press was made on this button and is still held.
+  bool fPressed = false;
   TKelBtnGlyph fGlyph = ebgNone;
   // A timer of the event loop that is no object of its own: a spin edit makes two
   // buttons, and most never repeat.

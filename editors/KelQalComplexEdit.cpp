@@ -3,21 +3,21 @@
 #include "editors/KelQalNumEditSupport.h"
 #include "platform/ui/KelMessages.h"
 
-#include <QLabel>
 #include <QResizeEvent>
 
 namespace kel {
 
 namespace {
 
-// The brackets and the comma stand as tall as the digits beside them.
-QLabel *NewLabel(QWidget *parent, const QString &caption, QRect geometry) {
-  auto *label = new QLabel(caption, parent);
-  QFont font = label->font();
+// The brackets and the comma stand as tall as the digits beside them; the rest of
+// their font is the edit's.
+TLabel *NewLabel(TGraphicHost &Host, const QString &Caption, QRect Geometry) {
+  auto *label = new TLabel(Host, Caption);
+  QFont font;
   font.setPixelSize(21);
   label->setFont(font);
   label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(geometry);
+  label->setGeometry(Geometry);
   return label;
 }
 
@@ -25,16 +25,16 @@ QLabel *NewLabel(QWidget *parent, const QString &caption, QRect geometry) {
 
 TKelComplexEdit::TKelComplexEdit(QWidget *parent)
     : TKelTwoPartPanel(parent),
-      LeftBracketLabel(NewLabel(this, QStringLiteral("("), QRect(0, -4, 7, 25))),
+      LeftBracketLabel(NewLabel(Graphics(), QStringLiteral("("), QRect(0, -4, 7, 25))),
       RealEdit(new TKelFloatEdit(this)),
-      CommaLabel(NewLabel(this, QStringLiteral(","), QRect(58, 0, 5, 21))),
+      CommaLabel(NewLabel(Graphics(), QStringLiteral(","), QRect(58, 0, 5, 21))),
       ImaginaryEdit(new TKelFloatEdit(this)),
-      RightBracketLabel(NewLabel(this, QStringLiteral(")"), QRect(114, -4, 7, 25))) {
+      RightBracketLabel(NewLabel(Graphics(), QStringLiteral(")"), QRect(114, -4, 7, 25))) {
   RealEdit->setGeometry(7, 0, 51, 21);
   ImaginaryEdit->setGeometry(63, 0, 51, 21);
   SetParts(RealEdit, ImaginaryEdit);
   NameParts();
-  for (QLabel *label : {LeftBracketLabel, CommaLabel, RightBracketLabel})
+  for (TLabel *label : {LeftBracketLabel, CommaLabel, RightBracketLabel})
     RelayMouse(label);
   for (TKelFloatEdit *part : {RealEdit, ImaginaryEdit}) {
     part->SetDecimalPlaces(fDecimals);
@@ -180,12 +180,8 @@ void TKelComplexEdit::LayoutParts() {
   const int left = fShowBrackets ? LeftBracketLabel->width() : 0;
   const int brackets = fShowBrackets ? left + RightBracketLabel->width() : 0;
   const int w = (width() - CommaLabel->width() - brackets) / 2;
-  // Only on a change: a label shown explicitly while the edit is hidden gets a show
-  // event of its own and is polished ahead of its turn.
-  if (LeftBracketLabel->isVisibleTo(this) != fShowBrackets) {
-    LeftBracketLabel->setVisible(fShowBrackets);
-    RightBracketLabel->setVisible(fShowBrackets);
-  }
+  LeftBracketLabel->setVisible(fShowBrackets);
+  RightBracketLabel->setVisible(fShowBrackets);
   LeftBracketLabel->resize(LeftBracketLabel->width(), h + 4);
   RealEdit->setGeometry(left, 0, w, h);
   CommaLabel->setGeometry(left + w, 0, CommaLabel->width(), h);

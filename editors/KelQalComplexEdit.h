@@ -14,8 +14,6 @@
 
 #include <cstdint>
 
-class QLabel;
-
 namespace kel {
 
 class TKelComplexEdit : public TKelTwoPartPanel {
@@ -79,11 +77,12 @@ public:
   // of the value, as leaving it would do.
   bool EndEntry() override;
 
-  QLabel *const LeftBracketLabel;
+  // The labels have no window: the edit paints them and hands them the mouse.
+  TLabel *const LeftBracketLabel;
   TKelFloatEdit *const RealEdit;
-  QLabel *const CommaLabel;
+  TLabel *const CommaLabel;
   TKelFloatEdit *const ImaginaryEdit;
-  QLabel *const RightBracketLabel;
+  TLabel *const RightBracketLabel;
 
 protected:
   void FontChanged() override;

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QVarLengthArray>
@@ -145,11 +147,21 @@ void TKelCustomPanel::changeEvent(QEvent *event) {
   if (event->type() == QEvent::FontChange) CallGuarded([this] { FontChanged(); }, this);
 }
 
-void TKelCustomPanel::paintEvent(QPaintEvent *) {
-  if (fCaption.trimmed().isEmpty()) return;
+// The windowless controls stand on the caption.
+void TKelCustomPanel::paintEvent(QPaintEvent *event) {
+  const bool caption = !fCaption.trimmed().isEmpty();
+  if (!caption && !fGraphics.HasControls()) return;
   QPainter painter(this);
-  painter.setPen(palette().color(QPalette::WindowText));
-  painter.drawText(rect(), Qt::AlignCenter, fCaption);
+  if (caption) {
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter, fCaption);
+  }
+  fGraphics.Paint(painter, event->rect());
+}
+
+bool TKelCustomPanel::event(QEvent *event) {
+  if (fGraphics.Event(event)) return true;
+  return QWidget::event(event);
 }
 
 // ---- TKelCustomBtnPanel -----------------------------------------------------------
@@ -338,9 +350,24 @@ void TKelCustomBtnPanel::keyPressEvent(QKeyEvent *event) {
 
 TKelPartsPanel::TKelPartsPanel(QWidget *parent) : TKelCustomBtnPanel(parent) {}
 
-bool TKelPartsPanel::event(QEvent *event) {
-  CallGuarded([&] { fOtherMouse.MouseEventOf(this, event); }, this);
-  return TKelCustomBtnPanel::event(event);
+void TKelPartsPanel::mousePressEvent(QMouseEvent *event) {
+  CallGuarded([&] { fOtherMouse.MousePress(this, event); }, this);
+  TKelCustomBtnPanel::mousePressEvent(event);
+}
+
+void TKelPartsPanel::mouseMoveEvent(QMouseEvent *event) {
+  CallGuarded([&] { fOtherMouse.MouseMove(this, event); }, this);
+  TKelCustomBtnPanel::mouseMoveEvent(event);
+}
+
+void TKelPartsPanel::mouseReleaseEvent(QMouseEvent *event) {
+  CallGuarded([&] { fOtherMouse.MouseRelease(this, event); }, this);
+  TKelCustomBtnPanel::mouseReleaseEvent(event);
+}
+
+void TKelPartsPanel::mouseDoubleClickEvent(QMouseEvent *event) {
+  CallGuarded([&] { fOtherMouse.MouseDoubleClick(this, event); }, this);
+  TKelCustomBtnPanel::mouseDoubleClickEvent(event);
 }
 
 void TKelPartsPanel::SetAlignment(TAlignment Value) {
@@ -414,6 +441,8 @@ const TKeyEvent &TKelPartsPanel::OnKeyUp() const { return FirstPart()->OnKeyUp()
 void TKelPartsPanel::SetOnKeyUp(const TKeyEvent &Value) {
   ForParts([&Value](TKelCustomEdit *e) { e->SetOnKeyUp(Value); });
 }
+
+void TKelPartsPanel::RelayMouse(TGraphicControl *Child) { Child->SetMouseEvents(&fOtherMouse); }
 
 void TKelPartsPanel::RelayMouse(QWidget *Child) {
   Child->setAttribute(Qt::WA_NoMousePropagation);

@@ -29,6 +29,7 @@
 #include "editors/KelQalEntry.h"
 #include "platform/KelComponents.h"
 #include "platform/ui/KelAlignment.h"
+#include "platform/ui/KelGraphicControl.h"
 #include "platform/ui/KelKeys.h"
 #include "platform/ui/KelMouse.h"
 #include "uisettings/KelQalUIClient.h"
@@ -63,6 +64,8 @@ public:
   void SetCaption(const QString &Value);
   // Whether the focus is on the panel or one of its inner controls.
   bool FocusWithin() const { return fFocusWithin; }
+  // The labels and buttons that stand on the panel without a widget of their own.
+  TGraphicHost &Graphics() { return fGraphics; }
 
   // The focus entered the panel from outside, and left it for good.
   const TNotifyEvent &OnEnter() const { return fOnEnter; }
@@ -94,6 +97,8 @@ protected:
   bool focusNextPrevChild(bool next) override;
   void changeEvent(QEvent *event) override;
   void paintEvent(QPaintEvent *event) override;
+  // The windowless controls take the mouse over them first.
+  bool event(QEvent *event) override;
 
 private:
   static void WatchFocus();
@@ -107,6 +112,7 @@ private:
   uint64_t fOrder = 0;
   TNotifyEvent fOnEnter;
   TNotifyEvent fOnExit;
+  TGraphicHost fGraphics{this};
 };
 
 class TKelCustomBtnPanel : public TKelCustomPanel, public TKelEntry {
@@ -264,11 +270,15 @@ protected:
   }
   // A child other than the parts that reports the panel's mouse events (and does
   // not hand them on to the panel as well).
+  void RelayMouse(TGraphicControl *Child);
   void RelayMouse(QWidget *Child);
   // The panel's own mouse events reach its mouse handlers here, not through a
   // filter object: most panels relay no other child, and such an object would be
   // made, watched and destroyed with every panel.
-  bool event(QEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
+  void mouseMoveEvent(QMouseEvent *event) override;
+  void mouseReleaseEvent(QMouseEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
 
   TAlignment fAlignment = taRightJustify;
   bool fReadOnly = false;

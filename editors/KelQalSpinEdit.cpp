@@ -35,7 +35,8 @@ void WriteWithin(Edit *E, T (Edit::*Get)(), void (Edit::*Set)(T), T Value, T Min
 // ---- TKelCustomSpinEdit -----------------------------------------------------------
 
 TKelCustomSpinEdit::TKelCustomSpinEdit(QWidget *parent, int EditWidth, int Width)
-    : TKelPartsPanel(parent), UpBtn(new TKelSpeedBtn(this)), DownBtn(new TKelSpeedBtn(this)),
+    : TKelPartsPanel(parent), UpBtn(new TKelSpeedBtn(Graphics())),
+      DownBtn(new TKelSpeedBtn(Graphics())),
       fInitialWidth(Width) {
   UpBtn->setGeometry(EditWidth, 0, 16, 11);
   UpBtn->SetGlyph(ebgUp);
@@ -45,10 +46,8 @@ TKelCustomSpinEdit::TKelCustomSpinEdit(QWidget *parent, int EditWidth, int Width
     button->SetRepeatable(true);
     button->SetInterval(fInterval);
   }
-  connect(UpBtn, &QAbstractButton::clicked, this,
-          [this] { CallGuarded([this] { UpBtnClick(UpBtn); }, this); });
-  connect(DownBtn, &QAbstractButton::clicked, this,
-          [this] { CallGuarded([this] { DownBtnClick(DownBtn); }, this); });
+  UpBtn->SetOnClick([this](QObject *Sender) { UpBtnClick(Sender); });
+  DownBtn->SetOnClick([this](QObject *Sender) { DownBtnClick(Sender); });
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   resize(Width, 21);
 }
@@ -79,15 +78,12 @@ void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
   Redraw();
 }
 
-// The editor and the buttons outlive the spin edit's own fields for a moment: they
-// must not call back. The buttons' signals are blocked for the little they have
-// left (Qt still reports their destruction), which costs a flag where a disconnect
-// searches the button's connections. A spin edit that goes while its editor has the
-// focus puts the arrows-as-tab default back.
+// The editor outlives the spin edit's own fields for a moment: it must not call
+// back. (The buttons call back only from the mouse or their timer, which a
+// destructor never runs.) A spin edit that goes while its editor has the focus puts
+// the arrows-as-tab default back.
 TKelCustomSpinEdit::~TKelCustomSpinEdit() {
   RestoreArrows();
-  UpBtn->blockSignals(true);
-  DownBtn->blockSignals(true);
   if (!fEdit) return;
   fEdit->removeEventFilter(this);
   fEdit->SetOnChange({});

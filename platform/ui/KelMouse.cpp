@@ -31,7 +31,7 @@ TShiftState MouseShiftStateOf(const QMouseEvent *event) {
   return s;
 }
 
-void TMouseEvents::MousePress(QWidget *Control, const QMouseEvent *event) {
+void TMouseEvents::MousePress(QObject *Control, const QMouseEvent *event) {
   TMouseButton button;
   if (!ButtonOf(event->button(), button)) return;
   if (button == mbLeft) fLeftPressed = true;
@@ -39,25 +39,29 @@ void TMouseEvents::MousePress(QWidget *Control, const QMouseEvent *event) {
   if (fOnMouseDown) fOnMouseDown(Control, button, MouseShiftStateOf(event), p.x(), p.y());
 }
 
-void TMouseEvents::MouseMove(QWidget *Control, const QMouseEvent *event) {
+void TMouseEvents::MouseMove(QObject *Control, const QMouseEvent *event) {
   const QPoint p = PosOf(event);
   if (fOnMouseMove) fOnMouseMove(Control, MouseShiftStateOf(event), p.x(), p.y());
 }
 
 // A press dragged off the control and released elsewhere is no click.
-void TMouseEvents::MouseRelease(QWidget *Control, const QMouseEvent *event) {
+void TMouseEvents::MouseRelease(QObject *Control, const QRect &Bounds, const QMouseEvent *event) {
   TMouseButton button;
   if (!ButtonOf(event->button(), button)) return;
   const QPoint p = PosOf(event);
-  const bool click = button == mbLeft && fLeftPressed && Control->rect().contains(p);
+  const bool click = button == mbLeft && fLeftPressed && Bounds.contains(p);
   if (button == mbLeft) fLeftPressed = false;
   if (fOnMouseUp) fOnMouseUp(Control, button, MouseShiftStateOf(event), p.x(), p.y());
   if (click && fOnClick) fOnClick(Control);
 }
 
+void TMouseEvents::MouseRelease(QWidget *Control, const QMouseEvent *event) {
+  MouseRelease(Control, Control->rect(), event);
+}
+
 // The second press of a double click is a press too, but its release is no second
 // click.
-void TMouseEvents::MouseDoubleClick(QWidget *Control, const QMouseEvent *event) {
+void TMouseEvents::MouseDoubleClick(QObject *Control, const QMouseEvent *event) {
   TMouseButton button;
   if (!ButtonOf(event->button(), button)) return;
   if (button == mbLeft && fOnDblClick) fOnDblClick(Control);
@@ -68,12 +72,16 @@ void TMouseEvents::MouseDoubleClick(QWidget *Control, const QMouseEvent *event) 
 void TMouseRelay::Watch(QWidget *Control) { Control->installEventFilter(this); }
 
 void TMouseEvents::MouseEventOf(QWidget *Control, const QEvent *event) {
+  MouseEventOf(Control, Control->rect(), event);
+}
+
+void TMouseEvents::MouseEventOf(QObject *Control, const QRect &Bounds, const QEvent *event) {
   // The type is known before the event is read as a mouse event.
   switch (event->type()) {
   case QEvent::MouseButtonPress: return MousePress(Control, static_cast<const QMouseEvent *>(event));
   case QEvent::MouseMove: return MouseMove(Control, static_cast<const QMouseEvent *>(event));
   case QEvent::MouseButtonRelease:
-    return MouseRelease(Control, static_cast<const QMouseEvent *>(event));
+    return MouseRelease(Control, Bounds, static_cast<const QMouseEvent *>(event));
   case QEvent::MouseButtonDblClick:
     return MouseDoubleClick(Control, static_cast<const QMouseEvent *>(event));
   default: return;

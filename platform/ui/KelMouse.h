@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <functional>
 
 class QMouseEvent;
@@ -41,12 +42,17 @@ public:
   const TMouseEvent &OnMouseUp() const { return fOnMouseUp; }
   void SetOnMouseUp(TMouseEvent Value) { fOnMouseUp = std::move(Value); }
 
-  void MousePress(QWidget *Control, const QMouseEvent *event);
-  void MouseMove(QWidget *Control, const QMouseEvent *event);
+  // Sender is the control the mouse is over; the event's position is in its own
+  // coordinates, and a left release inside Bounds (the control's own rectangle)
+  // after a left press is a click.
+  void MousePress(QObject *Sender, const QMouseEvent *event);
+  void MouseMove(QObject *Sender, const QMouseEvent *event);
+  void MouseRelease(QObject *Sender, const QRect &Bounds, const QMouseEvent *event);
+  void MouseDoubleClick(QObject *Sender, const QMouseEvent *event);
   void MouseRelease(QWidget *Control, const QMouseEvent *event);
-  void MouseDoubleClick(QWidget *Control, const QMouseEvent *event);
   // Any event of Control: the four mouse kinds go to the handlers above, every
   // other kind is passed over.
+  void MouseEventOf(QObject *Sender, const QRect &Bounds, const QEvent *event);
   void MouseEventOf(QWidget *Control, const QEvent *event);
 
 private:

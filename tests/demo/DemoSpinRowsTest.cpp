@@ -3,6 +3,7 @@
 // in every other row) while the buttons and Page Up / Page Down step the value.
 
 #include "tests/demo/DemoRowsFixture.h"
+#include "tests/support/KelUiTestSupport.h"
 
 #include "calendar/KelQalDateTime.h"
 #include "platform/KelDateLib.h"
@@ -59,7 +60,7 @@ TEST_F(DemoSpinRows, three_clicks_on_the_up_button_give_3_and_the_row_keeps_it) 
   TKelCustomSpinEdit *spin = Editing();
   ASSERT_TRUE(spin);
   for (int i = 0; i < 3; ++i)
-    QTest::mouseClick(spin->UpBtn, Qt::LeftButton, {}, spin->UpBtn->rect().center());
+    test::ClickOn(*spin->UpBtn);
   EXPECT_EQ(spin->Text(), QStringLiteral("3"));
   Click(Row("Pos Spin"));
   EXPECT_EQ(Row("Int Spin")->TextValue(), QStringLiteral("3"));

@@ -5,6 +5,7 @@
 
 #include "platform/KelExceptions.h"
 #include "tests/editors/NumEditForm.h"
+#include "tests/support/KelUiTestSupport.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -229,10 +230,12 @@ TEST(TKelComplexEdit, a_click_on_any_of_its_controls_is_its_click) {
   f.E.SetOnMouseDown([&](QObject *, TMouseButton Button, TShiftState, int, int) {
     downs << QString::number(Button);
   });
-  for (QWidget *control : std::initializer_list<QWidget *>{
-           f.E.RealEdit, f.E.CommaLabel, f.E.ImaginaryEdit, f.E.RightBracketLabel})
-    QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(2, 5));
-  QTest::mouseClick(f.E.LeftBracketLabel, Qt::RightButton, {}, QPoint(2, 5));
+  // The labels have no window: the edit hands them the mouse.
+  QTest::mouseClick(f.E.RealEdit, Qt::LeftButton, {}, QPoint(2, 5));
+  test::ClickOn(*f.E.CommaLabel, Qt::LeftButton, QPoint(2, 5));
+  QTest::mouseClick(f.E.ImaginaryEdit, Qt::LeftButton, {}, QPoint(2, 5));
+  test::ClickOn(*f.E.RightBracketLabel, Qt::LeftButton, QPoint(2, 5));
+  test::ClickOn(*f.E.LeftBracketLabel, Qt::RightButton, QPoint(2, 5));
   EXPECT_EQ(clicked, (QList<QObject *>{f.E.RealEdit, f.E.CommaLabel, f.E.ImaginaryEdit,
                                        f.E.RightBracketLabel}));
   EXPECT_EQ(downs, (QStringList{"0", "0", "0", "0", "1"}));

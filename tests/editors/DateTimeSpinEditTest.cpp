@@ -4,6 +4,7 @@
 #include "editors/KelQalDateTimeSpinEdit.h"
 
 #include "tests/editors/DateEditForm.h"
+#include "tests/support/KelUiTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@ namespace {
 
 using test::DateForm;
 using test::TypeInto;
-
-QPoint Centre(QWidget *w) { return w->rect().center(); }
 
 template <typename Spin> struct SpinForm : DateForm<Spin> {
   TValueGuard<bool> Arrows{GlobalArrowsAsTab, true};
@@ -28,8 +27,8 @@ template <typename Spin> struct SpinForm : DateForm<Spin> {
     else
       Key(Qt::Key_Backspace);
   }
-  void Up() { QTest::mouseClick(this->E.UpBtn, Qt::LeftButton, {}, Centre(this->E.UpBtn)); }
-  void Down() { QTest::mouseClick(this->E.DownBtn, Qt::LeftButton, {}, Centre(this->E.DownBtn)); }
+  void Up() { test::ClickOn(*this->E.UpBtn); }
+  void Down() { test::ClickOn(*this->E.DownBtn); }
 };
 
 TEST(TKelMonthSpinEdit, steps_wrap_only_from_the_end_value) {

@@ -36,8 +36,8 @@ struct IntSpin : ArrowsDefault, NumForm<TKelIntSpinEdit> {
   void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(E.ValueEdit, key, mods);
   }
-  void Up() { QTest::mouseClick(E.UpBtn, Qt::LeftButton, {}, Centre(E.UpBtn)); }
-  void Down() { QTest::mouseClick(E.DownBtn, Qt::LeftButton, {}, Centre(E.DownBtn)); }
+  void Up() { test::ClickOn(*E.UpBtn); }
+  void Down() { test::ClickOn(*E.DownBtn); }
 };
 
 TEST(TKelIntSpinEdit, steps_land_on_a_bound_first_and_wrap_only_from_it) {
@@ -153,7 +153,7 @@ TEST(TKelPosSpinEdit, steps_stay_within_the_unsigned_range) {
   TValueGuard<bool> arrows(GlobalArrowsAsTab, true);
   NumForm<TKelPosSpinEdit> f;
   f.Enter();
-  QTest::mouseClick(f.E.DownBtn, Qt::LeftButton, {}, Centre(f.E.DownBtn));
+  test::ClickOn(*f.E.DownBtn);
   EXPECT_EQ(f.E.Value(), 0u);
   EXPECT_EQ(f.E.ValueEdit->text(), QStringLiteral("0"));
   f.E.SetUnbounded(true);
@@ -242,23 +242,24 @@ TEST(TKelSpeedBtn, a_held_button_repeats_every_interval_and_once_more_on_release
   f.E.SetInterval(400);
   f.Enter();
   QElapsedTimer held;
-  QTest::mousePress(f.E.UpBtn, Qt::LeftButton, {}, Centre(f.E.UpBtn));
+  QTest::mousePress(&f.E, Qt::LeftButton, {}, test::OnHost(*f.E.UpBtn));
   held.start();
   EXPECT_EQ(f.E.Value(), 0); // a press alone does not step
   QTest::qWait(1000);
   const int whileHeld = f.E.Value();
   const qint64 ms = held.elapsed();
-  QTest::mouseRelease(f.E.UpBtn, Qt::LeftButton, {}, Centre(f.E.UpBtn));
+  QTest::mouseRelease(&f.E, Qt::LeftButton, {}, test::OnHost(*f.E.UpBtn));
   EXPECT_GE(whileHeld, 1);
   EXPECT_LE(whileHeld, ms / 400);
   EXPECT_EQ(f.E.Value(), whileHeld + 1);
   EXPECT_FALSE(f.E.UpBtn->Repeating());
 
   // Off the button the repeats pause, and a release there does not click.
-  QTest::mousePress(f.E.UpBtn, Qt::LeftButton, {}, Centre(f.E.UpBtn));
-  QTest::mouseMove(f.E.UpBtn, QPoint(-50, -50));
+  QTest::mousePress(&f.E, Qt::LeftButton, {}, test::OnHost(*f.E.UpBtn));
+  const QPoint off = test::OnHost(*f.E.UpBtn, QPoint(-50, -50));
+  QTest::mouseMove(&f.E, off);
   QTest::qWait(900);
-  QTest::mouseRelease(f.E.UpBtn, Qt::LeftButton, {}, QPoint(-50, -50));
+  QTest::mouseRelease(&f.E, Qt::LeftButton, {}, off);
   EXPECT_EQ(f.E.Value(), whileHeld + 1);
 }
 
@@ -274,7 +275,7 @@ TEST(TKelSpeedBtn, a_spin_edit_deleted_while_its_button_is_held_goes_quietly) {
   spin->SetOnAfterUpClick([&](QObject *) {
     if (++steps == 2) alive->deleteLater();
   });
-  QTest::mousePress(spin->UpBtn, Qt::LeftButton, {}, Centre(spin->UpBtn));
+  QTest::mousePress(spin, Qt::LeftButton, {}, test::OnHost(*spin->UpBtn));
   EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000));
   QTest::qWait(100);
   EXPECT_EQ(steps, 2);
@@ -348,7 +349,7 @@ TEST(TKelIntSpinEdit, the_wheel_steps_only_the_focused_spin_edit) {
   area.verticalScrollBar()->setValue(0);
   spin->ValueEdit->setFocus(Qt::MouseFocusReason);
   test::WheelOver(*spin->ValueEdit, Centre(spin->ValueEdit), 120);
-  test::WheelOver(*spin->UpBtn, Centre(spin->UpBtn), 120);
+  test::WheelOver(*spin, test::OnHost(*spin->UpBtn), 120);
   EXPECT_EQ(spin->Value(), 12);
   EXPECT_EQ(area.verticalScrollBar()->value(), 0);
 }

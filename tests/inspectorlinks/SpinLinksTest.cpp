@@ -7,6 +7,7 @@
 
 #include "platform/ui/KelMessages.h"
 #include "tests/inspectorlinks/LinkFixture.h"
+#include "tests/support/KelUiTestSupport.h"
 
 #include <QStringList>
 
@@ -30,7 +31,7 @@ TEST_F(SpinLinks, buttons_and_page_keys_step_the_row_and_it_gets_the_result) {
   EXPECT_TRUE(spin->ValueEdit->hasFocus());
   EXPECT_TRUE(spin->ColorSet()->Flat());
   EXPECT_GT(spin->height(), 40); // the row's height, not the font's
-  QTest::mouseClick(spin->UpBtn, Qt::LeftButton, {}, spin->UpBtn->rect().center());
+  test::ClickOn(*spin->UpBtn);
   Press(Qt::Key_PageUp);
   EXPECT_EQ(spin->ValueEdit->text(), QStringLiteral("51"));
   Click(fOther);
@@ -117,10 +118,8 @@ TEST_F(SpinLinks, the_month_and_weekday_rows_read_names) {
   Click(monthRow);
   ASSERT_TRUE(month->Edit());
   EXPECT_EQ(month->Edit()->ValueEdit->text(), QStringLiteral("Feb"));
-  QTest::mouseClick(month->Edit()->DownBtn, Qt::LeftButton, {},
-                    month->Edit()->DownBtn->rect().center());
-  QTest::mouseClick(month->Edit()->DownBtn, Qt::LeftButton, {},
-                    month->Edit()->DownBtn->rect().center());
+  test::ClickOn(*month->Edit()->DownBtn);
+  test::ClickOn(*month->Edit()->DownBtn);
   Click(emptyRow);
   EXPECT_EQ(monthRow->TextValue(), QStringLiteral("Dec"));
   EXPECT_EQ(month->Edit()->ValueEdit->text(), QStringLiteral("Jun")); // this month

@@ -2,6 +2,8 @@
 // Input the QTest helpers of this Qt version lack, delivered the way the window
 // system delivers it.
 
+#include "platform/ui/KelGraphicControl.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -10,6 +12,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
+
+#include <optional>
 
 namespace kel::test {
 
@@ -24,6 +28,18 @@ inline void WheelOver(QWidget &Widget, QPoint Pos, int Delta) {
   QSpontaneKeyEvent::setSpontaneous(&wheel);
   // notify keeps the event spontaneous, as QTest does for keys; sendEvent would not.
   qApp->notify(window->windowHandle(), &wheel);
+}
+
+// A windowless control (a spin edit's button, a label) takes the mouse through the
+// widget it stands on: Local, in the control's own coordinates (its centre when
+// left out), as a point of that widget.
+inline QPoint OnHost(const TGraphicControl &Control, std::optional<QPoint> Local = std::nullopt) {
+  return Control.pos() + Local.value_or(Control.rect().center());
+}
+
+inline void ClickOn(TGraphicControl &Control, Qt::MouseButton Button = Qt::LeftButton,
+                    std::optional<QPoint> Local = std::nullopt) {
+  QTest::mouseClick(Control.parentWidget(), Button, {}, OnHost(Control, Local));
 }
 
 // Where a key the user presses goes: into an open popup (a dropped-down list), else
