@@ -779,7 +779,17 @@ bool TInspectorBar::eventFilter(QObject *watched, QEvent *event) {
 
 // ---- painting
 
+bool TInspectorBar::StyleSheetApplies() const {
+  if (!qApp->styleSheet().isEmpty()) return true;
+  for (const QWidget *w = this; w; w = w->parentWidget())
+    if (!w->styleSheet().isEmpty()) return true;
+  return false;
+}
+
 int TInspectorBar::LineEditorHeight(const QFont &font) {
+  // Without a style sheet the style alone sizes a line edit's box; only a line edit
+  // knows what a style sheet makes of it.
+  if (!StyleSheetApplies()) return LineEditSizeHint(font, *QApplication::style()).height();
   if (!fLineEditorProbe) fLineEditorProbe = std::make_unique<QLineEdit>();
   if (fLineEditorProbe->font() != font) fLineEditorProbe->setFont(font);
   return fLineEditorProbe->sizeHint().height();

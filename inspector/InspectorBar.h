@@ -254,6 +254,9 @@ private:
   QColor Resolve(TColor color, const QColor &fallback) const;
   // The height a line editor gives itself for a font, which the edit box matches.
   int LineEditorHeight(const QFont &font);
+  // Whether a style sheet reaches the bar's editors: the application's, the bar's
+  // or one of its ancestors'.
+  bool StyleSheetApplies() const;
 
   QList<TInspectorPanel *> fPanels;
   TInspectorCaption fPanelCaption{this};
@@ -283,7 +286,7 @@ private:
   QPixmap fCaptionShade;
   QPixmap fBackground;
   QString fBackgroundKey;
-  std::unique_ptr<QLineEdit> fLineEditorProbe; // never shown; only asked for its size
+  std::unique_ptr<QLineEdit> fLineEditorProbe; // never shown; asked for its size under a style sheet
 };
 
 } // namespace kel

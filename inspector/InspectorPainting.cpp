@@ -1,6 +1,10 @@
 #include "inspector/InspectorPainting.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 #include <cstdint>
 
@@ -63,6 +67,35 @@ QImage MetalShadeImage(QSize size, const QColor &base, int grain) {
     }
   }
   return image;
+}
+
+QSize LineEditSizeHint(const QFont &font, const QStyle &style) {
+  // A line edit's font takes what it leaves unset from the font the application
+  // gives line edits: one set for the class, or for a class it inherits.
+  QFont base = QApplication::font();
+  for (const char *className : {"QLineEdit", "QWidget", "QObject"}) {
+    const QFont classFont = QApplication::font(className);
+    if (classFont != base) {
+      base = classFont;
+      break;
+    }
+  }
+  const QFontMetrics fm(font.resolve(base));
+  // The line edit's own room: a pixel above and below the text (and at least the
+  // height of a small icon), two to each side, seventeen x's wide.
+  const int iconSize = style.pixelMetric(QStyle::PM_SmallIconSize, nullptr, nullptr);
+  const int height = std::max(fm.height(), std::max(14, iconSize - 2)) + 2;
+  const int width = fm.horizontalAdvance(QLatin1Char('x')) * 17 + 4;
+  // Its frame as it describes it to the style: sunken, of the style's frame width.
+  QStyleOptionFrame option;
+  option.state = QStyle::State_Enabled | QStyle::State_Window | QStyle::State_Sunken;
+  option.direction = QGuiApplication::layoutDirection();
+  option.fontMetrics = fm;
+  option.palette = QApplication::palette("QLineEdit");
+  option.lineWidth = style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, nullptr);
+  option.midLineWidth = 0;
+  option.features = QStyleOptionFrame::None;
+  return style.sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), nullptr);
 }
 
 } // namespace kel

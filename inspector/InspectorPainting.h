@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QSize>
 
+class QFont;
+class QStyle;
+
 namespace kel {
 
 // The colour of band `band` of `steps` bands running from start to end: the first
@@ -21,5 +24,11 @@ QImage GradientImage(QSize size, const QColor &start, const QColor &end, int ste
 // text reads on it, with horizontal streaks of up to `grain` levels. The grain is
 // seeded, so the same settings give the same picture.
 QImage MetalShadeImage(QSize size, const QColor &base, int grain);
+
+// The size a line edit with this font and no text margins asks for under `style`,
+// where no style sheet applies: what its sizeHint() gives, worked out from the font
+// and the style alone. Making a line edit only to ask it costs more than the first
+// frame's text (its empty text layout loads the default font and its fallbacks).
+QSize LineEditSizeHint(const QFont &font, const QStyle &style);
 
 } // namespace kel

@@ -1,8 +1,12 @@
 #include "inspector/InspectorPainting.h"
 #include "tests/inspector/InspectorTestSupport.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 
 using namespace kel;
 using namespace kel::test;
@@ -313,4 +317,45 @@ TEST(InspectorPainting, metal_shading_is_darker_than_its_base_and_repeatable) {
   EXPECT_LT(qGray(a.pixel(50, 0)), 200);
   EXPECT_LT(qGray(a.pixel(50, 19)), qGray(a.pixel(50, 0)));
   EXPECT_NE(a, MetalShadeImage(QSize(100, 20), base, 0)); // the grain shows
+}
+
+TEST(InspectorPainting, line_edit_size_worked_out_from_the_style_is_a_line_edits_own) {
+  const auto pixels = [](const char *family, int size, bool bold) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(size);
+    font.setBold(bold);
+    return font;
+  };
+  QFont sizeOnly; // the rest from the application, or from a font set for line edits
+  sizeOnly.setPixelSize(17);
+  const QList<QFont> fonts = {
+      QFont(QStringLiteral("DejaVu Sans"), 9),
+      QFont(QStringLiteral("DejaVu Serif"), 14),
+      QFont(QStringLiteral("DejaVu Sans Mono"), 6),
+      QFont(QStringLiteral("DejaVu Sans"), 30, QFont::Bold),
+      pixels("DejaVu Sans", 11, false),
+      pixels("DejaVu Serif", 13, true),
+      pixels("DejaVu Sans Mono", 5, false),
+      pixels("DejaVu Sans", 40, false),
+      sizeOnly,
+      QFont(),
+  };
+  for (const bool classFont : {false, true}) {
+    // Nothing else in this program sets fonts, so the class font put back to the
+    // application's leaves line edits as they were.
+    if (classFont) QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 24), "QLineEdit");
+    for (const QString &styleName : {QStringLiteral("Fusion"), QStringLiteral("Windows")}) {
+      const std::unique_ptr<QStyle> style(QStyleFactory::create(styleName));
+      ASSERT_TRUE(style) << qPrintable(styleName);
+      for (const QFont &font : fonts) {
+        QLineEdit edit;
+        edit.setStyle(style.get());
+        edit.setFont(font);
+        EXPECT_EQ(LineEditSizeHint(font, *style), edit.sizeHint())
+            << qPrintable(styleName) << ", " << qPrintable(font.toString())
+            << (classFont ? ", a font set for line edits" : "");
+      }
+    }
+    if (classFont) QApplication::setFont(QApplication::font(), "QLineEdit");
+  }
 }
