@@ -764,7 +764,6 @@ void TInspectorBar::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
     fCaptionShade = QPixmap();
-    fBackgroundKey.clear();
     update();
   }
 }
@@ -864,19 +863,7 @@ void TInspectorBar::PaintRows(QPainter &p, const TInspectorPanel *panel, const Q
     const QColor start = Resolve(panel->GradientStart(), Qt::white);
     const QColor end = Resolve(panel->GradientEnd(), Qt::white);
     const bool horizontal = panel->GradientDirection() == gdHorizontal;
-    const QString key = QStringLiteral("%1x%2 %3 %4 %5 %6")
-                            .arg(area.width())
-                            .arg(area.height())
-                            .arg(start.rgb())
-                            .arg(end.rgb())
-                            .arg(panel->GradientSteps())
-                            .arg(horizontal);
-    if (key != fBackgroundKey) {
-      fBackground = QPixmap::fromImage(
-          GradientImage(area.size(), start, end, panel->GradientSteps(), horizontal));
-      fBackgroundKey = key;
-    }
-    p.drawPixmap(area.topLeft(), fBackground);
+    PaintGradient(p, area, start, end, panel->GradientSteps(), horizontal);
   } else {
     p.fillRect(clip, Resolve(panel->Color(), palette().color(QPalette::Base)));
   }

@@ -284,8 +284,6 @@ private:
 
   // Painted once per size and setting, then only copied.
   QPixmap fCaptionShade;
-  QPixmap fBackground;
-  QString fBackgroundKey;
   std::unique_ptr<QLineEdit> fLineEditorProbe; // never shown; asked for its size under a style sheet
 };
 

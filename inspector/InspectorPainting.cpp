@@ -18,15 +18,24 @@ QColor GradientBandColor(const QColor &start, const QColor &end, int steps, int 
                 mix(start.blue(), end.blue()));
 }
 
-QImage GradientImage(QSize size, const QColor &start, const QColor &end, int steps,
-                     bool horizontal) {
-  QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  if (steps < 2) {
-    image.fill(start);
-    return image;
+void PaintGradient(QPainter &p, const QRect &rect, const QColor &start, const QColor &end,
+                   int steps, bool horizontal) {
+  if (steps < 2 || rect.isEmpty()) {
+    p.fillRect(rect, start);
+    return;
   }
-  QPainter p(&image);
-  const int length = horizontal ? image.width() : image.height();
+  const int length = horizontal ? rect.width() : rect.height();
+  // Bands down the height are a fill each. Bands across the width are a strip of a
+  // few lines of them copied down the rect: a fill a band would cost a call a band
+  // and line, one image of the whole rect writing every pixel of it first, and a
+  // brush or tiles over a large rect have the painter start threads to fill it.
+  constexpr int kStripLines = 32;
+  QImage strip;
+  QRgb *first = nullptr;
+  if (horizontal) {
+    strip = QImage(length, std::min(kStripLines, rect.height()), QImage::Format_RGB32);
+    first = reinterpret_cast<QRgb *>(strip.scanLine(0));
+  }
   for (int band = 0; band < steps; ++band) {
     // Integer edges, so the bands tile without gaps whatever the length.
     const int from = int(int64_t(length) * band / steps);
@@ -34,16 +43,21 @@ QImage GradientImage(QSize size, const QColor &start, const QColor &end, int ste
     if (to <= from) continue;
     const QColor c = GradientBandColor(start, end, steps, band);
     if (horizontal)
-      p.fillRect(from, 0, to - from, image.height(), c);
+      std::fill(first + from, first + to, c.rgb());
     else
-      p.fillRect(0, from, image.width(), to - from, c);
+      p.fillRect(rect.left(), rect.top() + from, rect.width(), to - from, c);
   }
-  return image;
+  if (!horizontal) return;
+  for (int y = 1; y < strip.height(); ++y)
+    std::copy(first, first + length, reinterpret_cast<QRgb *>(strip.scanLine(y)));
+  for (int y = rect.top(); y <= rect.bottom(); y += strip.height())
+    p.drawImage(QPoint(rect.left(), y), strip,
+                QRect(0, 0, length, std::min(strip.height(), rect.bottom() + 1 - y)));
 }
 
 QImage MetalShadeImage(QSize size, const QColor &base, int grain) {
   QImage image(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  const int h = image.height();
+  const int width = image.width(), h = image.height();
   grain = std::clamp(grain, 0, 255);
   uint32_t seed = 0x2545F491u;
   const auto next = [&seed] {
@@ -52,18 +66,19 @@ QImage MetalShadeImage(QSize size, const QColor &base, int grain) {
     seed ^= seed << 5;
     return seed;
   };
+  const int red = base.red(), green = base.green(), blue = base.blue();
   for (int y = 0; y < h; ++y) {
     // From 64% of the base at the top down to 42% at the bottom.
     const int percent = 64 - (h > 1 ? 22 * y / (h - 1) : 0);
     const int streak = grain ? int(next() % uint32_t(grain + 1)) - grain / 2 : 0;
+    const int r = red * percent / 100 + streak, g = green * percent / 100 + streak,
+              b = blue * percent / 100 + streak;
     auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
+    for (int x = 0; x < width; ++x) {
       // A finer grain along the streak gives the brushed look.
       const int fine = grain > 3 ? int(next() % uint32_t(grain / 4 + 1)) - grain / 8 : 0;
-      const auto level = [&](int c) {
-        return std::clamp(c * percent / 100 + streak + fine, 0, 255);
-      };
-      line[x] = qRgb(level(base.red()), level(base.green()), level(base.blue()));
+      line[x] = qRgb(std::clamp(r + fine, 0, 255), std::clamp(g + fine, 0, 255),
+                     std::clamp(b + fine, 0, 255));
     }
   }
   return image;

@@ -1,12 +1,14 @@
 #pragma once
 // The inspector's drawing recipes as plain functions of their settings, so that
-// they are tested without a widget and painted once into a cached pixmap.
+// they are tested without a widget.
 
 #include <QColor>
 #include <QImage>
 #include <QSize>
 
 class QFont;
+class QPainter;
+class QRect;
 class QStyle;
 
 namespace kel {
@@ -15,10 +17,12 @@ namespace kel {
 // band is start, the last is end, the others evenly between.
 QColor GradientBandColor(const QColor &start, const QColor &end, int steps, int band);
 
-// A background of `steps` bands from start to end, across the width (horizontal)
+// Fills rect with `steps` bands from start to end, across the width (horizontal)
 // or down the height (vertical). Fewer than two steps give a plain start colour.
-QImage GradientImage(QSize size, const QColor &start, const QColor &end, int steps,
-                     bool horizontal);
+// Painted straight: a fill a band costs less than an image of the area to copy
+// from, which has to be written to every pixel first.
+void PaintGradient(QPainter &p, const QRect &rect, const QColor &start, const QColor &end,
+                   int steps, bool horizontal);
 
 // Brushed metal made from base: darker towards the bottom so that light caption
 // text reads on it, with horizontal streaks of up to `grain` levels. The grain is

@@ -2,6 +2,7 @@
 #include "tests/inspector/InspectorTestSupport.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
@@ -299,13 +300,31 @@ TEST(InspectorPainting, gradient_bands_run_from_start_to_end) {
   EXPECT_EQ(GradientBandColor(start, end, 40, 39), end);
   EXPECT_EQ(GradientBandColor(start, end, 1, 0), start);
 
-  const QImage across = GradientImage(QSize(80, 10), start, end, 4, true);
+  // Painted into a rect away from the corner, on black: the bands cover the rect,
+  // every pixel of it, and nothing around it.
+  const auto paint = [&](QSize size, bool horizontal) {
+    const QRect rect(QPoint(4, 3), size);
+    QImage image(size + QSize(7, 5), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+      QPainter p(&image);
+      PaintGradient(p, rect, start, end, 4, horizontal);
+    }
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        black += image.pixel(x, y) == qRgb(0, 0, 0);
+    EXPECT_EQ(black, image.width() * image.height() - size.width() * size.height());
+    return image.copy(rect);
+  };
+  const QImage across = paint(QSize(80, 10), true);
   EXPECT_EQ(across.pixelColor(0, 5), start);
   EXPECT_EQ(across.pixelColor(79, 5), end);
   EXPECT_EQ(across.pixelColor(0, 0), across.pixelColor(0, 9)); // bands are columns
   EXPECT_EQ(across.pixelColor(20, 5), GradientBandColor(start, end, 4, 1));
 
-  const QImage down = GradientImage(QSize(10, 80), start, end, 4, false);
+  const QImage down = paint(QSize(10, 80), false);
+  EXPECT_EQ(down.pixelColor(5, 0), start);
   EXPECT_EQ(down.pixelColor(5, 79), end);
   EXPECT_EQ(down.pixelColor(0, 40), down.pixelColor(9, 40)); // bands are lines
 }
