@@ -19,8 +19,8 @@ QColor GradientBandColor(const QColor &start, const QColor &end, int steps, int 
 
 // Fills rect with `steps` bands from start to end, across the width (horizontal)
 // or down the height (vertical). Fewer than two steps give a plain start colour.
-// Painted straight: a fill a band costs less than an image of the area to copy
-// from, which has to be written to every pixel first.
+// Painted straight, without an image of the whole rect to copy from, which would
+// have to be written to every pixel first.
 void PaintGradient(QPainter &p, const QRect &rect, const QColor &start, const QColor &end,
                    int steps, bool horizontal);
 
