@@ -5,6 +5,14 @@
 #include <QDateTime>
 #include <cmath>
 
+#ifdef Q_OS_UNIX
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+#include <string>
+#endif
+
 namespace kel {
 
 namespace {
@@ -467,6 +475,44 @@ int DayOfWeek(TDateTime Date) {
   return int(r < 0 ? r + 7 : r) + 1;
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// Qt's current date-time has the C library read the zone again at every call, a
+// system call that looks at the zone file, and every editor that shows today pays
+// it when it is made. The zone is looked at again once a second, and at once when
+// TZ changes, so a zone changed while the program runs still shows within a
+// second.
+void RecheckZone(time_t Second) {
+  static std::mutex guard;
+  static time_t checked = -1;
+  static std::string zone;
+  static bool hadZone = false;
+  const std::lock_guard lock(guard);
+  const char *tz = std::getenv("TZ");
+  const bool zoneChanged = (tz != nullptr) != hadZone || (tz && zone != tz);
+  if (Second == checked && !zoneChanged) return;
+  checked = Second;
+  hadZone = tz != nullptr;
+  zone = tz ? tz : "";
+  tzset();
+}
+
+} // namespace
+
+TDateTime Now() {
+  if (gFixedNow) return *gFixedNow;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  RecheckZone(now.tv_sec);
+  tm local{};
+  localtime_r(&now.tv_sec, &local);
+  // A leap second reads as the last second of its minute.
+  return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+         EncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
+                    int(now.tv_nsec / 1000000));
+}
+#else
 TDateTime Now() {
   if (gFixedNow) return *gFixedNow;
   const QDateTime now = QDateTime::currentDateTime();
@@ -475,6 +521,7 @@ TDateTime Now() {
   return EncodeDate(d.year(), d.month(), d.day()) +
          EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
 }
+#endif
 
 TDateTime Date() { return std::trunc(Now()); }
 

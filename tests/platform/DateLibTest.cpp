@@ -2,6 +2,7 @@
 #include "platform/KelExceptions.h"
 #include "tests/support/KelTestSupport.h"
 
+#include <QDateTime>
 #include <cmath>
 
 using namespace kel;
@@ -86,6 +87,27 @@ TEST(DateLib, a_fixed_moment_stops_the_clock_until_its_guard_ends) {
     EXPECT_DOUBLE_EQ(Time(), 0.75);
   }
   EXPECT_GT(Date(), EncodeDate(2020, 1, 1));
+}
+
+// The clock is the local one, and follows a change of the zone at once.
+TEST(DateLib, the_clock_reads_local_time_in_the_zone_of_the_moment) {
+  const QByteArray saved = qgetenv("TZ");
+  const bool hadZone = qEnvironmentVariableIsSet("TZ");
+  for (const char *zone : {"UTC0", "XYZ-14", "XYZ+11"}) {
+    qputenv("TZ", zone);
+    const QDateTime qt = QDateTime::currentDateTime();
+    const TDateTime ours = Now();
+    const QDateTime after = QDateTime::currentDateTime();
+    const auto asDateTime = [](const QDateTime &t) {
+      return EncodeDate(t.date().year(), t.date().month(), t.date().day()) +
+             EncodeTime(t.time().hour(), t.time().minute(), t.time().second(), t.time().msec());
+    };
+    EXPECT_GE(ours, asDateTime(qt)) << zone;
+    EXPECT_LE(ours, asDateTime(after)) << zone;
+  }
+  if (hadZone) qputenv("TZ", saved);
+  else qunsetenv("TZ");
+  Now();
 }
 
 TEST_F(DateLibTest, reads_dates_in_the_order_of_the_short_date_format) {
