@@ -7,8 +7,9 @@
 //
 // A value editor shows its value from the start ("0", "0.0000"), and a QLineEdit
 // that is given a text pays for laying it out and for its accessibility interface.
-// So each line editor and two-part composite is also measured beside the same Qt
-// line edits showing the texts it shows when made, set as a program sets a value.
+// So each line editor, spin editor and two-part composite is also measured beside
+// the same Qt controls showing the texts it shows when made, set as a program sets
+// a value.
 
 #include "bench/support/KelBench.h"
 #include "editors/KelQalEditorClasses.h"
@@ -73,15 +74,22 @@ QStringList ShownTexts(TCreate Create) {
 }
 
 // Line edits showing the texts an editor of the class shows, each set as a
-// program sets a value: one line edit alone, more in a widget.
+// program sets a value: one line edit alone, more in a widget. For a spin editor, a
+// QSpinBox whose line edit shows the same text (its special-value text, which it
+// shows at its minimum, the value it starts at): made and not shown, a plain
+// QSpinBox leaves its line edit empty.
 void BM_CreateShowing(benchmark::State &state, TCreate editor,
-                      const std::shared_ptr<std::optional<QStringList>> &texts) {
+                      const std::shared_ptr<std::optional<QStringList>> &texts, bool spin) {
   App();
   if (!*texts) *texts = ShownTexts(editor);
   const QStringList &shown = **texts;
   for (auto _ : state) {
     auto *parent = new QWidget;
     for (int i = 0; i < Editors; ++i) {
+      if (spin) {
+        (new QSpinBox(parent))->setSpecialValueText(shown.front());
+        continue;
+      }
       QWidget *holder = parent;
       if (shown.size() != 1) holder = new QWidget(parent);
       for (const QString &text : shown) (new QLineEdit(holder))->setText(text);
@@ -136,11 +144,14 @@ const bool Registered = [] {
       benchmark::RegisterBenchmark(b.c_str(), BM_CreateAndDestroy, baseline.Create)
           ->Unit(benchmark::kMillisecond);
     kel::bench::DeclareRatio("create and destroy 1000 " + editor + " / " + baseline.Name, e, b);
-    if (c.Kind == ekText || c.Kind == ekComposite) {
-      const char *lines = c.Kind == ekText ? "QLineEdit showing" : "QLineEdits showing";
+    if (c.Kind == ekText || c.Kind == ekComposite || c.Kind == ekSpin) {
+      const char *lines = c.Kind == ekText      ? "QLineEdit showing"
+                          : c.Kind == ekSpin    ? "QSpinBox showing"
+                                                : "QLineEdits showing";
       const std::string same = std::string("BM_Create/") + lines + " the texts of " + editor;
       benchmark::RegisterBenchmark(same.c_str(), BM_CreateShowing, c.Create,
-                                   std::make_shared<std::optional<QStringList>>())
+                                   std::make_shared<std::optional<QStringList>>(),
+                                   c.Kind == ekSpin)
           ->Unit(benchmark::kMillisecond);
       kel::bench::DeclareRatio("create and destroy 1000 " + editor + " / " + lines +
                                    " the same text",
