@@ -870,18 +870,22 @@ void TInspectorBar::PaintRows(QPainter &p, const TInspectorPanel *panel, const Q
   const int scroll = ScrollOffset();
   const int first = panel->RowAt(clip.top() - area.top() + scroll);
   if (first >= 0) {
+    // Every row's edit box is as tall as a line editor of the panel's font: asked
+    // once a paint, not once a row.
+    const int boxHeight = panel->EditBox() ? LineEditorHeight(panel->Font().ToQFont()) : 0;
     for (int i = first; i < panel->ItemCount(); ++i) {
       const int top = area.top() + panel->RowTop(i) - scroll;
       if (top > clip.bottom()) break;
       const int h = panel->RowHeight(i);
-      if (h > 0) PaintRow(p, panel, panel->Item(i), QRect(area.left(), top, area.width(), h));
+      if (h > 0)
+        PaintRow(p, panel, panel->Item(i), QRect(area.left(), top, area.width(), h), boxHeight);
     }
   }
   p.restore();
 }
 
 void TInspectorBar::PaintRow(QPainter &p, const TInspectorPanel *panel, const TInspectorItem *item,
-                             const QRect &row) {
+                             const QRect &row, int BoxHeight) {
   const QPalette &pal = palette();
   const int captionWidth = std::clamp(panel->CaptionWidth(), 0, row.width());
   const int grid = panel->GridLines() ? 1 : 0;
@@ -920,7 +924,7 @@ void TInspectorBar::PaintRow(QPainter &p, const TInspectorPanel *panel, const TI
     // no taller than a line editor of the panel's font), so that starting an edit
     // neither moves the text nor leaves the box showing under the editor.
     QRect box = cell.adjusted(2, 1, -2, -1);
-    box.setHeight(std::min(box.height(), LineEditorHeight(panel->Font().ToQFont())));
+    box.setHeight(std::min(box.height(), BoxHeight));
     p.fillRect(box, pal.color(QPalette::Base));
     p.setPen(Resolve(panel->EditBorderColor(), pal.color(QPalette::Mid)));
     p.drawRect(box.adjusted(0, 0, -1, -1));

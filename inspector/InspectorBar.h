@@ -248,8 +248,9 @@ private:
 
   void PaintCaption(QPainter &p, const TInspectorPanel *panel, const QRect &rect, bool open);
   void PaintRows(QPainter &p, const TInspectorPanel *panel, const QRect &area, const QRect &dirty);
+  // BoxHeight: the height of the edit box, with the panel's EditBox.
   void PaintRow(QPainter &p, const TInspectorPanel *panel, const TInspectorItem *item,
-                const QRect &row);
+                const QRect &row, int BoxHeight);
   TEditButton EditButtonOf(TInspectorItem *item) const;
   QColor Resolve(TColor color, const QColor &fallback) const;
   // The height a line editor gives itself for a font, which the edit box matches.

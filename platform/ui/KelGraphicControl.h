@@ -77,7 +77,6 @@ public:
   ~TGraphicControl() override;
 
   QWidget *parentWidget() const { return fHost.Widget(); }
-  TGraphicHost &Host() const { return fHost; }
 
   // In the host widget's coordinates, as a child widget's.
   QRect geometry() const { return fGeometry; }
