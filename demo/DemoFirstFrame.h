@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <cstdio>
+#include <ctime>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -19,8 +21,19 @@ public:
         static_cast<QWidget *>(Watched)->window() == fWindow) {
       fSeen = true;
       // Queued: the rest of the frame is painted and shown first.
-      QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                Qt::QueuedConnection);
+      QMetaObject::invokeMethod(
+          QCoreApplication::instance(),
+          [] {
+            // The moment on the system's monotonic clock, for a caller that
+            // times the start to this frame apart from the exit after it.
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first frame at %lld ns\n",
+                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            std::fflush(stdout);
+            QCoreApplication::quit();
+          },
+          Qt::QueuedConnection);
     }
     return false;
   }

@@ -45,8 +45,9 @@ QString DemoUsage() {
       "  --screenshot FILE  render the window into a PNG file and exit (offscreen\n"
       "                     when there is no display)\n"
       "  --open-panel N     start with panel N (1 = the first) open\n"
-      "  --first-frame      exit once the window's first frame is painted (start-up\n"
-      "                     timing; offscreen when there is no display)\n"
+      "  --first-frame      exit once the window's first frame is painted, printing\n"
+      "                     when on the monotonic clock (start-up timing; offscreen\n"
+      "                     when there is no display)\n"
       "  --help             print these options and exit\n");
 }
 

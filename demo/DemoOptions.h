@@ -2,7 +2,8 @@
 // The demo program's command line.
 //   --screenshot FILE  render the window into a PNG file and exit
 //   --open-panel N     start with panel N (1 = the first) open instead of the first
-//   --first-frame      exit once the window's first frame is painted (start-up timing)
+//   --first-frame      exit once the window's first frame is painted, printing when
+//                      (start-up timing)
 //   --help             print the options and exit
 
 #include <QString>

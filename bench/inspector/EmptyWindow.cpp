@@ -1,16 +1,24 @@
-// The start-up baseline: an empty window of the demo's size, shown, ending once its
-// first frame is painted exactly as the demo's --first-frame does.
+// The start-up baselines: a window of the demo's size, shown, ending once its first
+// frame is painted exactly as the demo's --first-frame does. Empty by default; with
+// --text it shows one line of text, so that it loads fonts before its first frame
+// as any window with a caption on it must.
 
 #include "demo/DemoFirstFrame.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  if (argc != 2 || QString::fromLocal8Bit(argv[1]) != QLatin1String("--first-frame")) return 2;
+  const QStringList args = QCoreApplication::arguments().mid(1);
+  const bool withText = args.size() == 2 && args[1] == QLatin1String("--text");
+  if (args.isEmpty() || args[0] != QLatin1String("--first-frame") ||
+      (args.size() == 2 && !withText) || args.size() > 2)
+    return 2;
   QWidget window;
   window.resize(351, 378);
+  if (withText) (new QLabel(QStringLiteral("Int Spin"), &window))->move(4, 4);
   window.show();
   kel::QuitAfterFirstFrame(window);
   return QApplication::exec();

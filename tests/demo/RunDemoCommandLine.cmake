@@ -24,8 +24,11 @@ run_demo(0 --help)
 expect_in("${out}" "--screenshot FILE")
 expect_in("${out}" "--open-panel N")
 
-# Ends by itself once its first frame is painted.
+# Ends by itself once its first frame is painted, saying when.
 run_demo(0 --first-frame)
+if(NOT out MATCHES "^first frame at [0-9]+ ns\n$")
+  message(FATAL_ERROR "--first-frame printed:\n${out}")
+endif()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
