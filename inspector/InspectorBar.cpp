@@ -762,6 +762,10 @@ void TInspectorBar::resizeEvent(QResizeEvent *event) {
 
 void TInspectorBar::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
+  // A style sheet set or taken off anywhere above the bar, or a new parent, can
+  // change what a line editor makes of a font.
+  if (event->type() == QEvent::StyleChange || event->type() == QEvent::ParentChange)
+    fStyledEditorHeights.clear();
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
     fCaptionShade = QPixmap();
     update();
@@ -789,9 +793,15 @@ int TInspectorBar::LineEditorHeight(const QFont &font) {
   // Without a style sheet the style alone sizes a line edit's box; only a line edit
   // knows what a style sheet makes of it.
   if (!StyleSheetApplies()) return LineEditSizeHint(font, *QApplication::style()).height();
-  if (!fLineEditorProbe) fLineEditorProbe = std::make_unique<QLineEdit>();
-  if (fLineEditorProbe->font() != font) fLineEditorProbe->setFont(font);
-  return fLineEditorProbe->sizeHint().height();
+  for (const auto &[known, height] : std::as_const(fStyledEditorHeights))
+    if (known == font) return height;
+  // A line edit placed in the bar meets every style sheet its editors do: the
+  // application's, the bar's and its ancestors'. It is never shown.
+  QLineEdit probe(this);
+  probe.setFont(font);
+  const int height = probe.sizeHint().height();
+  fStyledEditorHeights.append({font, height});
+  return height;
 }
 
 QColor TInspectorBar::Resolve(TColor color, const QColor &fallback) const {

@@ -37,7 +37,6 @@
 #include <functional>
 #include <memory>
 
-class QLineEdit;
 class QScrollBar;
 
 namespace kel {
@@ -285,7 +284,8 @@ private:
 
   // Painted once per size and setting, then only copied.
   QPixmap fCaptionShade;
-  std::unique_ptr<QLineEdit> fLineEditorProbe; // never shown; asked for its size under a style sheet
+  // Line editor heights under a style sheet, per font, until the style changes.
+  QList<std::pair<QFont, int>> fStyledEditorHeights;
 };
 
 } // namespace kel

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
+#include <functional>
 #include <memory>
 
 using namespace kel;
@@ -376,5 +377,47 @@ TEST(InspectorPainting, line_edit_size_worked_out_from_the_style_is_a_line_edits
       }
     }
     if (classFont) QApplication::setFont(QApplication::font(), "QLineEdit");
+  }
+}
+
+// The edit box stands where the row's line editor will, so it must be as tall as a
+// line edit in the bar, whichever style sheet reaches the bar.
+TEST_F(InspectorView, the_edit_box_is_as_tall_as_a_line_edit_in_the_bar_under_any_style_sheet) {
+  fFirst->SetEditBox(true);
+  fFirst->SetItemHeight(40);
+  fFirst->SetEditBorderColor(clRed);
+  const QRect row = fBar->ItemRect(Row("A"));
+  const auto boxHeight = [&] {
+    const QImage frame = fBar->grab().toImage();
+    const int x = row.right() - 30;
+    int top = -1, bottom = -1;
+    for (int y = row.top(); y <= row.bottom(); ++y)
+      if (frame.pixelColor(x, y) == QColor(Qt::red)) (top < 0 ? top : bottom) = y;
+    return top < 0 || bottom < 0 ? -1 : bottom - top + 1;
+  };
+  const auto lineEditInBar = [&] {
+    QLineEdit edit(fBar);
+    edit.setFont(fFirst->Font().ToQFont());
+    return edit.sizeHint().height();
+  };
+  const int plain = boxHeight();
+  ASSERT_EQ(plain, lineEditInBar());
+  // Each holder's sheet pads by a different amount, so that a height kept from the
+  // one before shows.
+  const struct {
+    const char *Where;
+    std::function<void(const QString &)> Set;
+  } holders[] = {
+      {"the application", [](const QString &s) { qApp->setStyleSheet(s); }},
+      {"the inspector", [&](const QString &s) { fBar->setStyleSheet(s); }},
+      {"its window", [&](const QString &s) { fWindow.setStyleSheet(s); }},
+  };
+  int padding = 2;
+  for (const auto &holder : holders) {
+    holder.Set(QStringLiteral("QLineEdit { padding: %1px; }").arg(++padding));
+    EXPECT_GT(boxHeight(), plain) << holder.Where;
+    EXPECT_EQ(boxHeight(), lineEditInBar()) << holder.Where;
+    holder.Set(QString());
+    EXPECT_EQ(boxHeight(), plain) << holder.Where << ", taken off again";
   }
 }
