@@ -5,10 +5,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <cstdio>
-#include <ctime>
 #include <QMetaObject>
 #include <QWidget>
+#include <chrono>
+#include <cstdio>
 
 namespace kel {
 
@@ -24,12 +24,12 @@ public:
       QMetaObject::invokeMethod(
           QCoreApplication::instance(),
           [] {
-            // The moment on the system's monotonic clock, for a caller that
-            // times the start to this frame apart from the exit after it.
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
+            // The moment on the system's steady clock, for a caller that times
+            // the start to this frame apart from the exit after it.
+            const auto now = std::chrono::steady_clock::now().time_since_epoch();
             std::printf("first frame at %lld ns\n",
-                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                        static_cast<long long>(
+                            std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
             std::fflush(stdout);
             QCoreApplication::quit();
           },

@@ -46,7 +46,7 @@ QString DemoUsage() {
       "                     when there is no display)\n"
       "  --open-panel N     start with panel N (1 = the first) open\n"
       "  --first-frame      exit once the window's first frame is painted, printing\n"
-      "                     when on the monotonic clock (start-up timing; offscreen\n"
+      "                     when on the steady clock (start-up timing; offscreen\n"
       "                     when there is no display)\n"
       "  --help             print these options and exit\n");
 }

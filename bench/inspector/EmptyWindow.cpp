@@ -12,10 +12,9 @@
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments().mid(1);
-  const bool withText = args.size() == 2 && args[1] == QLatin1String("--text");
-  if (args.isEmpty() || args[0] != QLatin1String("--first-frame") ||
-      (args.size() == 2 && !withText) || args.size() > 2)
-    return 2;
+  const QString firstFrame = QStringLiteral("--first-frame");
+  const bool withText = args == QStringList{firstFrame, QStringLiteral("--text")};
+  if (!withText && args != QStringList{firstFrame}) return 2;
   QWidget window;
   window.resize(351, 378);
   if (withText) (new QLabel(QStringLiteral("Int Spin"), &window))->move(4, 4);

@@ -3,18 +3,19 @@
 // text. Each run is a fresh process, the three taken in turn with the order
 // rotated so that each meets the same load in every place, and each ratio is the
 // median of the rounds' ratios. Two moments are timed on the wall clock from the
-// start: the first frame, which the program reports on the monotonic clock once it
+// start: the first frame, which the program reports on the steady clock once it
 // is painted, and the exit after it. Against the empty window they differ by more
 // than the teardown: Qt reads the system's font configuration on first use, which
 // a program drawing text does before its first frame and an empty window only on
 // its way out.
+
 #include "bench/support/KelBench.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -27,10 +28,12 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-long long MonotonicNs() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+// The clock the programs report their first frame on: the system's steady clock,
+// one for every process.
+long long SteadyNs() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 
 struct TStartTimes {
@@ -43,10 +46,11 @@ std::optional<TStartTimes> RunToFirstFrame(const char *program, const QStringLis
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(env);
-  const long long start = MonotonicNs();
-  process.start(QString::fromLocal8Bit(program), QStringList{QStringLiteral("--first-frame")} + extra);
+  const long long start = SteadyNs();
+  process.start(QString::fromLocal8Bit(program),
+                QStringList{QStringLiteral("--first-frame")} + extra);
   if (!process.waitForFinished(60000)) return std::nullopt;
-  const long long exit = MonotonicNs();
+  const long long exit = SteadyNs();
   long long frame = 0;
   if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
       std::sscanf(process.readAllStandardOutput().constData(), "first frame at %lld ns", &frame) !=
