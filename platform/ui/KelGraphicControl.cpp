@@ -31,7 +31,8 @@ void TGraphicHost::Update(const QRect &Area) const {
 TGraphicControl *TGraphicHost::ControlAt(QPoint Pos) const {
   for (auto it = fControls.rbegin(); it != fControls.rend(); ++it) {
     TGraphicControl *control = *it;
-    if (!control->fHidden && !control->fDisabled && control->fGeometry.contains(Pos)) return control;
+    if (!control->fHidden && !control->fDisabled && control->fGeometry.contains(Pos))
+      return control;
   }
   return nullptr;
 }
@@ -139,7 +140,8 @@ void TGraphicControl::update() {
 }
 
 void TGraphicControl::MouseEvent(const QMouseEvent *event) {
-  if (fMouseEvents) CallGuarded([&] { fMouseEvents->MouseEventOf(this, rect(), event); }, parentWidget());
+  if (fMouseEvents)
+    CallGuarded([&] { fMouseEvents->MouseEventOf(this, rect(), event); }, parentWidget());
 }
 
 // ---- TLabel ------------------------------------------------------------------------

@@ -51,11 +51,13 @@ protected:
     const QPoint p = event->position().toPoint();
     const char *kind = event->type() == QEvent::MouseButtonPress ? "press"
                        : event->type() == QEvent::MouseMove      ? "move"
-                                                                  : "release";
+                                                                 : "release";
     Heard << QStringLiteral("%1 %2,%3").arg(QLatin1String(kind)).arg(p.x()).arg(p.y());
     if (event->type() == QEvent::MouseButtonRelease && OnRelease) OnRelease();
   }
-  void HoverChanged() override { Heard << (underMouse() ? QStringLiteral("over") : QStringLiteral("off")); }
+  void HoverChanged() override {
+    Heard << (underMouse() ? QStringLiteral("over") : QStringLiteral("off"));
+  }
 
 private:
   QColor fFill;
