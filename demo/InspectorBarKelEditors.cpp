@@ -30,6 +30,8 @@ int main(int argc, char **argv) {
     return 2;
   }
 
+  if (options.DarkPalette) QApplication::setPalette(kel::DarkDemoPalette());
+
   kel::TForm1 form;
   if (options.OpenPanel && !kel::OpenDemoPanel(form, options.OpenPanel)) {
     std::fprintf(stderr, "--open-panel: the window has %d panels\n",
@@ -37,6 +39,11 @@ int main(int argc, char **argv) {
     return 2;
   }
   form.show();
+  if (!options.EditRow.isEmpty() && !kel::EditDemoRow(form, options.EditRow)) {
+    std::fprintf(stderr, "--edit-row: no row \"%s\" in the open panel\n",
+                 qPrintable(options.EditRow));
+    return 2;
+  }
   if (!options.Screenshot.isEmpty()) {
     if (!kel::SaveDemoScreenshot(form, options.Screenshot)) {
       std::fprintf(stderr, "cannot write %s\n", qPrintable(options.Screenshot));

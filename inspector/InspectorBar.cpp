@@ -13,7 +13,6 @@
 #include <QPolygon>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
@@ -31,7 +30,7 @@ constexpr int kEditButtonWidth = 17;
 // ---- TInspectorCaption
 
 void TInspectorCaption::Changed() {
-  fBar->fCaptionShade = QPixmap();
+  fBar->fCaptionShades.clear();
   fBar->ContentChanged(nullptr, true);
 }
 
@@ -374,10 +373,42 @@ void TInspectorBar::StartEditing(TInspectorItem *Item) {
   // Edit" as the editor takes the focus.
   if (QWidget *editor = link->GetEditor()) editor->setAccessibleName(Item->Caption());
   fEditing = true;
+  // While the edit runs the bar watches the editor's events (and its drop-down's,
+  // which are windows of their own): its size, the keys of a drop-down, the mouse.
+  qApp->installEventFilter(this);
   // A failed start is reported like any other error, and the edit stays running, as
   // it would after a click.
   CallGuarded([&] { link->StartEdit(Item); }, this);
+  fEscapeLeaves = true;
+  FitEditor();
   update();
+}
+
+bool TInspectorBar::InEditor(const QObject *o) const {
+  const QWidget *editor = fEditLink ? fEditLink->GetEditor() : nullptr;
+  if (!editor) return false;
+  // QObject parents, not widget ancestry, which stops at a drop-down's window.
+  for (; o; o = o->parent())
+    if (o == editor) return true;
+  return false;
+}
+
+void TInspectorBar::FitEditor() {
+  QWidget *editor = fEditLink ? fEditLink->GetEditor() : nullptr;
+  if (!fEditing || fPopup || !editor || editor->parentWidget() != this) return;
+  QRect g = editor->geometry();
+  const QRect rows = ComputeLayout().rows;
+  if (g.right() > rows.right()) g.setRight(std::max(g.left(), rows.right()));
+  const int spare = fEditRect.height() - g.height();
+  if (spare > 2) g.moveTop(fEditRect.top() + spare / 2);
+  if (g != editor->geometry()) editor->setGeometry(g);
+}
+
+void TInspectorBar::LeaveEdit() {
+  TInspectorItem *item = fEditItem;
+  if (!StopEditing()) return;
+  SetSelectedItem(item);
+  setFocus(Qt::OtherFocusReason);
 }
 
 bool TInspectorBar::StopEditing() {
@@ -412,6 +443,7 @@ void TInspectorBar::CloseEdit() {
   const QPointer<TInspectorEditLink> link = fEditLink;
   const QPointer<QWidget> popup = fPopup;
   fEditing = false;
+  qApp->removeEventFilter(this);
   fEditItem = nullptr;
   fEditLink = nullptr;
   fPopup = nullptr;
@@ -500,11 +532,21 @@ void TInspectorBar::EditKeyDown(TInspectorEditLink *Link, uint16_t &Key, TShiftS
     StepPanel(step);
     return;
   }
+  if (Key != VK_ESCAPE && Key != VK_SHIFT && Key != VK_CONTROL && Key != VK_MENU)
+    fEscapeLeaves = false;
   switch (Key) {
   case VK_ESCAPE:
+    if (Link->WantKeyEscape()) return;
+    if (fEscapeLeaves) {
+      // Nothing left to restore: Escape leaves the edit, as in any property editor.
+      Key = 0;
+      LeaveEdit();
+      return;
+    }
     // Restores the value of the start; the key goes on to the editor and the edit
     // continues.
-    if (!Link->WantKeyEscape()) CallGuarded([Link] { Link->SetOriginalValue(); }, this);
+    CallGuarded([Link] { Link->SetOriginalValue(); }, this);
+    fEscapeLeaves = true;
     return;
   case VK_RETURN:
     if (Link->WantKeyReturn() || !fAutoAdvance) return;
@@ -754,7 +796,7 @@ void TInspectorBar::resizeEvent(QResizeEvent *event) {
   CallGuarded(
       [this] {
         CloseEdit();
-        fCaptionShade = QPixmap();
+        fCaptionShades.clear();
         UpdateScrollBar();
       },
       this);
@@ -767,12 +809,37 @@ void TInspectorBar::changeEvent(QEvent *event) {
   if (event->type() == QEvent::StyleChange || event->type() == QEvent::ParentChange)
     fStyledEditorHeights.clear();
   if (event->type() == QEvent::PaletteChange || event->type() == QEvent::FontChange) {
-    fCaptionShade = QPixmap();
+    fCaptionShades.clear();
     update();
   }
 }
 
 bool TInspectorBar::eventFilter(QObject *watched, QEvent *event) {
+  if (fEditing && InEditor(watched)) {
+    switch (event->type()) {
+    case QEvent::Resize:
+      if (fEditLink && watched == fEditLink->GetEditor()) FitEditor();
+      break;
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel: fEscapeLeaves = false; break;
+    case QEvent::KeyPress: {
+      // A drop-down list takes every key while it is open; the panel keys still
+      // change panels, as they do from the editor itself.
+      auto *key = static_cast<QKeyEvent *>(event);
+      const auto *w = qobject_cast<QWidget *>(watched);
+      const QWidget *editor = fEditLink ? fEditLink->GetEditor() : nullptr;
+      if (w && editor && w->window() != editor->window() &&
+          (key->modifiers() & Qt::ControlModifier) &&
+          (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {
+        const int step = key->key() == Qt::Key_PageDown ? +1 : -1;
+        CallGuarded([&] { StepPanel(step); }, this);
+        return true;
+      }
+      break;
+    }
+    default: break;
+    }
+  }
   if (watched == fPopup && event->type() == QEvent::Hide && fEditing && fEditLink) {
     const QPointer<TInspectorEditLink> link = fEditLink;
     CallGuarded([&] { link->FormExit(); }, this);
@@ -831,11 +898,24 @@ void TInspectorBar::paintEvent(QPaintEvent *event) {
 void TInspectorBar::PaintCaption(QPainter &p, const TInspectorPanel *panel, const QRect &rect,
                                  bool open) {
   const QColor base = Resolve(fPanelCaption.Color(), palette().color(QPalette::Button));
-  if (fPanelCaption.ShadeType() == stRMetal) {
-    if (fCaptionShade.size() != rect.size())
-      fCaptionShade =
-          QPixmap::fromImage(MetalShadeImage(rect.size(), base, fPanelCaption.ShadeGrain()));
-    p.drawPixmap(rect.topLeft(), fCaptionShade);
+  const TFont &font = open ? fPanelCaption.ActiveFont() : fPanelCaption.Font();
+  const bool metal = fPanelCaption.ShadeType() == stRMetal;
+  // The metal is the caption colour at 42% to 64%: a ground of its own, which a system
+  // text colour is fitted to, and which is fitted in turn to a fixed text colour.
+  const QColor ground = metal ? base.darker(190) : base;
+  const QColor text = TextColorOn(font.Color(), ground,
+                                  !metal && IsSystemColor(fPanelCaption.Color()), palette());
+  if (metal) {
+    const QRgb key = text.rgb();
+    auto it = std::find_if(fCaptionShades.begin(), fCaptionShades.end(),
+                           [&](const CaptionShade &s) { return s.size == rect.size() && s.text == key; });
+    if (it == fCaptionShades.end()) {
+      QImage shade = MetalShadeImage(rect.size(), base, fPanelCaption.ShadeGrain());
+      KeepTextReadable(shade, text);
+      fCaptionShades.append({rect.size(), key, QPixmap::fromImage(shade)});
+      it = fCaptionShades.end() - 1;
+    }
+    p.drawPixmap(rect.topLeft(), it->pixmap);
   } else {
     p.fillRect(rect, base);
   }
@@ -848,19 +928,19 @@ void TInspectorBar::PaintCaption(QPainter &p, const TInspectorPanel *panel, cons
     p.drawLine(rect.bottomLeft(), rect.bottomRight());
     p.drawLine(rect.topRight(), rect.bottomRight());
   }
-  const TFont &font = open ? fPanelCaption.ActiveFont() : fPanelCaption.Font();
   p.setFont(font.ToQFont());
-  p.setPen(Resolve(font.Color(), palette().color(QPalette::ButtonText)));
+  p.setPen(text);
   p.drawText(rect.adjusted(kTextMargin, 2, -kTextMargin, -2),
              QtAlignmentOf(fPanelCaption.Alignment(), fPanelCaption.VAlignment()) |
                  Qt::TextSingleLine,
              panel->Caption());
   if (panel == fSelectedCaption && hasFocus() && !fEditing) {
-    QStyleOptionFocusRect focus;
-    focus.initFrom(this);
-    focus.rect = rect.adjusted(2, 2, -2, -2);
-    focus.backgroundColor = base;
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    // A mark of its own rather than the style's focus frame, which some styles draw
+    // only after a Tab and others not at all on a shaded ground: Enter on a caption
+    // opens or closes its panel, so the caption the keyboard is on must show.
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(rect.adjusted(2, 2, -2, -2));
   }
 }
 
@@ -906,6 +986,26 @@ void TInspectorBar::PaintRow(QPainter &p, const TInspectorPanel *panel, const TI
     p.fillRect(captionCell, pal.color(QPalette::Highlight));
   else if (panel->CaptionColor() != clNone)
     p.fillRect(captionCell, Resolve(panel->CaptionColor(), pal.color(QPalette::Base)));
+  // Text in a system colour on a ground the panel fixed (a gradient, a caption colour)
+  // would be the dark scheme's light text on white: it is fitted to that ground.
+  const auto textOnGround = [&](TColor text, const QRect &cell) {
+    if (panel->Background() != pbGradient)
+      return TextColorOn(text, Resolve(panel->Color(), pal.color(QPalette::Base)),
+                         IsSystemColor(panel->Color()), pal);
+    const QColor start = Resolve(panel->GradientStart(), Qt::white);
+    const QColor end = Resolve(panel->GradientEnd(), Qt::white);
+    const bool fromPalette =
+        IsSystemColor(panel->GradientStart()) && IsSystemColor(panel->GradientEnd());
+    if (panel->GradientDirection() != gdHorizontal)
+      return TextColorOn(text, start, fromPalette, pal, end);
+    // Across the cell the ground runs from one band to another: the text must read on
+    // the darker and the lighter end alike.
+    const QColor left = GradientColorAt(start, end, panel->GradientSteps(), row.width(),
+                                        cell.left() - row.left());
+    const QColor right = GradientColorAt(start, end, panel->GradientSteps(), row.width(),
+                                         cell.right() - row.left());
+    return TextColorOn(text, left, fromPalette, pal, right);
+  };
 
   const auto drawText = [&](const QRect &rect, const QString &text, const QFont &font) {
     p.setFont(font);
@@ -914,8 +1014,14 @@ void TInspectorBar::PaintRow(QPainter &p, const TInspectorPanel *panel, const TI
     p.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
   };
 
-  p.setPen(selected ? pal.color(QPalette::HighlightedText)
-                    : Resolve(panel->CaptionFont().Color(), pal.color(QPalette::Text)));
+  if (selected)
+    p.setPen(pal.color(QPalette::HighlightedText));
+  else if (panel->CaptionColor() != clNone)
+    p.setPen(TextColorOn(panel->CaptionFont().Color(),
+                         Resolve(panel->CaptionColor(), pal.color(QPalette::Base)),
+                         IsSystemColor(panel->CaptionColor()), pal));
+  else
+    p.setPen(textOnGround(panel->CaptionFont().Color(), captionCell));
   const int indent = kTextMargin + item->Indent() + item->Level() * kCaptionIndentPerLevel;
   drawText(captionCell.adjusted(indent, 0, -2, 0), item->Caption(), panel->CaptionFont().ToQFont());
 
@@ -931,20 +1037,30 @@ void TInspectorBar::PaintRow(QPainter &p, const TInspectorPanel *panel, const TI
   QRect textArea = cell;
   if (panel->EditBox()) {
     // Where the text editors sit (R shrunk by 2 on the sides and 1 above and below,
-    // no taller than a line editor of the panel's font), so that starting an edit
-    // neither moves the text nor leaves the box showing under the editor.
+    // no taller than a line editor of the panel's font, centred in a taller row as
+    // the caption is), so that starting an edit neither moves the text nor leaves the
+    // box showing under the editor.
     QRect box = cell.adjusted(2, 1, -2, -1);
-    box.setHeight(std::min(box.height(), BoxHeight));
+    if (box.height() > BoxHeight) {
+      box.moveTop(box.top() + (box.height() - BoxHeight) / 2);
+      box.setHeight(BoxHeight);
+    }
     p.fillRect(box, pal.color(QPalette::Base));
     p.setPen(Resolve(panel->EditBorderColor(), pal.color(QPalette::Mid)));
     p.drawRect(box.adjusted(0, 0, -1, -1));
     textArea = box;
   }
-  const TFont &valueFont =
-      panel->ShowModified() && item->Modified() ? panel->ModifiedFont() : panel->Font();
-  p.setPen(Resolve(valueFont.Color(), pal.color(QPalette::Text)));
-  drawText(textArea.adjusted(kTextMargin, 0, -kTextMargin, 0), item->TextValue(),
-           valueFont.ToQFont());
+  // Under its editor a row shows no text of its own: a composite editor's gaps
+  // (between a date and a time, behind a bracket) would let it show through.
+  const bool underEditor = item == EditedItem() && !fPopup;
+  if (!underEditor) {
+    const TFont &valueFont =
+        panel->ShowModified() && item->Modified() ? panel->ModifiedFont() : panel->Font();
+    p.setPen(panel->EditBox() ? Resolve(valueFont.Color(), pal.color(QPalette::Text))
+                              : textOnGround(valueFont.Color(), textArea));
+    drawText(textArea.adjusted(kTextMargin, 0, -kTextMargin, 0), item->TextValue(),
+             valueFont.ToQFont());
+  }
 
   if (button != ebNone) {
     p.fillRect(buttonRect, pal.color(QPalette::Button));

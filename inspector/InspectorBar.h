@@ -244,6 +244,15 @@ private:
   void MoveSelection(TInspectorPanel *panel, int index);
   int PageRows(const TInspectorPanel *panel, int from, int direction) const;
   void EditorFocusChanged(QWidget *now);
+  // Whether o is the running edit's editor or lies within it, its drop-down lists
+  // included.
+  bool InEditor(const QObject *o) const;
+  // Keeps the placed editor on the bar's rows and centres it in a taller cell, as the
+  // caption and the edit box are: a link places it by its own rules from the cell.
+  void FitEditor();
+  // Escape on an editor that holds the row's value as the edit found it: the edit
+  // ends, and the keyboard stays on the row.
+  void LeaveEdit();
 
   void PaintCaption(QPainter &p, const TInspectorPanel *panel, const QRect &rect, bool open);
   void PaintRows(QPainter &p, const TInspectorPanel *panel, const QRect &area, const QRect &dirty);
@@ -278,12 +287,22 @@ private:
   QPointer<TInspectorPanel> fSelectedCaption;
   QPointer<QWidget> fPopup;
   QRect fEditRect; // the value cell the running edit was placed in
+  // Nothing has changed in the editor since the edit started or Escape restored it:
+  // another Escape leaves the edit.
+  bool fEscapeLeaves = false;
   mutable bool fLayoutPending = false;
   bool fRepaintRequested = false; // by ContentChanged, since the last paint
   QMetaObject::Connection fFocusWatch;
 
   // Painted once per size and setting, then only copied.
-  QPixmap fCaptionShade;
+  // The caption shades in use, one per size and text colour (open and closed
+  // captions may write in different colours, and each shade is fitted to its text).
+  struct CaptionShade {
+    QSize size;
+    QRgb text;
+    QPixmap pixmap;
+  };
+  QList<CaptionShade> fCaptionShades;
   // Line editor heights under a style sheet, per font, until the style changes.
   QList<std::pair<QFont, int>> fStyledEditorHeights;
 };

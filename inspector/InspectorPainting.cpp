@@ -1,5 +1,7 @@
 #include "inspector/InspectorPainting.h"
 
+#include "platform/ui/KelColors.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -82,6 +84,47 @@ QImage MetalShadeImage(QSize size, const QColor &base, int grain) {
     }
   }
   return image;
+}
+
+void KeepTextReadable(QImage &shade, const QColor &text) {
+  constexpr double kReadable = 4.5;
+  const double textLum = RelativeLuminance(text);
+  // Light text wants the ground darker, dark text lighter. At a luminance of about
+  // 0.18 black and white contrast alike; above it the text counts as light.
+  const bool darken = textLum > 0.18;
+  const auto worst = [&] {
+    double w = darken ? 0.0 : 1.0;
+    for (int y = 0; y < shade.height(); ++y) {
+      const auto *line = reinterpret_cast<const QRgb *>(shade.constScanLine(y));
+      for (int x = 0; x < shade.width(); ++x) {
+        const double l = RelativeLuminance(QColor::fromRgb(line[x]));
+        w = darken ? std::max(w, l) : std::min(w, l);
+      }
+    }
+    return w;
+  };
+  const auto reads = [&](double groundLum) {
+    return (std::max(textLum, groundLum) + 0.05) / (std::min(textLum, groundLum) + 0.05) >=
+           kReadable;
+  };
+  // A tenth closer to black or white a round; a few rounds at most for any palette.
+  for (int round = 0; round < 24 && !reads(worst()); ++round) {
+    for (int y = 0; y < shade.height(); ++y) {
+      auto *line = reinterpret_cast<QRgb *>(shade.scanLine(y));
+      for (int x = 0; x < shade.width(); ++x) {
+        const auto step = [darken](int v) {
+          return darken ? v * 9 / 10 : 255 - (255 - v) * 9 / 10;
+        };
+        line[x] = qRgb(step(qRed(line[x])), step(qGreen(line[x])), step(qBlue(line[x])));
+      }
+    }
+  }
+}
+
+QColor GradientColorAt(const QColor &start, const QColor &end, int steps, int length, int at) {
+  if (steps < 2 || length <= 0) return start;
+  const int64_t pos = std::clamp(at, 0, length - 1);
+  return GradientBandColor(start, end, steps, int(pos * steps / length));
 }
 
 QSize LineEditSizeHint(const QFont &font, const QStyle &style) {

@@ -29,6 +29,15 @@ void PaintGradient(QPainter &p, const QRect &rect, const QColor &start, const QC
 // seeded, so the same settings give the same picture.
 QImage MetalShadeImage(QSize size, const QColor &base, int grain);
 
+// Darkens (for light text) or lightens (for dark text) a shade just enough that text
+// of that colour reads on every pixel of it, at WCAG's 4.5:1: the caption keeps its
+// look, and neither its palette nor its font colour can make it unreadable.
+void KeepTextReadable(QImage &shade, const QColor &text);
+
+// The colour at position `at` of `length` across a gradient painted by
+// PaintGradient: the band that covers it.
+QColor GradientColorAt(const QColor &start, const QColor &end, int steps, int length, int at);
+
 // The size a line edit with this font and no text margins asks for under `style`,
 // where no style sheet applies: what its sizeHint() gives, worked out from the font
 // and the style alone. Making a line edit only to ask it costs more than the first

@@ -2,6 +2,9 @@
 
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kel {
 
 namespace {
@@ -42,6 +45,35 @@ QColor ColorToQColor(TColor color, const QPalette &palette) {
 
 TColor QColorToColor(const QColor &color) {
   return RGBColor(color.red(), color.green(), color.blue());
+}
+
+double RelativeLuminance(const QColor &c) {
+  const auto channel = [](int v) {
+    const double s = v / 255.0;
+    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+  };
+  const QColor rgb = c.toRgb();
+  return 0.2126 * channel(rgb.red()) + 0.7152 * channel(rgb.green()) +
+         0.0722 * channel(rgb.blue());
+}
+
+double ContrastRatio(const QColor &a, const QColor &b) {
+  const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor TextColorOn(TColor text, const QColor &ground, bool groundFromPalette,
+                   const QPalette &palette, const QColor &groundTo) {
+  const QColor resolved = ColorToQColor(text, palette);
+  if (!resolved.isValid() || !IsSystemColor(text) || groundFromPalette) return resolved;
+  const auto worst = [&](const QColor &c) {
+    const double r = ContrastRatio(c, ground);
+    return groundTo.isValid() ? std::min(r, ContrastRatio(c, groundTo)) : r;
+  };
+  constexpr double kReadable = 4.5;
+  if (worst(resolved) >= kReadable) return resolved;
+  const QColor black(Qt::black), white(Qt::white);
+  return worst(black) >= worst(white) ? black : white;
 }
 
 TFontStyles FontStylesOf(const QFont &font) {

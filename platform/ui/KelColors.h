@@ -83,6 +83,22 @@ QColor ColorToQColor(TColor color, const QPalette &palette);
 // A plain colour; alpha is dropped.
 TColor QColorToColor(const QColor &color);
 
+// The share of light a colour gives (WCAG's relative luminance): 0 black, 1 white.
+double RelativeLuminance(const QColor &color);
+// How far apart two colours are for a reader, as WCAG measures it: 1 (the same
+// luminance) to 21 (black on white). Text wants 4.5 or more.
+double ContrastRatio(const QColor &a, const QColor &b);
+
+// The colour to write text in on a ground whose colour is already known. A text
+// colour given as a plain colour is the program's choice and is kept. A system
+// colour belongs to the palette's scheme: on a ground the palette also gave, it is
+// kept; on a fixed ground (a gradient, a colour set's focus colour) it can be the
+// light text of a dark scheme on white, so it gives way to black or white, whichever
+// reads on that ground, unless it reads well already. A ground that runs from one
+// colour to another (a gradient across the text) is given by both ends.
+QColor TextColorOn(TColor text, const QColor &ground, bool groundFromPalette,
+                   const QPalette &palette, const QColor &groundTo = QColor());
+
 // Font styles as a small flag set.
 enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = uint8_t;

@@ -129,9 +129,12 @@ TEST_F(InspLinks, the_plain_text_link_makes_one_editor_and_moves_it_between_rows
   QPointer<TKelQalEdit> editor = fLink->Edit();
   ASSERT_TRUE(editor);
   EXPECT_EQ(editor->parentWidget(), fBar);
-  // The height is the editor's own while it sizes itself to its font.
-  const QRect inset = PlaceEditor(fBar->ValueRect(Row("One")), eipInset);
-  EXPECT_EQ(editor->geometry().topLeft(), inset.topLeft());
+  // The height is the editor's own while it sizes itself to its font; the link places
+  // it by its rule, and the bar centres it in the taller cell, as the caption is.
+  const QRect cell = fBar->ValueRect(Row("One"));
+  const QRect inset = PlaceEditor(cell, eipInset);
+  EXPECT_EQ(editor->x(), inset.x());
+  EXPECT_EQ(editor->y(), cell.top() + (cell.height() - editor->height()) / 2);
   EXPECT_EQ(editor->width(), inset.width());
   EXPECT_EQ(editor->font().pixelSize(), 11);
   EXPECT_EQ(editor->UICtrl(), fCtrl);
