@@ -37,11 +37,16 @@ void ApplyStateColors(QWidget &Control, TColor Color, TColor FontColor, TFontSty
 void ApplyStatePalette(QWidget &Control, TColor Color, TColor FontColor, bool ButtonFace) {
   const QPalette system = SystemPaletteOf(Control);
   QPalette pal = Control.palette();
-  if (const QColor c = ColorToQColor(Color, system); c.isValid()) {
-    pal.setColor(QPalette::Base, c);
-    if (ButtonFace) pal.setColor(QPalette::Button, c);
+  const QColor ground = ColorToQColor(Color, system);
+  if (ground.isValid()) {
+    pal.setColor(QPalette::Base, ground);
+    if (ButtonFace) pal.setColor(QPalette::Button, ground);
   }
-  if (const QColor c = ColorToQColor(FontColor, system); c.isValid()) {
+  // A state's ground and text come from one scheme: the palette's text colour on a
+  // colour set's fixed focus colour would be a dark palette's white on yellow.
+  const QColor shown = ground.isValid() ? ground : pal.color(QPalette::Base);
+  const bool groundFromPalette = !ground.isValid() || IsSystemColor(Color);
+  if (const QColor c = TextColorOn(FontColor, shown, groundFromPalette, system); c.isValid()) {
     pal.setColor(QPalette::Text, c);
     if (ButtonFace) pal.setColor(QPalette::ButtonText, c);
   }

@@ -1,0 +1,188 @@
+// The demo window as a user sees it: every text readable under a light and a dark
+// palette, nothing painted under an editor, one part of a two-part editor in focus.
+
+#include "demo/DemoOptions.h"
+#include "demo/UInspectorBarKelEditors.h"
+#include "editors/KelQalFractionEdit.h"
+#include "platform/ui/KelColors.h"
+#include "platform/ui/KelMessages.h"
+
+#include "tests/support/KelTestSupport.h"
+#include "tests/demo/DemoRowsFixture.h"
+#include "tests/support/KelUiTestSupport.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <algorithm>
+#include <QTest>
+
+namespace kel {
+namespace {
+
+// How well the text in `cell` of a grabbed picture reads: the text's colour is the
+// pixel that stands out most from the cell's commonest colour; the ground is, strip
+// by strip across the cell, that strip's commonest colour (a gradient changes under
+// the text); the answer is the text's contrast with the ground of the worst strip
+// holding text. 1 when nothing stands out: text the colour of its ground.
+double TextContrast(const QImage &image, const QRect &cell) {
+  // The ground is the middle colour by luminance: a shaded ground has no commonest
+  // colour, and text, however bold, covers less of a strip than its ground does.
+  const auto median = [&](const QRect &r) {
+    QList<QColor> colours;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x)
+        colours.append(QColor::fromRgb(image.pixel(x, y)));
+    std::nth_element(colours.begin(), colours.begin() + colours.size() / 2, colours.end(),
+                     [](const QColor &a, const QColor &b) {
+                       return RelativeLuminance(a) < RelativeLuminance(b);
+                     });
+    return colours.at(colours.size() / 2);
+  };
+  // Colours this close to the ground are its own shading, not text.
+  const auto ink = [](const QColor &a, const QColor &b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+               std::abs(a.blue() - b.blue()) > 60;
+  };
+  const QRect r = cell & image.rect();
+  if (r.isEmpty()) return 1.0;
+  const QColor ground = median(r);
+  QColor text = ground;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (const QColor c = QColor::fromRgb(image.pixel(x, y));
+          ContrastRatio(c, ground) > ContrastRatio(text, ground))
+        text = c;
+  if (!ink(text, ground)) return 1.0;
+  double worst = 21.0;
+  constexpr int kStrip = 12;
+  for (int x = r.left(); x <= r.right(); x += kStrip) {
+    const QRect strip(x, r.top(), std::min(kStrip, r.right() + 1 - x), r.height());
+    const QColor local = median(strip);
+    bool hasText = false;
+    for (int y = strip.top(); y <= strip.bottom() && !hasText; ++y)
+      for (int sx = strip.left(); sx <= strip.right() && !hasText; ++sx)
+        hasText = ink(QColor::fromRgb(image.pixel(sx, y)), local);
+    if (hasText) worst = std::min(worst, ContrastRatio(text, local));
+  }
+  return worst;
+}
+
+struct LookCase {
+  const char *name;
+  bool dark;
+  int panel; // 0, 1, 2
+  const char *edited;
+};
+
+void PrintTo(const LookCase &c, std::ostream *os) { *os << c.name; }
+
+class DemoLook : public ::testing::TestWithParam<LookCase> {
+protected:
+  DemoLook() {
+    fSaved = QApplication::palette();
+    if (GetParam().dark) QApplication::setPalette(DarkDemoPalette());
+    fForm = std::make_unique<TForm1>();
+    fForm->show();
+    QApplication::setActiveWindow(fForm.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(fForm.get()));
+  }
+  ~DemoLook() override {
+    fForm.reset();
+    QApplication::setPalette(fSaved);
+  }
+  TInspectorBar *Bar() const { return fForm->InspectorBar1; }
+  TInspectorPanel *Panel() const { return Bar()->Panel(GetParam().panel); }
+
+  QPalette fSaved;
+  std::unique_ptr<TForm1> fForm;
+};
+
+TEST_P(DemoLook, every_caption_and_value_reads_on_its_ground) {
+  Panel()->SetState(mpsOpen);
+  TInspectorItem *edited = nullptr;
+  for (int i = 0; i < Panel()->ItemCount(); ++i)
+    if (Panel()->Item(i)->Caption() == QLatin1String(GetParam().edited)) edited = Panel()->Item(i);
+  ASSERT_NE(edited, nullptr);
+  Bar()->EnsureVisible(edited);
+  QTest::mouseClick(Bar(), Qt::LeftButton, {}, Bar()->ValueRect(edited).center());
+  ASSERT_EQ(Bar()->EditedItem(), edited);
+  QWidget *editor = edited->EditLink()->GetEditor();
+  ASSERT_NE(editor, nullptr);
+  // The editor's own colours, not the palette's selection pair over its text.
+  if (auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget())) line->deselect();
+  const QImage shot = fForm->grab().toImage();
+  if (qEnvironmentVariableIsSet("KEL_DEBUG_LOOK"))
+    shot.save(QStringLiteral("/tmp/look_%1.png").arg(QLatin1String(GetParam().name)));
+
+  for (int p = 0; p < Bar()->PanelCount(); ++p) {
+    const QRect caption = Bar()->PanelCaptionRect(Bar()->Panel(p)).adjusted(2, 2, -2, -2);
+    EXPECT_GE(TextContrast(shot, caption), 4.5) << Bar()->Panel(p)->Caption().toStdString();
+  }
+  const TInspectorPanel *panel = Panel();
+  const QRect rows = Bar()->RowsArea();
+  for (int i = 0; i < panel->ItemCount(); ++i) {
+    TInspectorItem *item = panel->Item(i);
+    const QRect row = Bar()->ItemRect(item);
+    if (!rows.contains(row)) continue;
+    const QRect value = Bar()->ValueRect(item);
+    // The selected row's caption is the palette's own highlight pair.
+    if (item != edited) {
+      const QRect caption(row.left() + 2, row.top() + 2, value.left() - row.left() - 4,
+                          row.height() - 4);
+      EXPECT_GE(TextContrast(shot, caption), 4.5) << item->Caption().toStdString();
+    }
+    if (item->TextValue().isEmpty()) continue;
+    // The value as the row paints it, or as the focused part of its editor shows it.
+    // The value as the row paints it in its box, or as its editor shows it: a band
+    // across the middle, where the text stands, clear of the box's frame.
+    // Of an editor, the part with the keyboard; a list's drop-down button is no text.
+    QRect area = value;
+    if (item == edited) {
+      QWidget *part = QApplication::focusWidget();
+      if (!qobject_cast<QLineEdit *>(part) || !editor->isAncestorOf(part)) part = editor;
+      area = QRect(part->mapTo(fForm.get(), QPoint(0, 0)), part->size());
+      if (part == editor) area.adjust(0, 0, -24, 0);
+    }
+    const QRect band(area.left() + 6, area.center().y() - 6, area.width() - 12, 13);
+    EXPECT_GE(TextContrast(shot, band), 4.5) << item->Caption().toStdString() << " value";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Palettes, DemoLook,
+    ::testing::Values(LookCase{"light_spin", false, 0, "Int Spin"},
+                      LookCase{"light_lists", false, 1, "TZ Combo"},
+                      LookCase{"light_misc", false, 2, "Date Edit"},
+                      LookCase{"dark_spin", true, 0, "Float Spin"},
+                      LookCase{"dark_lists", true, 1, "Month Combo"},
+                      LookCase{"dark_misc", true, 2, "Time Edit"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace kel
+
+namespace kel {
+namespace {
+
+class DemoEditorLook : public test::DemoRows {};
+
+TEST_F(DemoEditorLook, a_row_in_edit_paints_no_text_of_its_own_under_its_editor) {
+  for (const char *caption : {"Date Time Edit", "Complex Edit", "Fraction Edit"}) {
+    TInspectorItem *row = Row(caption);
+    Click(row);
+    ASSERT_EQ(fForm.InspectorBar1->EditedItem(), row) << caption;
+    const QRect cell = fForm.InspectorBar1->ValueRect(row);
+    const QImage before = fForm.InspectorBar1->grab(cell).toImage();
+    // Text that would show through any gap of the editor.
+    const QString text = row->TextValue();
+    row->SetTextValue(QStringLiteral("8888888888888888888888888888888888888888"));
+    const QImage after = fForm.InspectorBar1->grab(cell).toImage();
+    EXPECT_EQ(before, after) << caption;
+    row->SetTextValue(text);
+    Press(Qt::Key_Escape);
+  }
+}
+
+} // namespace
+} // namespace kel
