@@ -288,8 +288,11 @@ TKelCustomStartEdit::TKelEntryState TKelBaseEdit::DoEndEntry() {
         fOnConvertError(this, ControlText());
         RefocusLater();
       } else {
-        // What the application shows for any error that reaches it.
+        // What the application shows for any error that reaches it; the focus comes
+        // back, as it does after the handler, so the field holding the text it could
+        // not read is the one the user types into (and the one that shows focus).
         CallGuarded([] { throw; }, this);
+        RefocusLater();
       }
       return eesStopped;
     }

@@ -186,3 +186,41 @@ TEST_F(DemoEditorLook, a_row_in_edit_paints_no_text_of_its_own_under_its_editor)
 
 } // namespace
 } // namespace kel
+
+namespace kel {
+namespace {
+
+// The denominator left holding 0 from within the editor (a click on the numerator,
+// Shift+Tab): one message, and the keyboard and the focus colour stay together on
+// the denominator, the part whose text could not be taken.
+TEST_F(DemoEditorLook, after_a_zero_denominator_only_the_part_with_the_keyboard_shows_focus) {
+  const std::function<void(TKelFractionEdit *)> leaves[] = {
+      [](TKelFractionEdit *e) { QTest::mouseClick(e->NumeratorEdit, Qt::LeftButton); },
+      [](TKelFractionEdit *) {
+        QTest::keyClick(test::KeyboardTarget(), Qt::Key_Tab, Qt::ShiftModifier);
+      },
+  };
+  for (const auto &leave : leaves) {
+    TRecordingMessageHandler messages;
+    Click(Row("Fraction Edit"));
+    TKelFractionEdit *editor = fForm.kelFractionEditLink2->Edit();
+    ASSERT_NE(editor, nullptr);
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(editor->DenominatorEdit->hasFocus());
+    Type("0");
+    leave(editor);
+    QTest::qWait(20);
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Denominator cannot be 0")});
+    EXPECT_TRUE(editor->DenominatorEdit->hasFocus());
+    const auto base = [](QWidget *w) { return w->palette().color(QPalette::Base); };
+    EXPECT_NE(base(editor->NumeratorEdit), base(editor->DenominatorEdit));
+    EXPECT_EQ(base(editor->NumeratorEdit), fForm.InspectorBar1->palette().color(QPalette::Base));
+    Type("4");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Row("Fraction Edit")->TextValue(), QStringLiteral("0/4"));
+    Row("Fraction Edit")->SetTextValue(QStringLiteral("0/1"));
+  }
+}
+
+} // namespace
+} // namespace kel
