@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
@@ -314,6 +315,27 @@ void TKelCustomComboBox::showPopup() {
   fOldItemIndex = ItemIndex();
   if (fOnDropDown) CallGuarded([this] { fOnDropDown(this); }, this);
   QComboBox::showPopup();
+  WidenDropDown();
+}
+
+void TKelCustomComboBox::WidenDropDown() {
+  // Qt opens the list as wide as the box; in a narrow cell a time zone's or a
+  // country's name is then cut in the middle. The list takes what its longest entry
+  // needs, within the screen, never narrower than the box.
+  QAbstractItemView *list = view();
+  QWidget *popup = list->window();
+  if (!popup->isVisible() || popup == window()) return;
+  const QScreen *where = popup->screen();
+  if (!where) return;
+  const QRect room = where->availableGeometry();
+  const int chrome = popup->width() - list->viewport()->width();
+  const int wanted = std::min(list->sizeHintForColumn(0) + chrome, room.width());
+  if (wanted <= popup->width()) return;
+  QRect g = popup->geometry();
+  g.setWidth(wanted);
+  if (g.right() > room.right()) g.moveRight(room.right());
+  if (g.left() < room.left()) g.moveLeft(room.left());
+  popup->setGeometry(g);
 }
 
 void TKelCustomComboBox::hidePopup() {

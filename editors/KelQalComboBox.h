@@ -173,6 +173,8 @@ public:
   bool ListItemColors(bool Selected, TColor &Color, TColor &FontColor) const;
 
   void showPopup() override;
+  // An open list as wide as its longest entry needs, within the screen.
+  void WidenDropDown();
   void hidePopup() override;
 
   // A list has nothing to convert or check when it is left: its entry passes.

@@ -11,7 +11,10 @@
 #include "tests/demo/DemoRowsFixture.h"
 #include "tests/support/KelUiTestSupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QScreen>
 #include <QImage>
 #include <QLineEdit>
 #include <algorithm>
@@ -219,6 +222,32 @@ TEST_F(DemoEditorLook, after_a_zero_denominator_only_the_part_with_the_keyboard_
     Press(Qt::Key_Return);
     EXPECT_EQ(Row("Fraction Edit")->TextValue(), QStringLiteral("0/4"));
     Row("Fraction Edit")->SetTextValue(QStringLiteral("0/1"));
+  }
+}
+
+} // namespace
+} // namespace kel
+
+namespace kel {
+namespace {
+
+TEST_F(DemoEditorLook, a_drop_down_is_as_wide_as_its_longest_entry_within_the_screen) {
+  fForm.ComboPanel->SetState(mpsOpen);
+  for (const char *caption : {"TZ Combo", "Country Combo", "Month Combo"}) {
+    Click(Row(caption));
+    auto *list = qobject_cast<QComboBox *>(Row(caption)->EditLink()->GetEditor());
+    ASSERT_NE(list, nullptr);
+    if (!list->view()->isVisible()) list->showPopup();
+    QAbstractItemView *view = list->view();
+    ASSERT_TRUE(view->isVisible()) << caption;
+    const QRect room = list->screen()->availableGeometry();
+    const QRect popup = view->window()->geometry();
+    EXPECT_TRUE(room.contains(popup)) << caption;
+    EXPECT_GE(popup.width(), list->width()) << caption;
+    // Every entry shows whole, unless the screen is narrower than the longest.
+    if (popup.width() < room.width())
+      EXPECT_GE(view->viewport()->width(), view->sizeHintForColumn(0)) << caption;
+    list->hidePopup();
   }
 }
 
