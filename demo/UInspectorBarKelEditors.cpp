@@ -4,7 +4,11 @@
 #include "platform/ui/KelFonts.h"
 #include "platform/ui/KelMessages.h"
 
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace kel {
 
@@ -464,6 +468,24 @@ void TForm1::FormCreate(QObject *) {
   // At run time the window is exactly as wide as the inspector that fills it from
   // the left.
   resize(InspectorBar1->width(), height());
+  KeepOnScreen();
+}
+
+void TForm1::KeepOnScreen() {
+  // The stored place and size are a design-time screen's: on a smaller one, or under
+  // a scale factor that makes every screen smaller, the window would open partly off
+  // it. It opens wholly on the screen it starts on, shrunk where it must be.
+  const QScreen *where = QGuiApplication::screenAt(geometry().center());
+  if (!where) where = QGuiApplication::primaryScreen();
+  if (!where) return;
+  // Room for the frame a window manager puts round the client area.
+  const QRect room = where->availableGeometry().marginsRemoved(QMargins(8, 32, 8, 8));
+  if (room.isEmpty()) return;
+  QRect g = geometry();
+  g.setSize(g.size().boundedTo(room.size()));
+  g.moveLeft(std::clamp(g.left(), room.left(), room.right() + 1 - g.width()));
+  g.moveTop(std::clamp(g.top(), room.top(), room.bottom() + 1 - g.height()));
+  if (g != geometry()) setGeometry(g);
 }
 
 void TForm1::InspectorBar1CustomEditButton(QObject *, TInspectorItem *AInspectorItem,
@@ -474,8 +496,10 @@ void TForm1::InspectorBar1CustomEditButton(QObject *, TInspectorItem *AInspector
 
 void TForm1::resizeEvent(QResizeEvent *event) {
   QWidget::resizeEvent(event);
-  // The inspector is aligned to the left: full height, its own width.
-  CallGuarded([this] { InspectorBar1->resize(InspectorBar1->width(), height()); }, this);
+  // The inspector fills the window: its stored width is where the window starts,
+  // and a wider window gives it the room rather than a grey strip, a narrower one
+  // keeps its scroll bar in sight.
+  CallGuarded([this] { InspectorBar1->resize(size()); }, this);
 }
 
 } // namespace kel

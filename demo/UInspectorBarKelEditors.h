@@ -75,6 +75,8 @@ public:
   TInspectorPanel *MiscPanel = nullptr;
 
   void FormCreate(QObject *Sender);
+  // Moves (and if need be shrinks) the window to lie wholly on its screen.
+  void KeepOnScreen();
   void InspectorBar1CustomEditButton(QObject *Sender, TInspectorItem *AInspectorItem,
                                      TEditButton &AEditButton);
 

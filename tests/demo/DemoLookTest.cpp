@@ -7,18 +7,18 @@
 #include "platform/ui/KelColors.h"
 #include "platform/ui/KelMessages.h"
 
-#include "tests/support/KelTestSupport.h"
 #include "tests/demo/DemoRowsFixture.h"
+#include "tests/support/KelTestSupport.h"
 #include "tests/support/KelUiTestSupport.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QScreen>
 #include <QImage>
 #include <QLineEdit>
-#include <algorithm>
+#include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 namespace kel {
 namespace {
@@ -45,7 +45,8 @@ double TextContrast(const QImage &image, const QRect &cell) {
   // Colours this close to the ground are its own shading, not text.
   const auto ink = [](const QColor &a, const QColor &b) {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-               std::abs(a.blue() - b.blue()) > 60;
+               std::abs(a.blue() - b.blue()) >
+           60;
   };
   const QRect r = cell & image.rect();
   if (r.isEmpty()) return 1.0;
@@ -152,15 +153,14 @@ TEST_P(DemoLook, every_caption_and_value_reads_on_its_ground) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Palettes, DemoLook,
-    ::testing::Values(LookCase{"light_spin", false, 0, "Int Spin"},
-                      LookCase{"light_lists", false, 1, "TZ Combo"},
-                      LookCase{"light_misc", false, 2, "Date Edit"},
-                      LookCase{"dark_spin", true, 0, "Float Spin"},
-                      LookCase{"dark_lists", true, 1, "Month Combo"},
-                      LookCase{"dark_misc", true, 2, "Time Edit"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Palettes, DemoLook,
+                         ::testing::Values(LookCase{"light_spin", false, 0, "Int Spin"},
+                                           LookCase{"light_lists", false, 1, "TZ Combo"},
+                                           LookCase{"light_misc", false, 2, "Date Edit"},
+                                           LookCase{"dark_spin", true, 0, "Float Spin"},
+                                           LookCase{"dark_lists", true, 1, "Month Combo"},
+                                           LookCase{"dark_misc", true, 2, "Time Edit"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace kel
