@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFocusEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -316,6 +318,39 @@ void TKelCustomComboBox::showPopup() {
   if (fOnDropDown) CallGuarded([this] { fOnDropDown(this); }, this);
   QComboBox::showPopup();
   WidenDropDown();
+}
+
+namespace {
+
+// Waits for the last mouse button to come up, then opens the list (if it is still
+// shown and has the keyboard: the edit may have ended meanwhile). The release goes
+// on to the control it was meant for, not into the list opened before it.
+class TDropDownOnRelease : public QObject {
+public:
+  explicit TDropDownOnRelease(TKelCustomComboBox *List) : QObject(List), fList(List) {
+    qApp->installEventFilter(this);
+  }
+  bool eventFilter(QObject *, QEvent *event) override {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        QGuiApplication::mouseButtons() == Qt::NoButton) {
+      qApp->removeEventFilter(this);
+      deleteLater();
+      if (fList->isVisible() && fList->hasFocus()) fList->showPopup();
+    }
+    return false;
+  }
+
+private:
+  TKelCustomComboBox *fList;
+};
+
+} // namespace
+
+void TKelCustomComboBox::DropDown() {
+  if (QGuiApplication::mouseButtons() == Qt::NoButton)
+    showPopup();
+  else
+    new TDropDownOnRelease(this);
 }
 
 void TKelCustomComboBox::WidenDropDown() {

@@ -173,6 +173,9 @@ public:
   bool ListItemColors(bool Selected, TColor &Color, TColor &FontColor) const;
 
   void showPopup() override;
+  // Opens the list; while the click that asked for it is still held, once the
+  // button is up, since the release would close a list opened under it.
+  void DropDown();
   // An open list as wide as its longest entry needs, within the screen.
   void WidenDropDown();
   void hidePopup() override;

@@ -68,7 +68,7 @@ public:
     fOrigIndex = fEdit->ItemIndex();
     fEdit->show();
     fEdit->setFocus(Qt::OtherFocusReason);
-    fEdit->showPopup();
+    fEdit->DropDown();
   }
   void StopEdit(TInspectorItem *Item) override {
     TKelStartInspectorLink::StopEdit(Item);

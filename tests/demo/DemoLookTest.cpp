@@ -253,3 +253,40 @@ TEST_F(DemoEditorLook, a_drop_down_is_as_wide_as_its_longest_entry_within_the_sc
 
 } // namespace
 } // namespace kel
+namespace kel {
+namespace {
+
+// A list row opens its list whichever way its edit starts: a click held as long as a
+// hand holds it (its release must not close the list it opened), Enter or F2.
+TEST_F(DemoEditorLook, a_click_enter_and_f2_all_open_a_list_rows_list) {
+  fForm.ComboPanel->SetState(mpsOpen);
+  TInspectorBar *bar = fForm.InspectorBar1;
+  const auto list = [&](const char *caption) {
+    return qobject_cast<QComboBox *>(Row(caption)->EditLink()->GetEditor());
+  };
+  const QPoint at = bar->ValueRect(Row("TZ Combo")).center();
+  QTest::mousePress(bar, Qt::LeftButton, {}, at);
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  // An open drop-down holds the mouse, as a popup does under a window system: the
+  // release goes to it.
+  QWidget *grabber = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : bar;
+  QTest::mouseRelease(grabber, Qt::LeftButton, {}, grabber->mapFromGlobal(bar->mapToGlobal(at)));
+  QTest::qWait(20);
+  ASSERT_NE(list("TZ Combo"), nullptr);
+  EXPECT_TRUE(list("TZ Combo")->view()->isVisible());
+  list("TZ Combo")->hidePopup();
+
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_F2}) {
+    ASSERT_TRUE(bar->StopEditing());
+    bar->setFocus();
+    bar->SetSelectedItem(Row("DOW Combo"));
+    QTest::keyClick(bar, key);
+    QTest::qWait(20);
+    ASSERT_EQ(bar->EditedItem(), Row("DOW Combo"));
+    EXPECT_TRUE(list("DOW Combo")->view()->isVisible()) << key;
+    list("DOW Combo")->hidePopup();
+  }
+}
+
+} // namespace
+} // namespace kel
