@@ -354,6 +354,8 @@ TEST(TKelIntSpinEdit, the_wheel_steps_only_the_focused_spin_edit) {
   EXPECT_EQ(area.verticalScrollBar()->value(), 0);
 }
 
+// With AutoSize the spin edit is as high as its editor, whatever height it is
+// given; without, the editor and the buttons share the height given.
 TEST(TKelIntSpinEdit, the_editor_and_buttons_share_the_height) {
   IntSpin f;
   f.Form.layout()->removeWidget(f.Editor);
@@ -361,6 +363,10 @@ TEST(TKelIntSpinEdit, the_editor_and_buttons_share_the_height) {
   EXPECT_EQ(f.E.ValueEdit->geometry(), QRect(0, 0, 71, 21));
   EXPECT_EQ(f.E.UpBtn->geometry(), QRect(71, 0, 16, 11));
   EXPECT_EQ(f.E.DownBtn->geometry(), QRect(71, 11, 16, 10));
+  f.E.setGeometry(0, 0, 120, 46);
+  EXPECT_EQ(f.E.geometry(), QRect(0, 0, 120, 21));
+  EXPECT_EQ(f.E.ValueEdit->geometry(), QRect(0, 0, 104, 21));
+  f.E.SetAutoSize(false);
   f.E.setGeometry(0, 0, 120, 46);
   EXPECT_EQ(f.E.ValueEdit->geometry(), QRect(0, 0, 104, 46));
   EXPECT_EQ(f.E.UpBtn->geometry(), QRect(104, 0, 16, 23));
