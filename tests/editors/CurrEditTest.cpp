@@ -336,11 +336,10 @@ TEST(TKelCurrEdit, the_own_style_changes_only_under_ecfCustom) {
   f.E.SetCurrencyFormat(cftValSym);
   f.E.SetNegativeFormat(nftBrackets);
   EXPECT_EQ(f.Boxes.Texts(),
-            (QStringList{QStringLiteral("CurrencyStr can only be changed for FormatType = ecfCustom"),
-                         QStringLiteral("CurrencyFormat can only be changed for FormatType = "
-                                        "ecfCustom"),
-                         QStringLiteral("NegativeFormat can only be changed for FormatType = "
-                                        "ecfCustom")}));
+            (QStringList{
+                QStringLiteral("CurrencyStr can only be changed for FormatType = ecfCustom"),
+                QStringLiteral("CurrencyFormat can only be changed for FormatType = ecfCustom"),
+                QStringLiteral("NegativeFormat can only be changed for FormatType = ecfCustom")}));
   EXPECT_EQ(f.E.CurrencyStr(), system);
 }
 
