@@ -187,6 +187,7 @@ TEST(TKelComplexEdit, follows_the_null_state_of_its_part_editors) {
 
 TEST(TKelComplexEdit, with_AutoSize_is_as_high_as_its_part_editors_whatever_it_is_given) {
   TKelComplexEdit e;
+  e.show();
   e.setGeometry(0, 0, 121, 45);
   EXPECT_EQ(e.height(), e.RealEdit->sizeHint().height());
   EXPECT_EQ(e.RealEdit->height(), e.height());

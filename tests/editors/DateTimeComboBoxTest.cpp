@@ -257,7 +257,8 @@ TEST_F(TZForm, names_in_any_case_choose_their_zone_and_the_details_follow) {
   c.SetStandardDate(QStringLiteral("N/A"));
   c.SetDaylightDate(QStringLiteral("N/A"));
   c.SetUseDaylightTime(false);
-  EXPECT_EQ(c.BIAS() + c.StandardBIAS() + c.DaylightBIAS(), bias + standardBias + u"-60");
+  EXPECT_EQ(c.BIAS() + c.StandardBIAS() + c.DaylightBIAS(),
+            bias + standardBias + QStringLiteral("-60"));
   EXPECT_EQ(c.StandardDate() + c.DaylightDate(), standardDate + daylightDate);
   EXPECT_TRUE(c.UseDaylightTime());
   c.SetKeyName(QStringLiteral("Atlantis Standard Time"));

@@ -66,24 +66,24 @@ TEST_F(EMULink, a_new_list_has_the_first_currency_chosen) {
   EXPECT_EQ(List()->EMUShort(), QStringLiteral("ATS"));
 }
 
-// A text that is no code takes the place of the entry chosen, and goes back with
-// its index; a row naming a code chooses it where it stands.
+// A text that is no code takes the place of the entry chosen at the start of the
+// edit (the first: each edit starts there), and goes back with its index; a row
+// naming a code chooses it where it stands.
 TEST_F(EMULink, a_text_of_no_code_takes_the_place_of_the_chosen_entry_while_the_list_lives) {
-  Click(fOther);
   Click(fFree);
-  EXPECT_EQ(List()->ItemIndex(), 8);
-  EXPECT_EQ(List()->itemText(8), QStringLiteral("Gulden"));
+  EXPECT_EQ(List()->ItemIndex(), 0);
+  EXPECT_EQ(List()->itemText(0), QStringLiteral("Gulden"));
   EXPECT_EQ(List()->Text(), QStringLiteral("Gulden"));
   fBar->StopEditing();
   EXPECT_EQ(fFree->TextValue(), QStringLiteral("Gulden"));
-  EXPECT_EQ(fFree->IntValue(), 8);
+  EXPECT_EQ(fFree->IntValue(), 0);
 
-  Click(fRow);
-  EXPECT_EQ(List()->ItemIndex(), 0);
-  EXPECT_EQ(List()->itemText(8), QStringLiteral("Gulden")) << "the entry keeps the text";
+  Click(fOther);
+  EXPECT_EQ(List()->ItemIndex(), 8);
+  EXPECT_EQ(List()->itemText(0), QStringLiteral("Gulden")) << "the entry keeps the text";
   fBar->StopEditing();
-  EXPECT_EQ(fRow->TextValue(), QStringLiteral("ATS"));
-  EXPECT_EQ(fRow->IntValue(), 0);
+  EXPECT_EQ(fOther->TextValue(), QStringLiteral("NLG"));
+  EXPECT_EQ(fOther->IntValue(), 8);
 }
 
 TEST_F(EMULink, Escape_brings_back_the_currency_the_edit_started_with) {

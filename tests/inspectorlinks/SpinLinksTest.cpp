@@ -47,21 +47,30 @@ TEST_F(SpinLinks, ctrl_page_keys_take_a_spin_row_to_its_bounds) {
   TInspectorItem *row = AddRow("Int Spin", "40", link, 48);
   fBar->AddPanel();
   Click(row);
-  QTest::keyClick(KeyboardTarget(), Qt::Key_PageUp, Qt::ControlModifier);
+  QTest::keyClick(test::KeyboardTarget(), Qt::Key_PageUp, Qt::ControlModifier);
   EXPECT_EQ(link->Edit()->ValueEdit->text(), QStringLiteral("100"));
-  QTest::keyClick(KeyboardTarget(), Qt::Key_PageDown, Qt::ControlModifier);
+  QTest::keyClick(test::KeyboardTarget(), Qt::Key_PageDown, Qt::ControlModifier);
   EXPECT_EQ(link->Edit()->ValueEdit->text(), QStringLiteral("0"));
   EXPECT_EQ(fBar->EditedItem(), row);
-  EXPECT_EQ(fBar->OpenPanelIndex(), 0);
+  EXPECT_EQ(fBar->OpenPanel(), fBar->Panel(0));
+  // With Shift the keys change panels from the spin row too.
+  QTest::keyClick(test::KeyboardTarget(), Qt::Key_PageDown,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(fBar->OpenPanel(), fBar->Panel(1));
+  EXPECT_EQ(link->Edit()->ValueEdit->text(), QStringLiteral("0"));
+  QTest::keyClick(test::KeyboardTarget(), Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(fBar->OpenPanel(), fBar->Panel(0));
   Click(fOther);
   EXPECT_EQ(row->TextValue(), QStringLiteral("0"));
-  QTest::keyClick(KeyboardTarget(), Qt::Key_PageDown, Qt::ControlModifier);
-  EXPECT_EQ(fBar->OpenPanelIndex(), 1);
+  QTest::keyClick(test::KeyboardTarget(), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(fBar->OpenPanel(), fBar->Panel(1));
 }
 
 // Up goes to the editor with Home and End (WantKeyHomeEnd), but in a spin row Up
 // and Down stay a pair: a link that declines them moves between rows with both.
 TEST_F(SpinLinks, Up_follows_WantKeyHomeEnd_except_in_a_spin_row) {
+  // Arrows as Tab would move the text row's edit on their own.
+  fCtrl->SetArrowsAsTab(false);
   auto *text = AddLink<TKelInspQalEditLink>();
   auto *month = AddLink<TKelInspMonthSpinEditLink>();
   for (TInspectorEditLink *link : {static_cast<TInspectorEditLink *>(text),
