@@ -218,8 +218,9 @@ public:
   void SetReadOnly(bool Value);
   bool TabStop() const { return fTabStop; }
   void SetTabStop(bool Value);
-  // The height follows the parts', at every resize and font change; without it a
-  // height given to the panel is shared out to them.
+  // The height follows the parts' at every font change and, where a descendant
+  // says so (AutoHeight, FitAutoHeight), at every resize; a height given to the
+  // panel otherwise is shared out to them.
   bool AutoSize() const { return fAutoSize; }
   void SetAutoSize(bool Value);
   bool StoreValue() const { return fStoreValue; }

@@ -235,13 +235,16 @@ TEST_F(ValueLinks, an_empty_fraction_row_is_zero_over_the_editors_denominator) {
   Click(row);
   fBar->StopEditing();
   Click(empty);
-  EXPECT_EQ(link->Edit()->AsString(), QStringLiteral("0/8"));
+  const auto shown = [link] {
+    return link->Edit()->NumeratorEdit->text() + u'|' + link->Edit()->DenominatorEdit->text();
+  };
+  EXPECT_EQ(shown(), QStringLiteral("0|8"));
   fBar->StopEditing();
   EXPECT_EQ(empty->TextValue(), QStringLiteral("0/8"));
   link->SetDenominator(5);
   empty->SetTextValue(QString());
   Click(empty);
-  EXPECT_EQ(link->Edit()->AsString(), QStringLiteral("0/5"));
+  EXPECT_EQ(shown(), QStringLiteral("0|5"));
 }
 
 TEST_F(ValueLinks, a_fraction_row_is_read_whole_or_not_at_all) {
