@@ -598,7 +598,8 @@ void TKelLookUpComboBox::SetAsValue(const QString &Value) {
 
 bool TKelLookUpComboBox::DrawListItem(QPainter &Canvas, int Index, const QRect &Rect,
                                       bool Selected) {
-  if (!fOnDrawItem || (Style() != csOwnerDrawFixed && Style() != csOwnerDrawVariable)) return false;
+  const bool ownerDrawn = Style() == csOwnerDrawFixed || Style() == csOwnerDrawVariable;
+  if (!fOnDrawItem || !ownerDrawn) return false;
   Canvas.save();
   CallGuarded([&] { fOnDrawItem(this, Canvas, Index, Rect, Selected); }, this);
   Canvas.restore();

@@ -28,12 +28,13 @@
 #include "uisettings/KelQalUIClient.h"
 
 #include <QComboBox>
-#include <QPainter>
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <functional>
 #include <memory>
+
+class QPainter;
 
 namespace kel {
 
@@ -281,13 +282,13 @@ private:
   bool fApplyingColors = false;
 };
 
-// A list of free items, each with an optional value at the same position in Values.
 // An owner-drawn row of the drop-down list, drawn on Canvas within Rect; and the
 // height of a row of a csOwnerDrawVariable list.
 using TDrawItemEvent = std::function<void(QObject *Control, QPainter &Canvas, int Index,
                                           const QRect &Rect, bool Selected)>;
 using TMeasureItemEvent = std::function<void(QObject *Control, int Index, int &Height)>;
 
+// A list of free items, each with an optional value at the same position in Values.
 class TKelLookUpComboBox : public TKelCustomComboBox {
   Q_OBJECT
   KEL_DESIGNABLE(QStringList, Items)

@@ -78,7 +78,7 @@ void TakeSystemCurrencyFormat(QString &CurrencyStr, TCurrencyFormatType &Currenc
 
 // The amount a text without its currency string shows: 0 for one with no number
 // in it (empty, a lone sign). Letters may be typed for a currency string, so a text
-// that is no amount ("12.3.4abc") can reach the end of entry: it raises "Invalid
+// that is no amount ("12.34abc") can reach the end of entry: it raises "Invalid
 // Value", as an amount beyond the money type does, rather than reading as 0 and
 // losing the amount the field had.
 Extended AmountOfText(QStringView Text) {
