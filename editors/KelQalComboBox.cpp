@@ -50,6 +50,7 @@ public:
              const QModelIndex &index) const override {
     QStyleOptionViewItem opt(option);
     const bool selected = opt.state & (QStyle::State_Selected | QStyle::State_HasFocus);
+    if (fCombo->DrawListItem(*painter, index.row(), opt.rect, selected)) return;
     TColor color = clNone, fontColor = clNone; // clNone: the platform's stays
     if (fCombo->ListItemColors(selected, color, fontColor)) {
       const QPalette system = SystemPaletteOf(*fCombo);
@@ -68,6 +69,9 @@ public:
   QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     size.setHeight(std::max(size.height(), fCombo->ItemHeight()));
+    int height = size.height();
+    fCombo->MeasureListItem(index.row(), height);
+    size.setHeight(height);
     return size;
   }
 
@@ -647,6 +651,29 @@ QString TKelLookUpComboBox::AsValue() const {
 void TKelLookUpComboBox::SetAsValue(const QString &Value) {
   if (Value == AsValue()) return;
   SetItemIndex(int(fValues.indexOf(Value)));
+}
+
+bool TKelLookUpComboBox::DrawListItem(QPainter &Canvas, int Index, const QRect &Rect,
+                                      bool Selected) {
+  const bool ownerDrawn = Style() == csOwnerDrawFixed || Style() == csOwnerDrawVariable;
+  if (!fOnDrawItem || !ownerDrawn) return false;
+  Canvas.save();
+  CallGuarded([&] { fOnDrawItem(this, Canvas, Index, Rect, Selected); }, this);
+  Canvas.restore();
+  return true;
+}
+
+void TKelLookUpComboBox::MeasureListItem(int Index, int &Height) {
+  if (fOnMeasureItem && Style() == csOwnerDrawVariable)
+    CallGuarded([&] { fOnMeasureItem(this, Index, Height); }, this);
+}
+
+void TKelLookUpComboBox::KeyPress(QChar &Key) {
+  TKelCustomComboBox::KeyPress(Key);
+  // After the character is typed, so that it lands in the text, not in the list.
+  if (fAutoDropDown && Key.unicode() >= 32)
+    QMetaObject::invokeMethod(
+        this, [this] { if (!view()->isVisible()) showPopup(); }, Qt::QueuedConnection);
 }
 
 void TKelLookUpComboBox::Clear() {

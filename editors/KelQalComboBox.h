@@ -29,8 +29,12 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
+#include <functional>
 #include <memory>
+
+class QPainter;
 
 namespace kel {
 
@@ -171,6 +175,12 @@ public:
 
   // The colours of an item of the drop-down list: false when the platform's stay.
   bool ListItemColors(bool Selected, TColor &Color, TColor &FontColor) const;
+  // A row of the drop-down list drawn by the list itself: false when the platform
+  // draws it. Height: the row's height, which the list may change.
+  virtual bool DrawListItem(QPainter &Canvas, int Index, const QRect &Rect, bool Selected) {
+    return false;
+  }
+  virtual void MeasureListItem(int Index, int &Height) {}
 
   void showPopup() override;
   // Opens the list; while the click that asked for it is still held, once the
@@ -277,6 +287,12 @@ private:
   bool fApplyingColors = false;
 };
 
+// An owner-drawn row of the drop-down list, drawn on Canvas within Rect; and the
+// height of a row of a csOwnerDrawVariable list.
+using TDrawItemEvent = std::function<void(QObject *Control, QPainter &Canvas, int Index,
+                                          const QRect &Rect, bool Selected)>;
+using TMeasureItemEvent = std::function<void(QObject *Control, int Index, int &Height)>;
+
 // A list of free items, each with an optional value at the same position in Values.
 class TKelLookUpComboBox : public TKelCustomComboBox {
   Q_OBJECT
@@ -298,8 +314,28 @@ public:
   // Empties Values, then the list.
   void Clear() override;
 
+  // Typing a character drops the list down.
+  bool AutoDropDown() const { return fAutoDropDown; }
+  void SetAutoDropDown(bool Value) { fAutoDropDown = Value; }
+  // With csOwnerDrawFixed or csOwnerDrawVariable the rows are drawn by OnDrawItem
+  // (the platform draws them while it is unassigned); csOwnerDrawVariable asks
+  // OnMeasureItem for each row's height, which starts as ItemHeight.
+  const TDrawItemEvent &OnDrawItem() const { return fOnDrawItem; }
+  void SetOnDrawItem(TDrawItemEvent Value) { fOnDrawItem = std::move(Value); }
+  const TMeasureItemEvent &OnMeasureItem() const { return fOnMeasureItem; }
+  void SetOnMeasureItem(TMeasureItemEvent Value) { fOnMeasureItem = std::move(Value); }
+  bool DrawListItem(QPainter &Canvas, int Index, const QRect &Rect, bool Selected) override;
+  void MeasureListItem(int Index, int &Height) override;
+
 protected:
+  void KeyPress(QChar &Key) override;
+
   QStringList fValues;
+
+private:
+  bool fAutoDropDown = false;
+  TDrawItemEvent fOnDrawItem;
+  TMeasureItemEvent fOnMeasureItem;
 };
 
 } // namespace kel

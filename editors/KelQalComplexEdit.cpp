@@ -192,12 +192,15 @@ void TKelComplexEdit::LayoutParts() {
 // The part editors have taken the edit's font; with AutoSize the edit takes their
 // height.
 void TKelComplexEdit::FontChanged() {
-  if (fAutoSize) resize(width(), RealEdit->sizeHint().height());
+  FitAutoHeight();
   LayoutParts();
 }
 
+int TKelComplexEdit::AutoHeight() const { return RealEdit->sizeHint().height(); }
+
 void TKelComplexEdit::resizeEvent(QResizeEvent *event) {
   TKelTwoPartPanel::resizeEvent(event);
+  FitAutoHeight();
   LayoutParts();
 }
 

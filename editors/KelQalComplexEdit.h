@@ -85,6 +85,7 @@ public:
   TLabel *const RightBracketLabel;
 
 protected:
+  int AutoHeight() const override;
   void FontChanged() override;
   void resizeEvent(QResizeEvent *event) override;
 

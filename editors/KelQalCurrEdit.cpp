@@ -5,6 +5,7 @@
 
 #include "editors/KelQalNumEditRules.h"
 #include "editors/KelQalNumEditSupport.h"
+#include "numtext/KelDecimal18.h"
 #include "numtext/KelQalConvert.h"
 #include "numtext/KelQalMath.h"
 #include "platform/KelExceptions.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/KelMessages.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kel {
 
@@ -72,6 +74,44 @@ void TakeSystemCurrencyFormat(QString &CurrencyStr, TCurrencyFormatType &Currenc
   CurrencyStr = system.Str;
   CurrencyFormat = system.Format;
   NegativeFormat = system.Negative;
+}
+
+// The amount a text without its currency string shows: 0 for one with no number
+// in it (empty, a lone sign). Letters may be typed for a currency string, so a text
+// that is no amount ("12.34abc") can reach the end of entry: it raises "Invalid
+// Value", as an amount beyond the money type does, rather than reading as 0 and
+// losing the amount the field had.
+Extended AmountOfText(QStringView Text) {
+  Extended value = 0;
+  try {
+    ParseFloatText(Text, value);
+  } catch (const EConvertError &) {
+    throw EConvertError(QStringLiteral("Invalid Value"));
+  }
+  return value;
+}
+
+// Amount rounded once to Decimals decimals, half to even as money is, on the
+// 18-significant-digit form that fixed-point text rounds on (so that no binary
+// noise decides a half), in units of 10^-Units (Decimals <= Units). False when
+// that is beyond Limit.
+bool RoundedMoney(Extended Amount, int Decimals, int Units, uint64_t Limit, int64_t &Money) {
+  if (!std::isfinite(Amount)) return false;
+  const detail::TDecimal18 d = detail::ToDecimal18(std::fabs(Amount));
+  // The digits below the last decimal shown.
+  const int dropped = 18 - d.Exp - Decimals;
+  if (dropped < 0) return false;
+  uint64_t q = 0;
+  if (dropped < 20) {
+    const uint64_t p = detail::Pow10U64[dropped];
+    q = d.Digits / p;
+    const uint64_t r = d.Digits - q * p;
+    if (r > p - r || (r == p - r && q % 2 == 1)) ++q;
+  }
+  const uint64_t unit = detail::Pow10U64[Units - Decimals];
+  if (q > Limit / unit) return false;
+  Money = Amount < 0 ? -int64_t(q * unit) : int64_t(q * unit);
+  return true;
 }
 
 Extended PowerOfTen(int Exponent) {
@@ -179,18 +219,29 @@ void TKelBaseCurrEdit::SetFormatType(TKelCurrencyFormatType Value) {
 }
 
 // Outside ecfCustom the editor's own style is not on show, so a change would be
-// lost on the next FormatType; it is ignored (the designer's warning has no
-// counterpart at run time).
+// lost on the next FormatType: it is ignored, and a form designer is told why.
+template <typename T>
+void TKelBaseCurrEdit::ChangeOwnStyle(T &Field, const T &Value, const char *Name) {
+  if (Field == Value) return;
+  if (fFormatType == ecfCustom) {
+    Field = Value;
+    DoDisplay();
+  } else if (IsDesigning()) {
+    ShowWarningBox(QString::fromLatin1(Name) +
+                   QStringLiteral(" can only be changed for FormatType = ecfCustom"));
+  }
+}
+
 void TKelBaseCurrEdit::SetCurrencyStr(const QString &Value) {
-  if (fFormatType == ecfCustom && SetIfChanged(fCurrencyStr, TrimBlanks(Value))) DoDisplay();
+  ChangeOwnStyle(fCurrencyStr, TrimBlanks(Value), "CurrencyStr");
 }
 
 void TKelBaseCurrEdit::SetCurrencyFormat(TCurrencyFormatType Value) {
-  if (fFormatType == ecfCustom && SetIfChanged(fCurrencyFormat, Value)) DoDisplay();
+  ChangeOwnStyle(fCurrencyFormat, Value, "CurrencyFormat");
 }
 
 void TKelBaseCurrEdit::SetNegativeFormat(TNegativeFormatType Value) {
-  if (fFormatType == ecfCustom && SetIfChanged(fNegativeFormat, Value)) DoDisplay();
+  ChangeOwnStyle(fNegativeFormat, Value, "NegativeFormat");
 }
 
 void TKelBaseCurrEdit::SetDecimalPlaces(uint8_t Value) {
@@ -254,30 +305,32 @@ void TKelBaseCurrEdit::ConvertText() {
   if (fNull) {
     StoreAmount(0);
   } else {
-    const TKelCurrencyScope scope(*this, ecsConvert);
-    const QString text = StripCurrencyStr(ControlText());
-    const Extended shown = fFloat / fScale;
-    Extended value = shown;
-    if (fOnConvert)
-      fOnConvert(this, text, value);
-    else
-      value = TextToFloat(text);
-    // With full accuracy a text that still shows the stored amount keeps all of
-    // its digits; it is compared as the display writes it.
-    if (!fFullAccuracy || AmountText(value) != AmountText(shown)) {
-      const Extended stored = value * fScale;
-      if (stored != fFloat) {
-        try {
-          StoreAmount(stored);
-        } catch (const Exception &) {
-          // Leaving the field: the error is reported and the field keeps the focus.
-          if (fCheckforErrors && !OnConvertError()) RefocusLater();
-          throw;
-        }
-      }
+    try {
+      ConvertShownText();
+    } catch (const Exception &) {
+      // Leaving the field: the error is reported and the field keeps the focus.
+      if (fCheckforErrors && !OnConvertError()) RefocusLater();
+      throw;
     }
   }
   SetSign(FloatSign(fFloat));
+}
+
+void TKelBaseCurrEdit::ConvertShownText() {
+  const TKelCurrencyScope scope(*this, ecsConvert);
+  const QString text = StripCurrencyStr(ControlText());
+  const Extended shown = fFloat / fScale;
+  Extended value = shown;
+  if (fOnConvert)
+    fOnConvert(this, text, value);
+  else
+    value = AmountOfText(text);
+  // With full accuracy a text that still shows the stored amount keeps all of its
+  // digits; it is compared as the display writes it.
+  if (!fFullAccuracy || AmountText(value) != AmountText(shown)) {
+    const Extended stored = value * fScale;
+    if (stored != fFloat) StoreAmount(stored);
+  }
 }
 
 void TKelBaseCurrEdit::ConvertTyped() {
@@ -322,7 +375,17 @@ void TKelBaseCurrEdit::RegroupText() { RegroupWith(true, false, true); }
 
 // ---- The money editors ------------------------------------------------------------
 
+// With fewer decimals than the type holds, the amount is rounded once, from the
+// float: through the money value it would be rounded to the type's unit first
+// (0.1250004 to 0.125000, then to 0.12). With all of them only the type's own text
+// is exact to the last unit, which an amount of 19 digits needs.
 template <typename M> QString TKelMoneyEdit<M>::AmountText(Extended Amount) const {
+  if (fDecimals < M::Units) {
+    int64_t rounded = 0;
+    if (RoundedMoney(Amount, fDecimals, M::Units, std::numeric_limits<MoneyType>::max(), rounded))
+      return M::Text(MoneyType(rounded), fDecimals);
+    return TKelBaseCurrEdit::AmountText(Amount);
+  }
   MoneyType money;
   try {
     money = M::FromFloat(Amount);

@@ -51,7 +51,7 @@ public:
   TKelCurrencyFormatType FormatType() const { return fFormatType; }
   void SetFormatType(TKelCurrencyFormatType Value);
   // The editor's own currency style; changed only under ecfCustom, any other
-  // change is ignored.
+  // change is ignored (in a form designer, with a warning box saying so).
   const QString &CurrencyStr() const { return fCurrencyStr; }
   void SetCurrencyStr(const QString &Value);
   TCurrencyFormatType CurrencyFormat() const { return fCurrencyFormat; }
@@ -104,6 +104,7 @@ protected:
   // A setting that changes the amount on show: stored and shown, or, when the
   // amount shown no longer fits the money type, neither.
   template <typename T> void RedisplayWith(T &Field, T Value);
+  template <typename T> void ChangeOwnStyle(T &Field, const T &Value, const char *Name);
 
   void DoEnter() override;
   void KeyDown(uint16_t &Key, TShiftState Shift) override;
@@ -139,6 +140,8 @@ private:
   // The amount the text shows, converted quietly: typing on past the end of the
   // money type keeps the stored amount until the field is left.
   void ConvertTyped();
+  // The shown amount read from the text and stored times Scale.
+  void ConvertShownText();
 
   TKelConvertFloatEvent fOnConvert;
 };
@@ -168,8 +171,8 @@ struct TKelPlatformCurrencyMoney {
 
 // A currency editor that keeps the amount in one money type beside the float: the
 // money value is always the conversion of the stored amount, and the bounds are
-// compared in the money type. The amount shows through the type's own text
-// routine, exact to the last unit of the type.
+// compared in the money type. An amount shown to the last unit of the type shows
+// through the type's own text routine, exact to that unit.
 template <typename M> class TKelMoneyEdit : public TKelBaseCurrEdit {
 public:
   using MoneyType = typename M::Type;

@@ -122,14 +122,22 @@ public:
   void SetStandardName(const QString &Value);
   QString DaylightName() const { return Zone().DaylightName; }
   void SetDaylightName(const QString &Value);
-  // The offsets in minutes, as texts: values to show, not to set.
+  // The offsets in minutes, as texts: values to show, not to set (their setters,
+  // there for a form that stores them, do nothing).
   QString BIAS() const;
+  void SetBIAS(const QString &) {}
   QString StandardBIAS() const;
+  void SetStandardBIAS(const QString &) {}
   QString DaylightBIAS() const;
+  void SetDaylightBIAS(const QString &) {}
   // When standard and daylight time begin; "N/A" for a zone without daylight time.
+  // Shown, not set, as the offsets.
   QString StandardDate() const;
+  void SetStandardDate(const QString &) {}
   QString DaylightDate() const;
+  void SetDaylightDate(const QString &) {}
   bool UseDaylightTime() const { return Zone().UseDaylightTime; }
+  void SetUseDaylightTime(bool) {}
   // Switching it on chooses the machine's zone.
   bool UseLocal() const { return fUseLocal; }
   void SetUseLocal(bool Value);

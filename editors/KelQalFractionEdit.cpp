@@ -48,7 +48,7 @@ TKelFractionEdit::TKelFractionEdit(QWidget *parent)
 }
 
 QSize TKelFractionEdit::sizeHint() const {
-  return QSize(71, 2 * NumeratorEdit->sizeHint().height() + SepLine->LineWidth() + 2);
+  return QSize(71, AutoHeight());
 }
 
 // ---- The value
@@ -114,10 +114,17 @@ void TKelFractionEdit::LayoutParts() {
 // The parts have taken the panel's font; with AutoSize the panel takes their
 // height.
 void TKelFractionEdit::FontChanged() {
-  if (fAutoSize) resize(width(), 2 * NumeratorEdit->sizeHint().height() + SepLine->LineWidth() + 2);
+  FitAutoHeight();
   LayoutParts();
 }
 
+int TKelFractionEdit::AutoHeight() const {
+  return 2 * NumeratorEdit->sizeHint().height() + SepLine->LineWidth() + 2;
+}
+
+// A height given to the edit is shared out to the parts even with AutoSize: the
+// fraction link gives the edit its own height (40 in the demo's row), which the
+// parts' height would otherwise undo.
 void TKelFractionEdit::resizeEvent(QResizeEvent *event) {
   TKelTwoPartPanel::resizeEvent(event);
   LayoutParts();

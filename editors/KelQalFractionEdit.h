@@ -86,6 +86,7 @@ public:
   TKelHLine *const SepLine;
 
 protected:
+  int AutoHeight() const override;
   void FontChanged() override;
   void resizeEvent(QResizeEvent *event) override;
   void changeEvent(QEvent *event) override;

@@ -395,6 +395,12 @@ void TKelPartsPanel::SetAutoSize(bool Value) {
   if (Value) FontChanged();
 }
 
+void TKelPartsPanel::FitAutoHeight() {
+  if (!fAutoSize) return;
+  const int h = AutoHeight();
+  if (h > 0 && h != height()) resize(width(), h);
+}
+
 bool TKelPartsPanel::AllowKbdNull() const { return FirstPart()->AllowKbdNull(); }
 void TKelPartsPanel::SetAllowKbdNull(bool Value) {
   ForParts([Value](TKelCustomEdit *e) { e->SetAllowKbdNull(Value); });

@@ -218,8 +218,9 @@ public:
   void SetReadOnly(bool Value);
   bool TabStop() const { return fTabStop; }
   void SetTabStop(bool Value);
-  // The height follows the parts' when the font changes; a height given to the
-  // panel is shared out to them.
+  // The height follows the parts' at every font change and, where a descendant
+  // says so (AutoHeight, FitAutoHeight), at every resize; a height given to the
+  // panel otherwise is shared out to them.
   bool AutoSize() const { return fAutoSize; }
   void SetAutoSize(bool Value);
   bool StoreValue() const { return fStoreValue; }
@@ -263,6 +264,12 @@ protected:
   explicit TKelPartsPanel(QWidget *parent = nullptr);
   // The descendant's constructor adds its parts, in tab order.
   void AddPart(TKelCustomEdit *Part) { fParts.append(Part); }
+  // The height the parts give the panel with AutoSize; 0 while they give none.
+  virtual int AutoHeight() const { return 0; }
+  // With AutoSize, makes the panel as high as its parts give: called first by the
+  // descendants' resize and font handling, so that no height given from outside
+  // stretches the parts.
+  void FitAutoHeight();
   TKelCustomEdit *FirstPart() const { return fParts.front(); }
   template <typename Set> void ForParts(Set set) {
     for (TKelCustomEdit *part : fParts)

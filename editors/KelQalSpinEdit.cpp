@@ -116,12 +116,15 @@ void TKelCustomSpinEdit::Relayout() {
 
 void TKelCustomSpinEdit::resizeEvent(QResizeEvent *event) {
   TKelPartsPanel::resizeEvent(event);
+  FitAutoHeight();
   Relayout();
 }
 
+int TKelCustomSpinEdit::AutoHeight() const { return fEdit ? fEdit->sizeHint().height() : 0; }
+
 // The editor has taken the panel's font; with AutoSize the panel takes its height.
 void TKelCustomSpinEdit::FontChanged() {
-  if (fEdit && fAutoSize) resize(width(), fEdit->sizeHint().height());
+  FitAutoHeight();
   Relayout();
 }
 

@@ -143,6 +143,7 @@ protected:
 
   void EditColorSetChange(QObject *Sender) override;
   void EditNullChange(QObject *Sender) override;
+  int AutoHeight() const override;
   void FontChanged() override;
   void resizeEvent(QResizeEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;

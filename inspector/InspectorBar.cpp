@@ -526,7 +526,9 @@ void TInspectorBar::StepPanel(int Step) {
 void TInspectorBar::EditKeyDown(TInspectorEditLink *Link, uint16_t &Key, TShiftState Shift) {
   if (!fEditing || Link != fEditLink) return;
   if ((Key == VK_PRIOR || Key == VK_NEXT) && (Shift & ssCtrl)) {
-    // Panels change whatever keys the link wants: no editor has a use for these.
+    // Panels change whatever keys the link wants, unless the editor has a use of
+    // its own for the key.
+    if (Link->EditorUsesKey(Key, Shift)) return;
     const int step = Key == VK_NEXT ? +1 : -1;
     Key = 0;
     StepPanel(step);
@@ -553,10 +555,13 @@ void TInspectorBar::EditKeyDown(TInspectorEditLink *Link, uint16_t &Key, TShiftS
     MoveEdit(+1);
     Key = 0;
     return;
-  case VK_DOWN:
   case VK_UP:
-    // Up/Down are the link's only when it wants them (WantKeyHomeEnd is about Home
-    // and End).
+    // Up goes with End to a link that wants Home and End, unless the editor steps
+    // on Up and Down: then the pair stays together (a spin row whose link declines
+    // Up and Down moves between rows with both).
+    if (Link->WantKeyHomeEnd() && !Link->EditorUsesKey(Key, Shift)) return;
+    [[fallthrough]];
+  case VK_DOWN:
     if (Link->WantKeyUpDown()) return;
     MoveEdit(Key == VK_DOWN ? +1 : -1);
     Key = 0;

@@ -49,6 +49,11 @@ public:
   // entry holds (the row's cell moved or went).
   virtual void StopEdit(TInspectorItem *Item) {}
   virtual void SetOriginalValue() {}
+  // Whether the editor puts the key to a use of its own: a spin edit steps on Up and
+  // Down and goes to its bounds on Ctrl+Page Up/Down. The inspector's panel keys
+  // give way to such a key, and Up and Down of such an editor follow WantKeyUpDown
+  // alone. None in the base.
+  virtual bool EditorUsesKey(uint16_t Key, TShiftState Shift) const { return false; }
 
   // What the editor's key-down event is hooked to. Navigation keys that the link
   // does not want go to the inspector, which may stop this edit and start another

@@ -26,12 +26,4 @@ void TKelInspSciFloatSettings::CopyTo(TKelSciFloatEdit &Edit) const {
 TKelInspEMUComboBoxEditLink::TKelInspEMUComboBoxEditLink(QObject *AOwner)
     : TKelInspListLink(AOwner, 5) {}
 
-void TKelInspEMUComboBoxEditLink::LoadRow(TInspectorItem *Item) {
-  const QString text = Item->TextValue();
-  fEdit->EnsureItemsLoaded();
-  const int entry = fEdit->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  fEdit->SetEMU(entry + 1);
-  if (entry < 0) fEdit->SetText(text);
-}
-
 } // namespace kel

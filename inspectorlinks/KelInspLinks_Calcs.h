@@ -237,9 +237,9 @@ public:
   using TKelInspEditLinkOf::TKelInspEditLinkOf;
 };
 
-// The EMU list over a row. A row naming one of the list's entries chooses it, so
-// that the entries stay the twelve currencies whichever rows share the list; any
-// other text shows as the list's text with nothing chosen and goes back unchanged.
+// The EMU list over a row, as the time-zone list: the first currency is chosen
+// once the list has its parent; a row naming one of the entries chooses it, and any
+// other text is shown in the place of the entry chosen (LoadRowIntoChosenEntry).
 class TKelInspEMUComboBoxEditLink : public TKelInspListLink<TKelEMUComboBox> {
   Q_OBJECT
 public:
@@ -249,7 +249,9 @@ public:
   void SetDropHeigth(int Value) { fDropHeight = Value; }
 
 protected:
-  void LoadRow(TInspectorItem *Item) override;
+  void AfterCreateEditor() override { fEdit->SetItemIndex(0); }
+  void LoadRow(TInspectorItem *Item) override { LoadRowIntoChosenEntry(Item); }
+  QString RowText() const override { return ChosenEntry(); }
 };
 
 // The base of the integer and year spin links: a 0 × 0 flat spin edit made by the

@@ -35,20 +35,6 @@ void TKelInspTimeSettings::CopyTo(TKelTimeEdit &Edit) const {
   Edit.SetFormat(fFormatTime);
 }
 
-void TKelInspTZComboBoxEditLink::LoadRow(TInspectorItem *Item) {
-  const QString text = Item->TextValue();
-  // An empty row holds no zone: nothing is chosen, and no entry loses its name.
-  const int entry =
-      text.isEmpty() ? -1 : fEdit->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-  if (entry >= 0 || text.isEmpty()) {
-    fEdit->SetItemIndex(entry);
-    return;
-  }
-  const int chosen = fEdit->ItemIndex();
-  if (chosen >= 0) fEdit->setItemText(chosen, text);
-  fEdit->SetText(text);
-}
-
 // ---- TKelInspDateTimeEditLink
 
 TKelInspDateTimeEditLink::TKelInspDateTimeEditLink(QObject *AOwner)

@@ -197,10 +197,8 @@ protected:
   void SetLongName(const QString &Value) override { fEdit->SetDOWLong(Value); }
 };
 
-// The row's text is shown in the place of the entry chosen when the edit starts,
-// and the entry keeps that text while the list lives; a text that is already one of
-// the entries chooses that entry instead, so that no zone's name stands twice, and
-// an empty row chooses nothing.
+// The row holds a zone's display name; any other text is shown in the place of the
+// entry chosen (LoadRowIntoChosenEntry).
 class TKelInspTZComboBoxEditLink : public TKelInspListLink<TKelTZComboBox> {
   Q_OBJECT
 public:
@@ -211,7 +209,7 @@ public:
 
 protected:
   void AfterCreateEditor() override { fEdit->SetItemIndex(0); }
-  void LoadRow(TInspectorItem *Item) override;
+  void LoadRow(TInspectorItem *Item) override { LoadRowIntoChosenEntry(Item); }
   QString RowText() const override { return ChosenEntry(); }
 };
 

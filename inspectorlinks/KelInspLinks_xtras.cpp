@@ -71,7 +71,9 @@ void TKelInspFractionEditLink::SetProperties(const QRect &R, TInspectorItem *Ite
 // Both parts are read before either is given to the editor; a zero denominator
 // raises and leaves the editor's value.
 void TKelInspFractionEditLink::ReadRowText(const QString &Text) {
-  if (Text.isEmpty()) return fEdit->SetAsFraction({0, 1});
+  // An empty row is a zero over the denominator the editor has: a denominator of 0
+  // is refused, so only the numerator changes.
+  if (Text.isEmpty()) return fEdit->SetNumerator(0);
   const auto [numerator, denominator] = RowParts(Text, u'/');
   const int32_t n = StrToInt(numerator);
   fEdit->SetAsFraction({n, StrToUInt(denominator)});

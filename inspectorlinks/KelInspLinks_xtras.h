@@ -81,7 +81,8 @@ public:
 
 protected:
   QSize InitialSize() const override { return QSize(10, 32); }
-  // Empty: 0/1; else the text before the first "/" and the text after it.
+  // Empty: numerator 0 over the editor's denominator; else the text before the
+  // first "/" and the text after it.
   void ReadRowText(const QString &Text) override;
   // "n/d".
   QString RowText() const override;

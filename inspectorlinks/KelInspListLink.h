@@ -103,6 +103,23 @@ protected:
   virtual void RestoreRow() { fEdit->SetItemIndex(fOrigIndex); }
   // Whether a text that names no item goes into the row.
   virtual bool FreeTextIsValue() const { return false; }
+  // The row's text shown in the place of the entry chosen when the edit starts (the
+  // entry keeps that text while the list lives); a text that is already one of the
+  // entries chooses that entry instead, so that no entry stands twice, and an empty
+  // row chooses nothing.
+  void LoadRowIntoChosenEntry(TInspectorItem *Item) {
+    const QString text = Item->TextValue();
+    fEdit->EnsureItemsLoaded();
+    const int entry =
+        text.isEmpty() ? -1 : fEdit->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry >= 0 || text.isEmpty()) {
+      fEdit->SetItemIndex(entry);
+      return;
+    }
+    const int chosen = fEdit->ItemIndex();
+    if (chosen >= 0) fEdit->setItemText(chosen, text);
+    fEdit->SetText(text);
+  }
   // The text of the item chosen; empty with none.
   QString ChosenEntry() const {
     const int index = fEdit->ItemIndex();

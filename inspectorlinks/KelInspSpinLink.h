@@ -37,6 +37,14 @@ public:
     TKelInspCompositeLink<E>::SetOriginalValue();
     if (this->fEdit) this->fEdit->SetText(this->fOrigValue);
   }
+  // Up and Down step the value, Ctrl+Page Up/Down go to Max and Min; a read-only
+  // spin edit does neither. With Shift as well the page keys are left to the
+  // inspector, so that the keyboard can still change panels from a spin row.
+  bool EditorUsesKey(uint16_t Key, TShiftState Shift) const override {
+    if (!this->fEdit || this->fEdit->ReadOnly()) return false;
+    if (Shift & ssCtrl) return !(Shift & ssShift) && (Key == VK_PRIOR || Key == VK_NEXT);
+    return Key == VK_UP || Key == VK_DOWN;
+  }
 
 protected:
   TKelInspSpinLink(QObject *AOwner, QSize InitialSize, TKelInspPlacement Placement, bool Flat)

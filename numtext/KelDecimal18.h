@@ -2,6 +2,7 @@
 // The 18-significant-digit decimal form of an extended float, the form in which the
 // suite's fixed-point and scientific text is rounded.
 
+#include "platform/KelFloatConv.h"
 #include "platform/KelTypes.h"
 
 #include <cstdint>
@@ -37,16 +38,8 @@ TBinary Decompose(Extended X);
 TDecimal18 ToDecimal18(Extended X, const TBinary &B);
 inline TDecimal18 ToDecimal18(Extended X) { return ToDecimal18(X, Decompose(X)); }
 
-// 10^n for 0 <= n <= 19.
-inline constexpr uint64_t Pow10U64(int n) {
-  uint64_t r = 1;
-  for (int i = 0; i < n; ++i)
-    r *= 10;
-  return r;
-}
-
 template <int K> inline uint64_t RoundOffDigitsBy(uint64_t Digits) {
-  constexpr uint64_t p = Pow10U64(K);
+  constexpr uint64_t p = Pow10U64[K];
   const uint64_t q = Digits / p, r = Digits - q * p;
   // r >= p - r, written so that it cannot overflow for K = 19.
   return q + (r >= p - r ? 1 : 0);

@@ -153,7 +153,7 @@ QString FloatToSciText(Extended Value, uint8_t Decimals) {
   if (d.Digits != 0) {
     q = RoundOffDigits(d.Digits, MaxSciDecimals - p);
     exp = d.Exp - 1;
-    if (q == Pow10U64(p + 1)) { // 9.99 rounded up to 10.0
+    if (q == Pow10U64[p + 1]) { // 9.99 rounded up to 10.0
       q /= 10;
       ++exp;
     }

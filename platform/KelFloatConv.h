@@ -85,7 +85,27 @@ inline constexpr double ExactDoublePow10[MaxExactDoublePow10 + 1] = {
 [[gnu::always_inline]] inline Extended ExactPow10Of(int K) {
   return K <= MaxExactDoublePow10 ? Extended(ExactDoublePow10[K]) : ExactPow10[K];
 }
-extern const uint64_t Pow10U64[20];
+// 10^n for 0 <= n <= 19, the powers that fit in 64 bits.
+inline constexpr uint64_t Pow10U64[20] = {1ull,
+                                          10ull,
+                                          100ull,
+                                          1000ull,
+                                          10000ull,
+                                          100000ull,
+                                          1000000ull,
+                                          10000000ull,
+                                          100000000ull,
+                                          1000000000ull,
+                                          10000000000ull,
+                                          100000000000ull,
+                                          1000000000000ull,
+                                          10000000000000ull,
+                                          100000000000000ull,
+                                          1000000000000000ull,
+                                          10000000000000000ull,
+                                          100000000000000000ull,
+                                          1000000000000000000ull,
+                                          10000000000000000000ull};
 
 // Whether the eight bytes from p are all digits.
 inline bool AllDigits8(const char *p) {

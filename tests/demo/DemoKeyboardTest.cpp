@@ -39,9 +39,10 @@ protected:
   static void CloseList() {
     if (QApplication::activePopupWidget()) Press(Qt::Key_Return);
   }
+  // Ctrl+Shift+Page Down: a spin row keeps Ctrl+Page Down (to Min) for itself.
   void NextPanel() {
     CloseList();
-    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    Press(Qt::Key_PageDown, Qt::ControlModifier | Qt::ShiftModifier);
   }
   // Edits the first row of the open panel when no edit runs: Down goes to it from
   // the panel's caption (or from nowhere), Enter edits it.

@@ -419,3 +419,42 @@ TEST_F(ComboForm, the_drop_down_rows_take_the_list_colours) {
   EXPECT_TRUE(Near(readOnly.pixelColor(chosen.center()), Painted(clNavy)));
   c.hidePopup();
 }
+
+// The owner-drawn styles draw their rows through OnDrawItem, sized by OnMeasureItem
+// in the variable style; the other styles leave both to the platform.
+TEST_F(ComboForm, owner_drawn_rows_are_drawn_and_measured_by_their_events) {
+  QList<int> drawn;
+  c.SetOnDrawItem([&](QObject *Sender, QPainter &Canvas, int Index, const QRect &Rect, bool) {
+    EXPECT_EQ(Sender, &c);
+    drawn << Index;
+    Canvas.fillRect(Rect, Qt::green);
+  });
+  c.SetOnMeasureItem([](QObject *, int Index, int &Height) { Height = Index == 2 ? 40 : Height; });
+  QAbstractItemView *view = c.view();
+  const auto rowOf = [view](int row) { return view->visualRect(view->model()->index(row, 0)); };
+  c.showPopup();
+  view->viewport()->grab();
+  EXPECT_TRUE(drawn.isEmpty());
+  EXPECT_LT(rowOf(2).height(), 40);
+  c.hidePopup();
+
+  c.SetStyle(csOwnerDrawVariable);
+  c.showPopup();
+  const QImage rows = view->viewport()->grab().toImage();
+  EXPECT_TRUE(drawn.contains(2));
+  EXPECT_EQ(rowOf(2).height(), 40);
+  EXPECT_EQ(rows.pixelColor(rowOf(2).center()), QColor(Qt::green));
+  c.hidePopup();
+}
+
+TEST_F(ComboForm, AutoDropDown_drops_the_list_down_as_the_user_types) {
+  f.Enter();
+  f.Type("a");
+  QApplication::processEvents();
+  EXPECT_FALSE(c.view()->isVisible());
+  c.SetAutoDropDown(true);
+  f.Type("b");
+  EXPECT_TRUE(QTest::qWaitFor([this] { return c.view()->isVisible(); }, 1000));
+  c.hidePopup();
+  EXPECT_EQ(c.Text(), QStringLiteral("ab"));
+}

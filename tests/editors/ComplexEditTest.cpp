@@ -185,6 +185,17 @@ TEST(TKelComplexEdit, follows_the_null_state_of_its_part_editors) {
                          QStringLiteral("null"), QStringLiteral("value")}));
 }
 
+TEST(TKelComplexEdit, with_AutoSize_is_as_high_as_its_part_editors_whatever_it_is_given) {
+  TKelComplexEdit e;
+  e.show();
+  e.setGeometry(0, 0, 121, 45);
+  EXPECT_EQ(e.height(), e.RealEdit->sizeHint().height());
+  EXPECT_EQ(e.RealEdit->height(), e.height());
+  e.SetAutoSize(false);
+  e.setGeometry(0, 0, 121, 45);
+  EXPECT_EQ(e.RealEdit->height(), 45);
+}
+
 TEST(TKelComplexEdit, without_brackets_the_part_editors_share_their_room) {
   TKelComplexEdit e;
   EXPECT_EQ(e.RealEdit->geometry(), QRect(7, 0, 51, 21));

@@ -329,6 +329,63 @@ TEST(TKelCurrEdit, the_own_style_changes_only_under_ecfCustom) {
   f.E.SetFormatType(ecfSystem);
   EXPECT_EQ(f.E.CurrencyStr(), system);
   EXPECT_EQ(f.E.text(), QStringLiteral("-£2.00"));
+  EXPECT_TRUE(f.Boxes.Texts().isEmpty());
+  // A form designer is told why nothing happens.
+  f.E.SetDesigning(true);
+  f.E.SetCurrencyStr(kEuro);
+  f.E.SetCurrencyFormat(cftValSym);
+  f.E.SetNegativeFormat(nftBackBefore);
+  EXPECT_EQ(f.Boxes.Texts(),
+            (QStringList{
+                QStringLiteral("CurrencyStr can only be changed for FormatType = ecfCustom"),
+                QStringLiteral("CurrencyFormat can only be changed for FormatType = ecfCustom"),
+                QStringLiteral("NegativeFormat can only be changed for FormatType = ecfCustom")}));
+  EXPECT_EQ(f.E.CurrencyStr(), system);
+}
+
+// Letters may be typed for a currency string; a text that is still no amount when
+// the field is left fails, keeping the text, where it once read as 0.
+TEST(TKelCurrEdit, a_text_that_is_no_amount_fails_the_entry_and_keeps_the_text) {
+  for (const char *typed : {"12.34abc", "abc", "1,2x"}) {
+    SCOPED_TRACE(typed);
+    CurrForm<TKelCurrEdit> f;
+    f.Custom(QStringLiteral("EUR"), cftSymVal, nftFront);
+    f.E.SetAsFloat(1234.5);
+    f.Enter();
+    f.Retype(QString::fromUtf8(typed));
+    EXPECT_FALSE(f.E.EndEntry());
+    EXPECT_EQ(f.Boxes.Texts(), QStringList{QStringLiteral("Invalid Value")});
+    EXPECT_EQ(f.E.text(), QString::fromUtf8(typed));
+    EXPECT_NE(f.E.AsScaledCurrency(), 0);
+  }
+  // Empty text, and the currency string alone, read as nothing.
+  CurrForm<TKelCurrEdit> f;
+  f.Custom(QStringLiteral("EUR"), cftSymVal, nftFront);
+  f.E.SetAsFloat(1234.5);
+  f.Enter();
+  f.Retype(QStringLiteral("eur"));
+  EXPECT_TRUE(f.E.EndEntry());
+  EXPECT_EQ(f.E.AsKelCurrency(), 0);
+  EXPECT_TRUE(f.Boxes.Texts().isEmpty());
+}
+
+// Fewer decimals than the type holds round the amount once: never through the
+// type's unit first. Halves still go to even, as money does.
+TEST(TKelLongCurrEdit, fewer_decimals_round_the_amount_once) {
+  const struct {
+    Extended Amount;
+    uint8_t Decimals;
+    const char *Shown;
+  } cases[] = {
+      {0.1250004L, 2, "0.13"}, {-0.1250004L, 2, "-0.13"}, {0.125L, 2, "0.12"},
+      {0.135L, 2, "0.14"},     {2.5000004L, 0, "3"},      {0.1250004L, 6, "0.125000"},
+  };
+  for (const auto &c : cases) {
+    CurrForm<TKelLongCurrEdit> f;
+    f.E.SetDecimalPlaces(c.Decimals);
+    f.E.SetAsFloat(c.Amount);
+    EXPECT_EQ(f.E.text(), QString::fromUtf8(c.Shown)) << double(c.Amount);
+  }
 }
 
 TEST(TKelCurrEdit, custom_separators_null_and_a_conversion_handler) {

@@ -248,6 +248,19 @@ TEST_F(TZForm, names_in_any_case_choose_their_zone_and_the_details_follow) {
     EXPECT_EQ(c.DaylightDate(), QString::fromUtf8(k.daylightDate));
   }
   EXPECT_EQ(c.DaylightBIAS(), QStringLiteral("-60"));
+  // The details are the zone's, whatever a stored form gives them.
+  const QString bias = c.BIAS(), standardBias = c.StandardBIAS(), standardDate = c.StandardDate();
+  const QString daylightDate = c.DaylightDate();
+  c.SetBIAS(QStringLiteral("0"));
+  c.SetStandardBIAS(QStringLiteral("0"));
+  c.SetDaylightBIAS(QStringLiteral("0"));
+  c.SetStandardDate(QStringLiteral("N/A"));
+  c.SetDaylightDate(QStringLiteral("N/A"));
+  c.SetUseDaylightTime(false);
+  EXPECT_EQ(c.BIAS() + c.StandardBIAS() + c.DaylightBIAS(),
+            bias + standardBias + QStringLiteral("-60"));
+  EXPECT_EQ(c.StandardDate() + c.DaylightDate(), standardDate + daylightDate);
+  EXPECT_TRUE(c.UseDaylightTime());
   c.SetKeyName(QStringLiteral("Atlantis Standard Time"));
   EXPECT_EQ(c.ItemIndex(), -1);
   EXPECT_EQ(c.Text(), QString());

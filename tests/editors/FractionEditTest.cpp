@@ -195,6 +195,24 @@ TEST(TKelFractionEdit, is_null_while_either_part_is) {
   EXPECT_EQ(f.Shown(), QStringLiteral("1|2"));
 }
 
+// Null set from code sets both parts and is one change, whichever part went null.
+TEST(TKelFractionEdit, Null_set_from_code_after_a_parts_null_is_one_change) {
+  FractionForm f;
+  QStringList heard;
+  f.E.SetOnNullChange([&](QObject *) {
+    heard << (f.E.Null() ? QStringLiteral("null") : QStringLiteral("value"));
+  });
+  f.Enter();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+  f.E.SetNull(false);
+  EXPECT_FALSE(f.E.NumeratorEdit->Null());
+  EXPECT_FALSE(f.E.DenominatorEdit->Null());
+  f.E.SetNull(true);
+  EXPECT_TRUE(f.E.DenominatorEdit->Null());
+  EXPECT_EQ(heard, (QStringList{QStringLiteral("null"), QStringLiteral("value"),
+                                QStringLiteral("null")}));
+}
+
 TEST(TKelFractionEdit, settings_reach_both_parts_and_both_parts_look_alike) {
   FractionForm f;
   int colorSetChanges = 0;

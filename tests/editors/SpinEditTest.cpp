@@ -354,9 +354,16 @@ TEST(TKelIntSpinEdit, the_wheel_steps_only_the_focused_spin_edit) {
   EXPECT_EQ(area.verticalScrollBar()->value(), 0);
 }
 
+// With AutoSize the spin edit is as high as its editor, whatever height it is
+// given; without, the editor and the buttons share the height given.
 TEST(TKelIntSpinEdit, the_editor_and_buttons_share_the_height) {
   IntSpin f;
   f.Form.layout()->removeWidget(f.Editor);
+  const int own = f.E.ValueEdit->sizeHint().height();
+  f.E.setGeometry(0, 0, 120, 46);
+  EXPECT_EQ(f.E.geometry(), QRect(0, 0, 120, own));
+  EXPECT_EQ(f.E.ValueEdit->geometry(), QRect(0, 0, 104, own));
+  f.E.SetAutoSize(false);
   f.E.setGeometry(0, 0, 87, 21);
   EXPECT_EQ(f.E.ValueEdit->geometry(), QRect(0, 0, 71, 21));
   EXPECT_EQ(f.E.UpBtn->geometry(), QRect(71, 0, 16, 11));

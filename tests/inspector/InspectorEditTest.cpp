@@ -87,6 +87,7 @@ struct KeyCase {
   const char *expectRow; // the row edited afterwards
   bool expectEditorSees; // the key reached the editor's own handling
   bool restarts;         // the edit stopped and started again (on expectRow)
+  bool wantHomeEnd = false;
 };
 
 class InspectorKeys : public InspectorFixture, public ::testing::WithParamInterface<KeyCase> {};
@@ -96,7 +97,7 @@ TEST_P(InspectorKeys, move_the_edit_or_leave_the_key_to_the_editor) {
   Row("C")->SetReadOnly(true); // skipped on the way between B and D
   fBar->SetAutoAdvance(c.autoAdvance);
   fLink->SetWantKeyUpDown(c.wantUpDown);
-  fLink->SetWantKeyHomeEnd(true); // is about Home and End only
+  fLink->SetWantKeyHomeEnd(c.wantHomeEnd); // and Up with them
   fLink->SetWantKeyReturn(c.wantReturn);
   Click(Row(c.row));
   TRecordingEditor *editor = fLink->Editor();
@@ -123,8 +124,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"down_skips_read_only_rows", "B", Qt::Key_Down, false, false, false, "D", false,
                 true},
         KeyCase{"up_skips_read_only_rows", "D", Qt::Key_Up, false, false, false, "B", false, true},
-        KeyCase{"up_moves_even_when_home_end_is_wanted", "B", Qt::Key_Up, false, false, false, "A",
-                false, true},
+        KeyCase{"up_goes_to_the_editor_when_home_end_is_wanted", "B", Qt::Key_Up, false, false,
+                false, "B", true, false, true},
+        KeyCase{"down_moves_when_home_end_is_wanted", "B", Qt::Key_Down, false, false, false, "D",
+                false, true, true},
         KeyCase{"down_on_the_last_row_commits_and_stays", "E", Qt::Key_Down, false, false, false,
                 "E", false, true},
         KeyCase{"up_on_the_first_row_commits_and_stays", "A", Qt::Key_Up, false, false, false, "A",

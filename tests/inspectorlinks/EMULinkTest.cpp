@@ -1,5 +1,5 @@
 // The EMU list over rows: a row's code chooses its currency, a choice goes back as
-// the code and its index, and rows sharing the list never rewrite its entries.
+// the code and its index, and a text of no code stands in the chosen entry's place.
 
 #include "inspectorlinks/KelInspLinks_Calcs.h"
 
@@ -59,24 +59,31 @@ TEST_F(EMULink, a_row_code_chooses_its_currency_and_a_choice_goes_back_with_its_
   EXPECT_EQ(List()->EMU(), 9);
 }
 
-TEST_F(EMULink, rows_sharing_the_list_leave_its_twelve_entries_as_they_are) {
-  Click(fOther);
-  const QStringList entries = Entries();
-  ASSERT_EQ(entries.size(), 12);
-  Click(fRow);
+TEST_F(EMULink, a_new_list_has_the_first_currency_chosen) {
+  fLink->CreateEditor(fBar);
+  ASSERT_NE(List(), nullptr);
+  EXPECT_EQ(List()->ItemIndex(), 0);
+  EXPECT_EQ(List()->EMUShort(), QStringLiteral("ATS"));
+}
+
+// A text that is no code takes the place of the entry chosen at the start of the
+// edit (the first: each edit starts there), and goes back with its index; a row
+// naming a code chooses it where it stands.
+TEST_F(EMULink, a_text_of_no_code_takes_the_place_of_the_chosen_entry_while_the_list_lives) {
   Click(fFree);
-  // A text that is no code shows as it is, with nothing chosen, and the row keeps it.
+  EXPECT_EQ(List()->ItemIndex(), 0);
+  EXPECT_EQ(List()->itemText(0), QStringLiteral("Gulden"));
   EXPECT_EQ(List()->Text(), QStringLiteral("Gulden"));
-  EXPECT_EQ(List()->EMU(), 0);
-  EXPECT_EQ(Entries(), entries);
-  fFree->SetIntValue(6);
-  fFree->SetTextValue(QStringLiteral("Gulden"));
   fBar->StopEditing();
   EXPECT_EQ(fFree->TextValue(), QStringLiteral("Gulden"));
-  EXPECT_EQ(fFree->IntValue(), 6) << "a row with nothing chosen keeps its index";
-  EXPECT_EQ(fRow->TextValue(), QStringLiteral("ATS"));
+  EXPECT_EQ(fFree->IntValue(), 0);
+
+  Click(fOther);
+  EXPECT_EQ(List()->ItemIndex(), 8);
+  EXPECT_EQ(List()->itemText(0), QStringLiteral("Gulden")) << "the entry keeps the text";
+  fBar->StopEditing();
   EXPECT_EQ(fOther->TextValue(), QStringLiteral("NLG"));
-  EXPECT_EQ(Entries(), entries);
+  EXPECT_EQ(fOther->IntValue(), 8);
 }
 
 TEST_F(EMULink, Escape_brings_back_the_currency_the_edit_started_with) {

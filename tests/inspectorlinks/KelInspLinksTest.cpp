@@ -197,6 +197,8 @@ TEST_F(InspLinks, typed_links_create_their_own_editor_and_store_its_exited_text)
   EXPECT_EQ(editor->parentWidget(), fBar);
   EXPECT_EQ(editor->UICtrl(), fCtrl);
   Type(QStringLiteral("abc"));
+  // A link that wants Home and End would leave Up to the editor.
+  fUpperLink->SetWantKeyHomeEnd(false);
   Press(Qt::Key_Up);
   EXPECT_EQ(Row("Upper")->TextValue(), QStringLiteral("ABC"));
   EXPECT_EQ(fBar->EditedItem(), Row("Three"));

@@ -30,12 +30,64 @@ TEST_F(SpinLinks, buttons_and_page_keys_step_the_row_and_it_gets_the_result) {
   EXPECT_TRUE(spin->isVisible());
   EXPECT_TRUE(spin->ValueEdit->hasFocus());
   EXPECT_TRUE(spin->ColorSet()->Flat());
-  EXPECT_GT(spin->height(), 40); // the row's height, not the font's
+  // The editor's own height (AutoSize), not the row's.
+  EXPECT_EQ(spin->height(), spin->ValueEdit->sizeHint().height());
   test::ClickOn(*spin->UpBtn);
   Press(Qt::Key_PageUp);
   EXPECT_EQ(spin->ValueEdit->text(), QStringLiteral("51"));
   Click(fOther);
   EXPECT_EQ(row->TextValue(), QStringLiteral("51"));
+}
+
+// The spin edit's own Ctrl+Page Up/Down (to Max, to Min) win over the inspector's
+// panel keys, which still serve a row whose editor has no use for them.
+TEST_F(SpinLinks, ctrl_page_keys_take_a_spin_row_to_its_bounds) {
+  auto *link = AddLink<TKelInspIntSpinEditLink>();
+  link->SetWantKeyPriorNext(false);
+  TInspectorItem *row = AddRow("Int Spin", "40", link, 48);
+  fBar->AddPanel();
+  Click(row);
+  QTest::keyClick(test::KeyboardTarget(), Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(link->Edit()->ValueEdit->text(), QStringLiteral("100"));
+  QTest::keyClick(test::KeyboardTarget(), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(link->Edit()->ValueEdit->text(), QStringLiteral("0"));
+  EXPECT_EQ(fBar->EditedItem(), row);
+  EXPECT_EQ(fBar->OpenPanel(), fBar->Panel(0));
+  // With Shift the keys change panels from the spin row too.
+  QTest::keyClick(test::KeyboardTarget(), Qt::Key_PageDown,
+                  Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(fBar->OpenPanel(), fBar->Panel(1));
+  EXPECT_EQ(link->Edit()->ValueEdit->text(), QStringLiteral("0"));
+  QTest::keyClick(test::KeyboardTarget(), Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(fBar->OpenPanel(), fBar->Panel(0));
+  Click(fOther);
+  EXPECT_EQ(row->TextValue(), QStringLiteral("0"));
+  QTest::keyClick(test::KeyboardTarget(), Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(fBar->OpenPanel(), fBar->Panel(1));
+}
+
+// Up goes to the editor with Home and End (WantKeyHomeEnd), but in a spin row Up
+// and Down stay a pair: a link that declines them moves between rows with both.
+TEST_F(SpinLinks, Up_follows_WantKeyHomeEnd_except_in_a_spin_row) {
+  // Arrows as Tab would move the text row's edit on their own.
+  fCtrl->SetArrowsAsTab(false);
+  auto *text = AddLink<TKelInspQalEditLink>();
+  auto *month = AddLink<TKelInspMonthSpinEditLink>();
+  for (TInspectorEditLink *link : {static_cast<TInspectorEditLink *>(text),
+                                   static_cast<TInspectorEditLink *>(month)}) {
+    link->SetWantKeyUpDown(false);
+    link->SetWantKeyHomeEnd(true);
+  }
+  TInspectorItem *textRow = AddRow("Text", "abc", text);
+  TInspectorItem *monthRow = AddRow("Month Spin", "jan", month);
+  Click(textRow);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(fBar->EditedItem(), textRow);
+  Press(Qt::Key_Down);
+  EXPECT_EQ(fBar->EditedItem(), monthRow);
+  Press(Qt::Key_Up);
+  EXPECT_EQ(fBar->EditedItem(), textRow);
+  EXPECT_EQ(monthRow->TextValue().toLower(), QStringLiteral("jan")) << "Up did not spin";
 }
 
 TEST_F(SpinLinks, a_typed_value_beyond_the_bounds_reaches_the_row_pulled_in) {

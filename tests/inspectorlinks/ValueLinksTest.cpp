@@ -226,6 +226,27 @@ TEST_F(ValueLinks, a_fraction_row_keeps_its_edit_while_the_denominator_is_zero) 
   EXPECT_EQ(row->TextValue(), QStringLiteral("3/8"));
 }
 
+// An empty row is zero over the denominator the editor holds: the link's (when it
+// gives one) or the last row's.
+TEST_F(ValueLinks, an_empty_fraction_row_is_zero_over_the_editors_denominator) {
+  auto *link = AddLink<TKelInspFractionEditLink>();
+  TInspectorItem *row = AddRow("Fraction Edit", "3/8", link, 48);
+  TInspectorItem *empty = AddRow("Empty", "", link, 48);
+  Click(row);
+  fBar->StopEditing();
+  Click(empty);
+  const auto shown = [link] {
+    return link->Edit()->NumeratorEdit->text() + u'|' + link->Edit()->DenominatorEdit->text();
+  };
+  EXPECT_EQ(shown(), QStringLiteral("0|8"));
+  fBar->StopEditing();
+  EXPECT_EQ(empty->TextValue(), QStringLiteral("0/8"));
+  link->SetDenominator(5);
+  empty->SetTextValue(QString());
+  Click(empty);
+  EXPECT_EQ(shown(), QStringLiteral("0|5"));
+}
+
 TEST_F(ValueLinks, a_fraction_row_is_read_whole_or_not_at_all) {
   TRecordingMessageHandler boxes;
   auto *link = AddLink<TKelInspFractionEditLink>();
