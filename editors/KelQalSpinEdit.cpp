@@ -62,6 +62,7 @@ void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
     Edit->show();
   }
   Edit->SetAlignment(fAlignment);
+  Edit->SetArrowsStep(true);
   RelayEditEvents(Edit);
   Edit->SetOnChange([this](QObject *) {
     if (fOnChange) fOnChange(this);

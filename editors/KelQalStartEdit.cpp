@@ -305,6 +305,7 @@ bool TKelCustomStartEdit::ESCAsUndoInForce() const {
 }
 
 bool TKelCustomStartEdit::ArrowsAsTabInForce() const {
+  if (fArrowsStep) return false;
   const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
   return ctrl ? ctrl->ArrowsAsTab() : GlobalArrowsAsTab;
 }

@@ -79,6 +79,9 @@ public:
   QString Version() const { return KelQalVersion; }
 
   bool ReadOnly() const { return fReadOnly; }
+  // Up and Down step the value of a spin edit's value editor: there they never move
+  // to another control, whatever the controller's arrows-as-Tab rule.
+  void SetArrowsStep(bool Value) { fArrowsStep = Value; }
   // Also takes a read-only editor out of the tab order (see NoTabStopOnReadOnly).
   virtual void SetReadOnly(bool Value);
   bool TabStop() const { return focusPolicy() & Qt::TabFocus; }
@@ -286,6 +289,7 @@ private:
   QChar fPasswordChar;
   TEditCharCase fCharCase = ecNormal;
   bool fHideSelection = true;
+  bool fArrowsStep = false;
   int fMaxLengthLimit = 0;
   bool fAutoSize = true;
   bool fAutoSelect = true;

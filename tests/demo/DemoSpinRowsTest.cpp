@@ -69,7 +69,7 @@ TEST_F(DemoSpinRows, three_clicks_on_the_up_button_give_3_and_the_row_keeps_it) 
   EXPECT_EQ(Row("Int Spin")->TextValue(), QStringLiteral("3"));
 }
 
-TEST_F(DemoSpinRows, up_and_down_move_between_the_rows_without_stepping) {
+TEST_F(DemoSpinRows, up_and_down_step_a_spin_row_and_move_on_from_the_month_spin) {
   Click(Row("Month Spin"));
   ASSERT_TRUE(Editing());
   EXPECT_EQ(Editing()->Text(), FormatSettings().ShortMonthNames[1]);
@@ -79,12 +79,13 @@ TEST_F(DemoSpinRows, up_and_down_move_between_the_rows_without_stepping) {
   EXPECT_EQ(Row("Month Spin")->TextValue(), QStringLiteral("Jan"));
 
   Click(Row("Int Spin"));
-  Press(Qt::Key_Down);
-  EXPECT_EQ(fForm.InspectorBar1->EditedItem(), Row("Float Spin"));
   Press(Qt::Key_Up);
+  Press(Qt::Key_Up);
+  Press(Qt::Key_Down);
   EXPECT_EQ(fForm.InspectorBar1->EditedItem(), Row("Int Spin"));
-  EXPECT_EQ(Row("Int Spin")->TextValue(), QStringLiteral("0"));
-  EXPECT_EQ(Row("Float Spin")->TextValue(), QStringLiteral("0.00"));
+  EXPECT_EQ(Editing()->Text(), QStringLiteral("1"));
+  Click(Row("Float Spin"));
+  EXPECT_EQ(Row("Int Spin")->TextValue(), QStringLiteral("1"));
 }
 
 TEST_F(DemoSpinRows, escape_in_a_year_row_that_started_empty_shows_this_year) {

@@ -311,7 +311,9 @@ TEST(TKelIntSpinEdit, arrows_as_tab_is_off_only_while_the_editor_has_the_focus) 
   }
 }
 
-TEST(TKelIntSpinEdit, with_a_controller_arrows_as_tab_moves_on_instead_of_stepping) {
+// A controller's arrows-as-Tab moves on from a line editor; a spin edit's arrows are
+// its steps, as the process-wide switch it turns off while typed in says.
+TEST(TKelIntSpinEdit, with_a_controllers_arrows_as_tab_the_arrows_still_step) {
   IntSpin f;
   TKelUICtrl ctrl;
   ctrl.SetArrowsAsTab(true);
@@ -319,9 +321,8 @@ TEST(TKelIntSpinEdit, with_a_controller_arrows_as_tab_moves_on_instead_of_steppi
   f.E.SetValue(5);
   f.Enter();
   f.Key(Qt::Key_Down);
-  EXPECT_TRUE(f.After->hasFocus());
-  EXPECT_EQ(f.E.Value(), 5);
-  EXPECT_TRUE(GlobalArrowsAsTab);
+  EXPECT_TRUE(f.E.ValueEdit->hasFocus());
+  EXPECT_EQ(f.E.Value(), 4);
 }
 
 TEST(TKelIntSpinEdit, the_wheel_steps_only_the_focused_spin_edit) {
