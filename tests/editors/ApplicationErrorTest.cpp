@@ -1,0 +1,55 @@
+// A program's own slot that reads a value through a raising accessor, in a program
+// made with the suite's application object (the test binary is one): the error
+// shows in the error display, and the program carries on with its next event.
+
+#include "editors/KelQalCurrEdit.h"
+
+#include "platform/ui/KelApplication.h"
+#include "platform/ui/KelMessages.h"
+#include "tests/editors/NumEditForm.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace kel {
+namespace {
+
+// The "Total" window: a money editor, a button whose slot reads the amount, and a
+// label that shows what it read. The button takes no focus, as a tool button or a
+// menu's action, so the amount is read while it is still being typed.
+struct TotalForm : test::EnglishSettings, test::EditForm<TKelCurrEdit> {
+  TotalForm() {
+    Total->setFocusPolicy(Qt::NoFocus);
+    Form.layout()->addWidget(Total);
+    Form.layout()->addWidget(Shown);
+    QObject::connect(Total, &QPushButton::clicked, Shown,
+                     [this] { Shown->setText(QString::number(Editor->AsKelCurrency())); });
+  }
+  QPushButton *Total = new QPushButton(QStringLiteral("Total"));
+  QLabel *Shown = new QLabel;
+};
+
+TEST(TApplication, an_error_in_a_programs_slot_is_shown_and_the_program_carries_on) {
+  ASSERT_NE(qobject_cast<TApplication *>(QCoreApplication::instance()), nullptr);
+  TotalForm f;
+  TRecordingMessageHandler boxes;
+  f.Enter();
+  f.Type("100000000000000000");
+  QTest::mouseClick(f.Total, Qt::LeftButton);
+  EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Invalid Value")});
+  EXPECT_TRUE(f.Shown->text().isEmpty());
+
+  // The next events are handled as ever.
+  EXPECT_TRUE(f.Editor->hasFocus());
+  f.Editor->selectAll();
+  f.Type("12.5");
+  QTest::mouseClick(f.Total, Qt::LeftButton);
+  EXPECT_EQ(f.Shown->text(), QStringLiteral("1250"));
+  EXPECT_EQ(boxes.Texts().size(), 1);
+}
+
+} // namespace
+} // namespace kel
