@@ -115,6 +115,8 @@ struct THive {
   int UpdateDepth = 0;
   bool Dirty = false;
   QList<std::function<bool(THive &)>> Changes;
+  // The tree is kept in Snapshot.Bytes instead of the file (SetRegistryBytes).
+  bool InMemory = false;
 };
 
 THive &TheHive() {
@@ -220,7 +222,13 @@ THive &CurrentHive(bool *Reread = nullptr) {
   THive &hive = TheHive();
   // Within an update the changes held back must not be read over, and the update
   // stays with the file it began on.
-  if (hive.Loaded && hive.UpdateDepth > 0) return hive;
+  if (hive.Loaded && (hive.UpdateDepth > 0 || hive.InMemory)) return hive;
+  if (hive.InMemory) {
+    // A damaged content raises at every access, as a damaged file does.
+    ParseHive(hive, QStringLiteral("(in memory)"));
+    if (Reread) *Reread = true;
+    return hive;
+  }
   const QString fileName = RegistryFileName();
   if (hive.FileName != fileName) {
     hive.FileName = fileName;
@@ -254,6 +262,11 @@ void WriteHive(THive &hive) {
   for (const TRegNode &root : hive.Roots)
     roots.append(NodeToJson(root));
   const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("roots"), roots}}).toJson();
+  if (hive.InMemory) {
+    hive.Snapshot.Bytes = text;
+    hive.Dirty = false;
+    return;
+  }
   QString error;
   const QString dir = QFileInfo(hive.FileName).absolutePath();
   if (!QDir().mkpath(dir)) {
@@ -274,6 +287,7 @@ void WriteHive(THive &hive) {
 // Runs work holding the lock of the registry file, which another program may hold
 // for a moment while it writes.
 template <typename Fn> void UnderHiveLock(Fn work) {
+  if (TheHive().InMemory) return work();
   const QString fileName = RegistryFileName();
   QDir().mkpath(QFileInfo(fileName).absolutePath());
   const TFileWriteLock lock(fileName);
@@ -364,6 +378,26 @@ void CancelRegistryUpdate() {
   hive.Loaded = false;
   hive.Dirty = false;
   hive.Changes.clear();
+}
+
+void SetRegistryBytes(const QByteArray &Bytes) {
+  THive &hive = TheHive();
+  hive.InMemory = true;
+  hive.FileName.clear();
+  hive.Snapshot = {};
+  hive.Snapshot.Bytes = Bytes;
+  hive.Loaded = false;
+  hive.Dirty = false;
+  hive.Changes.clear();
+}
+
+QByteArray RegistryBytes() { return TheHive().Snapshot.Bytes; }
+
+void UseRegistryFile() {
+  THive &hive = TheHive();
+  hive.InMemory = false;
+  hive.Snapshot = {};
+  hive.Loaded = false;
 }
 
 QString RegistryFileName() {

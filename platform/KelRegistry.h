@@ -32,6 +32,15 @@ enum TRegDataType { rdUnknown, rdString, rdBinary };
 // moves to the test config folder with everything else.
 QString RegistryFileName();
 
+// The registry's in-memory entry, for tools and tests that must not touch the
+// user's file: SetRegistryBytes puts Bytes, read as the file's content would be
+// (a damaged one raises at every access), in place of the file, and from then on
+// every write goes to the bytes that RegistryBytes gives; UseRegistryFile goes back
+// to the file.
+void SetRegistryBytes(const QByteArray &Bytes);
+QByteArray RegistryBytes();
+void UseRegistryFile();
+
 // Every change is a read-modify-write of the file under its lock (TFileWriteLock),
 // so that programs writing at once keep each other's changes; a lock not had in a
 // few seconds raises ERegistryException and writes nothing.

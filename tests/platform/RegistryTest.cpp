@@ -199,3 +199,33 @@ TEST_F(RegistryTest, two_programs_writing_their_own_values_at_once_both_keep_the
 }
 
 } // namespace
+
+namespace {
+
+// The in-memory entry: the tree read from bytes and written back to them, the file
+// untouched, until the registry goes back to its file.
+TEST_F(RegistryTest, registry_bytes_stand_in_for_the_file_until_it_is_used_again) {
+  SetRegistryBytes("{\"roots\": [{\"name\": \"HKEY_CURRENT_USER\", \"values\": [], \"keys\": "
+                   "[{\"name\": \"Software\", \"values\": [{\"name\": \"A\", \"type\": "
+                   "\"string\", \"data\": \"1\"}], \"keys\": []}]}]}");
+  {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software"), false));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("A")), QStringLiteral("1"));
+    reg.WriteString(QStringLiteral("B"), QStringLiteral("2"));
+  }
+  EXPECT_TRUE(RegistryBytes().contains("\"B\""));
+  EXPECT_FALSE(QFileInfo::exists(RegistryFileName()));
+
+  SetRegistryBytes("not a registry");
+  TRegistry reg;
+  EXPECT_THROW(reg.OpenKey(QStringLiteral("\\Software"), true), ERegistryException);
+  EXPECT_EQ(RegistryBytes(), QByteArray("not a registry"));
+
+  UseRegistryFile();
+  EXPECT_FALSE(reg.KeyExists(QStringLiteral("\\Software")));
+  ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software"), true));
+  EXPECT_TRUE(QFileInfo::exists(RegistryFileName()));
+}
+
+} // namespace
