@@ -254,6 +254,9 @@ void TCustomIniFile::SetBytes(const QByteArray &Bytes) {
 }
 
 void TCustomIniFile::UpdateFile() {
+  // Content held in memory only (SetBytes without a file name) has nowhere to go.
+  if (d->LocalPath.isEmpty())
+    throw EIniFileException(QStringLiteral("Cannot write the INI file: it has no name"));
   const TFileWriteLock lock(d->LocalPath);
   if (!lock.Locked())
     throw EIniFileException(
