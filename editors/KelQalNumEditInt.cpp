@@ -61,8 +61,10 @@ void TKelPosEdit::ConvertText() {
     const QString text = ControlText();
     const int64_t read = TextToInt64(text);
     if (read != fIntValue) {
-      if (TextToInt64Within(text, TypeMin(), TypeMax())) fIntValue = read;
-      else if (fCheckforErrors) RaiseConvertError(QStringLiteral("Invalid Value"));
+      if (TextToInt64Within(text, TypeMin(), TypeMax()))
+        fIntValue = read;
+      else if (fCheckforErrors)
+        RaiseConvertError(QStringLiteral("Invalid Value"));
     }
   }
   SetSign(Int64Sign(fIntValue));

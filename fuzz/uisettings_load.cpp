@@ -84,7 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     reloaded.SetStoreCtrl(&store);
     reloaded.LoadFromStore();
   }
-  if (SavedText(reloaded) != first)
-    Fail("settings changed on their way through a save and a load");
+  if (SavedText(reloaded) != first) Fail("settings changed on their way through a save and a load");
   return 0;
 }

@@ -132,8 +132,10 @@ bool ReadWholeFile(const QString &LocalPath, QByteArray &Data, QString &Error, i
     Data.resize(got);
     if (ok && got > MaxSize) refusal = QStringLiteral("it is larger than %1 bytes").arg(MaxSize);
   }
-  if (!ok) Error = qt_error_string(errno);
-  else if (!refusal.isEmpty()) Error = refusal;
+  if (!ok)
+    Error = qt_error_string(errno);
+  else if (!refusal.isEmpty())
+    Error = refusal;
   ok = ok && refusal.isEmpty();
   if (!ok) Data.clear();
   ::close(fd);

@@ -9,9 +9,9 @@
 #include "platform/KelComponents.h"
 #include "platform/KelExceptions.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>

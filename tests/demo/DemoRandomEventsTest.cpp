@@ -58,9 +58,8 @@ QHash<QString, TRowCheck> RowChecks() {
   checks.insert(QStringLiteral("Pos Spin"), WholeNumberWithin(0, UINT32_MAX));
   checks.insert(QStringLiteral("Year Edit"), WholeNumberWithin(0, UINT16_MAX));
   checks.insert(QStringLiteral("Year Spin"), WholeNumberWithin(0, UINT16_MAX));
-  checks.insert(QStringLiteral("IP Edit"), RaisesNothing(GlobalIPErrors, [](const QString &t) {
-                  IPTextToLongWord(t);
-                }));
+  checks.insert(QStringLiteral("IP Edit"),
+                RaisesNothing(GlobalIPErrors, [](const QString &t) { IPTextToLongWord(t); }));
   checks.insert(QStringLiteral("Date Edit"), RaisesNothing(GlobalDateErrors, [](const QString &t) {
                   if (!t.trimmed().isEmpty()) TextToDate(t, false);
                 }));
@@ -73,9 +72,8 @@ QHash<QString, TRowCheck> RowChecks() {
                 }));
   checks.insert(QStringLiteral("Fraction Edit"),
                 RaisesNothing(GlobalFloatErrors, [](const QString &t) { TextToFraction(t); }));
-  checks.insert(QStringLiteral("Fract Edit"), RaisesNothing(GlobalFloatErrors, [](const QString &t) {
-                  TextToMixedFraction(t);
-                }));
+  checks.insert(QStringLiteral("Fract Edit"),
+                RaisesNothing(GlobalFloatErrors, [](const QString &t) { TextToMixedFraction(t); }));
   return checks;
 }
 
@@ -125,9 +123,8 @@ protected:
       break;
     }
     case 8: {
-      static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab,
-                                     Qt::Key_Backtab, Qt::Key_Up,     Qt::Key_Down,
-                                     Qt::Key_F2};
+      static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backtab,
+                                     Qt::Key_Up,     Qt::Key_Down,   Qt::Key_F2};
       what = Key(keys[fRandom.bounded(int(std::size(keys)))]);
       break;
     }
@@ -175,10 +172,9 @@ TEST_F(DemoRandomEvents, every_row_keeps_a_text_its_editor_accepts) {
     recent.append(RandomEvent());
     if (recent.size() > 20) recent.removeFirst();
     const QStringList refused = RefusedRows();
-    ASSERT_TRUE(refused.isEmpty()) << "after event " << i << ": "
-                                   << refused.join(QStringLiteral("; ")).toStdString()
-                                   << "\nlast events: "
-                                   << recent.join(QStringLiteral(", ")).toStdString();
+    ASSERT_TRUE(refused.isEmpty())
+        << "after event " << i << ": " << refused.join(QStringLiteral("; ")).toStdString()
+        << "\nlast events: " << recent.join(QStringLiteral(", ")).toStdString();
   }
   // The run met the errors it is about, and the window is still there to use.
   EXPECT_GT(fBoxes.Messages().size(), 0);

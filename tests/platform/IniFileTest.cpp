@@ -314,9 +314,9 @@ TEST_F(IniFileTest, two_programs_writing_their_own_keys_at_once_both_keep_them) 
   EXPECT_EQ(keys.size(), 2 * Count);
   for (int i = 0; i < Count; i += 97)
     for (const char *prefix : {"a", "b"})
-      EXPECT_EQ(ini.ReadString(QStringLiteral("Keys"), QLatin1String(prefix) + QString::number(i),
-                               {}),
-                QString::number(i));
+      EXPECT_EQ(
+          ini.ReadString(QStringLiteral("Keys"), QLatin1String(prefix) + QString::number(i), {}),
+          QString::number(i));
 }
 
 // What is not a file of text on disk is refused at once, by name: a FIFO would
@@ -339,8 +339,10 @@ TEST_F(IniFileTest, only_a_regular_file_is_read_as_an_ini_file) {
     SCOPED_TRACE(c.File.toStdString());
     for (bool buffered : {false, true}) {
       try {
-        if (buffered) TMemIniFile ini(c.File);
-        else TIniFile ini(c.File);
+        if (buffered)
+          TMemIniFile ini(c.File);
+        else
+          TIniFile ini(c.File);
         ADD_FAILURE() << "read as an INI file";
       } catch (const EIniFileException &e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Cannot read the INI file \"%1\": %2")

@@ -183,9 +183,9 @@ TEST_F(RegistryTest, two_programs_writing_their_own_values_at_once_both_keep_the
   constexpr int Count = 1000;
   QProcess first, second;
   for (auto [process, prefix] : {std::pair{&first, "a"}, std::pair{&second, "b"}})
-    process->start(QStringLiteral(KEL_SETTINGS_WRITER), {QStringLiteral("registry"), HomePath(),
-                                                         QLatin1String(prefix),
-                                                         QString::number(Count)});
+    process->start(
+        QStringLiteral(KEL_SETTINGS_WRITER),
+        {QStringLiteral("registry"), HomePath(), QLatin1String(prefix), QString::number(Count)});
   for (QProcess *process : {&first, &second}) {
     ASSERT_TRUE(process->waitForFinished(120000));
     EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
