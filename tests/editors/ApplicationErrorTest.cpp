@@ -3,10 +3,12 @@
 // shows in the error display, and the program carries on with its next event.
 
 #include "editors/KelQalCurrEdit.h"
+#include "editors/KelQalFractionEdit.h"
 
 #include "platform/ui/KelApplication.h"
 #include "platform/ui/KelMessages.h"
 #include "tests/editors/NumEditForm.h"
+#include "values/KelQalFractions.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -48,6 +50,30 @@ TEST(TApplication, an_error_in_a_programs_slot_is_shown_and_the_program_carries_
   f.Type("12.5");
   QTest::mouseClick(f.Total, Qt::LeftButton);
   EXPECT_EQ(f.Shown->text(), QStringLiteral("1250"));
+  EXPECT_EQ(boxes.Texts().size(), 1);
+}
+
+// The same with a fraction whose denominator is being typed as 0.
+TEST(TApplication, a_fraction_read_over_zero_in_a_slot_is_shown_and_the_program_carries_on) {
+  test::EditForm<TKelFractionEdit> f;
+  auto *total = new QPushButton(QStringLiteral("Total"));
+  total->setFocusPolicy(Qt::NoFocus);
+  f.Form.layout()->addWidget(total);
+  QStringList read;
+  QObject::connect(total, &QPushButton::clicked, total,
+                   [&] { read << FractionToText(f.Editor->AsFraction()); });
+  TRecordingMessageHandler boxes;
+  f.Editor->DenominatorEdit->setFocus(Qt::TabFocusReason);
+  f.Editor->DenominatorEdit->selectAll();
+  test::TypeInto(f.Editor->DenominatorEdit, QStringLiteral("0"));
+  QTest::mouseClick(total, Qt::LeftButton);
+  EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Denominator cannot be 0")});
+  test::TypeInto(f.Editor->DenominatorEdit, QStringLiteral("4"));
+  f.Editor->NumeratorEdit->setFocus(Qt::TabFocusReason);
+  f.Editor->NumeratorEdit->selectAll();
+  test::TypeInto(f.Editor->NumeratorEdit, QStringLiteral("3"));
+  QTest::mouseClick(total, Qt::LeftButton);
+  EXPECT_EQ(read, QStringList{QStringLiteral("3/4")});
   EXPECT_EQ(boxes.Texts().size(), 1);
 }
 
