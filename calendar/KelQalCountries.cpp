@@ -56,8 +56,14 @@ template <typename Error> [[noreturn]] void RaiseAt(const Error &error, const QS
 } // namespace
 
 bool LoadCountryList(TKelCountryList &List, const QString &FileName) {
-  List.clear();
   TKelXML xml(FileName);
+  return LoadCountryList(List, xml);
+}
+
+bool LoadCountryList(TKelCountryList &List, TKelXML &xml) {
+  List.clear();
+  const QString &FileName = xml.FileName();
+  xml.MoveToStart();
   int first, last;
   xml.GetNextTokenRange(QStringLiteral("KelCountries"), first, last);
   if (first < 0) return false;

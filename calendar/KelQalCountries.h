@@ -8,6 +8,8 @@
 
 namespace kel {
 
+class TKelXML;
+
 struct TKelCountryRec {
   QString ISOA2;
   QString DisplayName;
@@ -31,6 +33,9 @@ using TKelCountryList = QList<TKelCountryRec>;
 // no number while GlobalFloatErrors is on) raises the same kind of error naming
 // the file and the country, with the countries before it in the list.
 bool LoadCountryList(TKelCountryList &List, const QString &FileName);
+// The same from a document already read (TKelXML::LoadBytes: the file's bytes in
+// memory), from its start; errors name the document's file name.
+bool LoadCountryList(TKelCountryList &List, TKelXML &Xml);
 // The first record whose name or code equals S ignoring case, or -1.
 int IndexOfCountryName(const TKelCountryList &List, const QString &S);
 int IndexOfCountryISOA2(const TKelCountryList &List, const QString &S);

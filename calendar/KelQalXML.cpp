@@ -36,11 +36,7 @@ QString DecodeText(const QByteArray &data) {
   return text;
 }
 
-QStringList LoadLines(const QString &fileName) {
-  QByteArray data;
-  QString error;
-  if (!ReadWholeFile(LocalFilePath(fileName), data, error))
-    throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, error));
+QStringList LinesOf(const QByteArray &data) {
   QString text = DecodeText(data);
   if (text.isEmpty()) return {};
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -49,7 +45,15 @@ QStringList LoadLines(const QString &fileName) {
   return text.split(u'\n');
 }
 
-void SaveLines(const QString &fileName, const QStringList &lines) {
+QStringList LoadLines(const QString &fileName) {
+  QByteArray data;
+  QString error;
+  if (!ReadWholeFile(LocalFilePath(fileName), data, error))
+    throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, error));
+  return LinesOf(data);
+}
+
+QByteArray BytesOf(const QStringList &lines) {
   QString text;
   for (const QString &line : lines)
     text += line + u'\n';
@@ -57,6 +61,11 @@ void SaveLines(const QString &fileName, const QStringList &lines) {
   // byte-order mark, or reading would take the character for one and drop it.
   QByteArray bytes = text.toUtf8();
   if (text.startsWith(QChar(0xFEFF))) bytes.prepend("\xEF\xBB\xBF");
+  return bytes;
+}
+
+void SaveLines(const QString &fileName, const QStringList &lines) {
+  const QByteArray bytes = BytesOf(lines);
   QString error;
   if (!ReplaceWholeFile(LocalFilePath(fileName), bytes, error))
     throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, error));
@@ -136,6 +145,15 @@ void TKelXML::SetFileName(const QString &FName, bool Save) {
   if (!fNewFile) fTS = LoadLines(FName);
   fConnected = true;
 }
+
+void TKelXML::LoadBytes(const QByteArray &Bytes) {
+  fTS = LinesOf(Bytes);
+  fNewFile = false;
+  fConnected = true;
+  MoveToStart();
+}
+
+QByteArray TKelXML::SavedBytes() const { return BytesOf(fTS); }
 
 void TKelXML::SaveFile() {
   if (!fFName.isEmpty()) SaveLines(fFName, fTS);

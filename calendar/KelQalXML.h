@@ -3,6 +3,7 @@
 // files: every element that carries a value stands on one line, and elements are
 // found by searching lines for their literal tags.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,10 @@ public:
   // there. Raises Exception when a file cannot be read or written.
   void SetFileName(const QString &FName, bool Save);
   void SaveFile();
+  // The reader's in-memory entry: the document read from Bytes as from a file
+  // (its name stays as it was), and the bytes SaveFile writes.
+  void LoadBytes(const QByteArray &Bytes);
+  QByteArray SavedBytes() const;
   // A new document: the XML declaration, an empty line and an empty root
   // element, positioned before the root's end tag.
   void InitializeFile();

@@ -3,8 +3,8 @@
 #include "demo/DemoFirstFrame.h"
 #include "demo/DemoOptions.h"
 #include "demo/UInspectorBarKelEditors.h"
+#include "platform/ui/KelApplication.h"
 
-#include <QApplication>
 #include <cstdio>
 
 int main(int argc, char **argv) {
@@ -22,7 +22,7 @@ int main(int argc, char **argv) {
   }
   kel::ChooseHeadlessPlatform(early);
 
-  QApplication app(argc, argv);
+  kel::TApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("InspectorBarKelEditors"));
   const kel::TDemoOptions options = kel::ParseDemoOptions(QApplication::arguments().mid(1));
   if (!options.Error.isEmpty()) {

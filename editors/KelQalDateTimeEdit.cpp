@@ -78,8 +78,14 @@ void TKelYearEdit::ConvertText() {
   ConvertValueText(
       fNull, ControlText(), [this] { fYear = 0; },
       [this](const QString &Text) {
-        // The two-digit rule waits for the display: while typing 11 is 11.
-        fYear = TextToWord(Text);
+        // The two-digit rule waits for the display: while typing 11 is 11. A
+        // number beyond a year's 16 bits is refused, and the last good year stays.
+        const std::optional<int64_t> year = TextToInt64Within(Text, 0, UINT16_MAX);
+        if (!year) {
+          if (fCheckforErrors) RaiseConvertError(QStringLiteral("Invalid Value"));
+          return false;
+        }
+        fYear = uint16_t(*year);
         return true;
       });
 }

@@ -8,7 +8,9 @@ namespace kel {
 
 TKelYearSpinEdit::TKelYearSpinEdit(QWidget *parent)
     : TKelBaseSpinEdit(parent,
-                       [](QWidget *p) -> TKelPosEdit * { return new TKelIntEdit(p, ThisYear()); }),
+                       [](QWidget *p) -> TKelPosEdit * {
+                         return new TKelSpinValueEdit<TKelIntEdit>(p, ThisYear());
+                       }),
       fYearCutOff(GlobalYearCutOff), fYearDigitType(GlobalYearDigitType) {
   // The editor is made showing this year, and the bounds go in as they are, so that
   // it shows one value: not first 0, nor the 1900 that the lower bound would pull

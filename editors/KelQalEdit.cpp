@@ -4,6 +4,7 @@
 #include "editors/KelQalEdit.h"
 
 #include "numtext/KelQalConvert.h"
+#include "platform/KelExceptions.h"
 #include "platform/KelFormatSettings.h"
 #include "platform/ui/KelMessages.h"
 #include "uisettings/KelQalUICtrl.h"
@@ -302,6 +303,11 @@ TKelCustomStartEdit::TKelEntryState TKelBaseEdit::DoEndEntry() {
   }
   fConvertOK = true;
   return fEntryFailed ? eesFailed : eesPassed;
+}
+
+void TKelBaseEdit::RaiseConvertError(const QString &Message) {
+  if (!OnConvertError()) RefocusLater();
+  throw EConvertError(Message);
 }
 
 void TKelBaseEdit::ValidateBounds() {

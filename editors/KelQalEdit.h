@@ -213,6 +213,9 @@ protected:
   void ReportBounds(TKelBoundsValidationtype Type, const QString &Bound);
   // A check of the end of entry failed and was reported; leaving goes on.
   void MarkEntryFailed() { fEntryFailed = true; }
+  // The conversion made on leaving found a text that gives no value: the field
+  // keeps the focus (unless OnConvertError takes the error) and the exit stops.
+  [[noreturn]] void RaiseConvertError(const QString &Message);
 
   int fMaxLength = 0;
   bool fBoundsValidation = false;

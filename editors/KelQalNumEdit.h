@@ -325,8 +325,14 @@ protected:
 
   bool HasDecimals() const override { return false; }
   void DoDisplay() override;
+  // A typed number beyond TypeMin..TypeMax is refused ("Invalid Value" on leaving,
+  // the last good value while typing) rather than cut to 32 bits by the getters; a
+  // value that code has set beyond them stays as it is.
   void ConvertText() override;
   void ValidateBounds() override;
+  // The numbers the editor's own value type holds: AsLongWord's here.
+  virtual int64_t TypeMin() const { return 0; }
+  virtual int64_t TypeMax() const { return UINT32_MAX; }
 
   int32_t fBoundLower = 0;
   int32_t fBoundUpper = 0;
@@ -345,6 +351,9 @@ public:
 
 protected:
   TNumCharSet CharSet() const override;
+  // AsInteger's.
+  int64_t TypeMin() const override { return INT32_MIN; }
+  int64_t TypeMax() const override { return INT32_MAX; }
 };
 
 class TKelPosFloatEdit : public TKelBaseNumericEdit,
@@ -554,6 +563,10 @@ protected:
 private:
   static QString BoundText(uint32_t Value);
   static uint32_t BoundOfText(const QString &Text);
+
+  // A conversion error went to OnConvertError and leaving carries on: the display
+  // that follows leaves the typed text as it is.
+  bool fKeepTypedText = false;
 };
 
 // The bounds are eight hexadecimal digits.

@@ -5,6 +5,8 @@
 #include "editors/KelQalNumEditSupport.h"
 #include "numtext/KelQalConvert.h"
 
+#include <utility>
+
 namespace kel {
 
 TKelIPEdit::TKelIPEdit(QWidget *parent) : TKelBaseEdit(parent) {
@@ -18,6 +20,7 @@ uint32_t TKelIPEdit::BoundOfText(const QString &Text) { return IPTextToLongWord(
 bool TKelIPEdit::IsValidChar(QChar Key) { return IsIPChar(Key); }
 
 void TKelIPEdit::DoDisplay() {
+  if (std::exchange(fKeepTypedText, false)) return;
   if (fNull) return TKelBaseEdit::DoDisplay();
   ShowFormatted(BlankWhenZero() && FLongWord == 0 ? QString() : LongWordToIPText(FLongWord));
 }
@@ -28,17 +31,20 @@ void TKelIPEdit::ConvertText() {
     return;
   }
   // Components above 255 are an error only when the field is left: while typing
-  // "300" on the way to "30.0.0.1" nothing is wrong yet.
-  TValueGuard errors(GlobalIPErrors, fCheckforErrors);
+  // "300" on the way to "30.0.0.1" nothing is wrong yet, and the address stays the
+  // last one the text gave (never one with the component cut to 255).
+  TValueGuard errors(GlobalIPErrors, true);
   try {
     FLongWord = IPTextToLongWord(ControlText());
   } catch (...) {
+    if (!fCheckforErrors) return;
     RefocusLater();
     // Without a handler the exit sequence reports the error; a handler takes its
-    // place, and leaving goes on (redisplay, bounds, OnExit) with the field still
-    // holding the focus, so the entry has not passed.
+    // place, and leaving goes on (bounds of the last good address, OnExit) with the
+    // field still holding the focus and the typed text, so the entry has not passed.
     if (!OnConvertError()) throw;
     MarkEntryFailed();
+    fKeepTypedText = true;
     OnConvertError()(this, ControlText());
   }
 }

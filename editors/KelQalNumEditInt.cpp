@@ -58,7 +58,14 @@ void TKelPosEdit::ConvertText() {
     fIntValue = 0;
   } else {
     const TSeparatorScope scope = Separators();
-    fIntValue = TextToInt64(ControlText());
+    const QString text = ControlText();
+    const int64_t read = TextToInt64(text);
+    if (read != fIntValue) {
+      if (TextToInt64Within(text, TypeMin(), TypeMax()))
+        fIntValue = read;
+      else if (fCheckforErrors)
+        RaiseConvertError(QStringLiteral("Invalid Value"));
+    }
   }
   SetSign(Int64Sign(fIntValue));
 }

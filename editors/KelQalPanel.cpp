@@ -526,6 +526,13 @@ TKelCustomEdit *TKelTwoPartPanel::InnerEdit() const {
   return fSecond && fSecond->hasFocus() ? fSecond : fFirst;
 }
 
+bool TKelTwoPartPanel::EndEntry() {
+  if (!fFirst) return true;
+  TKelCustomEdit *first = InnerEdit();
+  TKelCustomEdit *second = first == fSecond ? fFirst : fSecond;
+  return first->EndEntry() && second->EndEntry();
+}
+
 bool TKelTwoPartPanel::Focused() const { return fFirst->hasFocus() || fSecond->hasFocus(); }
 
 void TKelTwoPartPanel::SetNull(bool Value) {

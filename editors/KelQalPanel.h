@@ -329,6 +329,10 @@ public:
   void Clear() override;
   void Redraw() override;
   bool Focused() const;
+  // The part with the focus ends its entry first, then the other: a part that
+  // failed and lost the focus since (to the message box, to a click elsewhere)
+  // still answers for the value.
+  bool EndEntry() override;
   // Each part registers with the controller itself and gets its pushes.
   TKelUIClientKind UIClientKind() const override { return eckPanel; }
 

@@ -344,7 +344,9 @@ void TKelWholeSpinEdit::StepValue(bool Up, bool Page) {
 void TKelWholeSpinEdit::ValueToBound(bool Up) { SetValue64(Up ? fMax : fMin); }
 
 TKelBaseSpinEdit::TKelBaseSpinEdit(QWidget *parent)
-    : TKelBaseSpinEdit(parent, [](QWidget *p) -> TKelPosEdit * { return new TKelIntEdit(p); }) {}
+    : TKelBaseSpinEdit(parent, [](QWidget *p) -> TKelPosEdit * {
+        return new TKelSpinValueEdit<TKelIntEdit>(p);
+      }) {}
 
 TKelBaseSpinEdit::TKelBaseSpinEdit(QWidget *parent, TKelPosEdit *(*MakeEdit)(QWidget *))
     : TKelWholeSpinEdit(parent, MakeEdit, INT32_MIN, INT32_MAX),
@@ -352,7 +354,8 @@ TKelBaseSpinEdit::TKelBaseSpinEdit(QWidget *parent, TKelPosEdit *(*MakeEdit)(QWi
 
 TKelPosSpinEdit::TKelPosSpinEdit(QWidget *parent)
     : TKelWholeSpinEdit(
-          parent, [](QWidget *p) { return new TKelPosEdit(p); }, 0, UINT32_MAX),
+          parent, [](QWidget *p) -> TKelPosEdit * { return new TKelSpinValueEdit<TKelPosEdit>(p); },
+          0, UINT32_MAX),
       ValueEdit(fWholeEdit) {}
 
 // ---- TKelFloatSpinEdit ------------------------------------------------------------

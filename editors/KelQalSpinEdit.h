@@ -203,6 +203,18 @@ private:
   TKelBaseNumericEdit *const fNumEdit;
 };
 
+// The number editor inside a whole-number spin edit: a typed number beyond the
+// editor's type is no error there, as the spin pulls it within its bounds on
+// leaving like any other number beyond them.
+template <typename Edit> class TKelSpinValueEdit : public Edit {
+public:
+  using Edit::Edit;
+
+protected:
+  int64_t TypeMin() const override { return INT64_MIN; }
+  int64_t TypeMax() const override { return INT64_MAX; }
+};
+
 // Whole numbers between the extremes of their type. Bounds and steps are worked in
 // 64 bits, so a step never overflows; the typed classes read and write them as the
 // type's values.

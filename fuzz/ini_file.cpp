@@ -1,16 +1,17 @@
-// Arbitrary bytes as an INI file, read, written into and read back. Whatever the
-// file holds, nothing crashes. A file that is not INI text refuses the writes and
-// stays byte for byte as it was. Any other file loses no line but the ones whose
-// value a write replaced, every value it held reads back as before, and the
+// Arbitrary bytes as an INI file, read, written into and read back, all in memory
+// (the accessor's SetBytes and GetBytes; the file itself is the unit tests' part).
+// Whatever the file holds, nothing crashes. A file that is not INI text refuses
+// the writes and holds nothing to write. Any other file loses no line but the ones
+// whose value a write replaced, every value it held reads back as before, and the
 // written values read back as written.
 #include "fuzz/FuzzSupport.h"
-#include "platform/KelFiles.h"
 #include "platform/KelIniFile.h"
 
 #include <QByteArray>
 #include <QMap>
 #include <QRegularExpression>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 using namespace kel;
@@ -54,37 +55,30 @@ int EditDistance(const QStringList &a, const QStringList &b, int MaxD) {
   return -1;
 }
 
-QByteArray Read(const QString &file) {
-  QByteArray bytes;
-  QString error;
-  if (!ReadWholeFile(file, bytes, error)) fuzz::Fail("file unreadable", error);
-  return bytes;
+// An accessor holding bytes as if its file held them: the INI reader's in-memory
+// entry, so that no input costs a file.
+std::unique_ptr<TMemIniFile> FromBytes(const QByteArray &bytes) {
+  auto ini = std::make_unique<TMemIniFile>(QString());
+  ini->SetBytes(bytes);
+  return ini;
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int *, char ***) {
-  if (!fuzz::ScratchFolder().isValid()) fuzz::Fail("no temporary folder", {});
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  const QString file = fuzz::ScratchFolder().path() + QStringLiteral("/fuzz.ini");
   const QByteArray original(reinterpret_cast<const char *>(data), qsizetype(size));
-  QString error;
-  if (!ReplaceWholeFile(file, original, error)) fuzz::Fail("cannot write the input", error);
-
-  TMemIniFile before(file);
-  const TValues values = AllValues(before);
+  // Each version of the text is parsed once: what it held is taken before writing.
+  const auto ini = FromBytes(original);
+  const TValues values = AllValues(*ini);
+  const QStringList sections = ini->ReadSections();
+  const QString lastKey = sections.isEmpty() || ini->ReadSection(sections.back()).isEmpty()
+                              ? QString()
+                              : ini->ReadSection(sections.back()).front();
+  const QStringList oldLines = Lines(ini->GetText());
 
   // A fixed key, new or not, and the first key of the file's last section (the
-  // line a hand-edited file most likely holds). Both kinds of accessor take turns.
+  // line a hand-edited file most likely holds).
   const QString value = QStringLiteral(" a \"quoted\" = value ");
-  std::unique_ptr<TCustomIniFile> ini;
-  if (size % 2)
-    ini = std::make_unique<TIniFile>(file);
-  else
-    ini = std::make_unique<TMemIniFile>(file);
   TValues written;
   int replaced = 0;
   try {
@@ -93,19 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     written.insert({QStringLiteral("Fuzz"), QStringLiteral("Written")}, value);
   } catch (const EIniFileException &) {
     KEL_FUZZ_EXPECT(values.isEmpty(), QString::fromLatin1(original.toHex()));
-    KEL_FUZZ_EXPECT(Read(file) == original, QString::fromLatin1(original.toHex()));
-    bool refused = false;
-    try {
-      ini->UpdateFile();
-    } catch (const EIniFileException &) {
-      refused = true;
-    }
-    KEL_FUZZ_EXPECT(refused && Read(file) == original, QString::fromLatin1(original.toHex()));
+    KEL_FUZZ_EXPECT(AllValues(*ini).isEmpty() && ini->GetBytes().isEmpty(),
+                    QString::fromLatin1(original.toHex()));
     return 0;
   }
-  const QStringList sections = before.ReadSections();
-  if (!sections.isEmpty() && !before.ReadSection(sections.back()).isEmpty()) {
-    const QString section = sections.back(), key = before.ReadSection(section).front();
+  if (!lastKey.isEmpty()) {
+    const QString section = sections.back(), key = lastKey;
     const bool sameKey = section.compare(QStringLiteral("Fuzz"), Qt::CaseInsensitive) == 0 &&
                          key.compare(QStringLiteral("Written"), Qt::CaseInsensitive) == 0;
     if (!sameKey) try {
@@ -117,9 +104,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       // name before the first header).
     }
   }
-  ini->UpdateFile();
-
-  TMemIniFile after(file);
+  const QByteArray saved = ini->GetBytes();
+  const auto afterIni = FromBytes(saved);
+  TMemIniFile &after = *afterIni;
   const QString input = QString::fromLatin1(original.toHex());
   for (auto it = written.cbegin(); it != written.cend(); ++it)
     KEL_FUZZ_EXPECT(after.ReadString(it.key().first, it.key().second, QStringLiteral("<none>")) ==
@@ -136,16 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
                       input);
   }
   // Lines compared as text: a single-byte file may turn into UTF-8 with the same text.
-  const QStringList oldLines = Lines(before.GetText()), newLines = Lines(after.GetText());
+  const QStringList newLines = Lines(after.GetText());
   const int distance = EditDistance(oldLines, newLines, 16);
   KEL_FUZZ_EXPECT(distance >= 0, input);
   const qsizetype removed = (distance - (newLines.size() - oldLines.size())) / 2;
   KEL_FUZZ_EXPECT(removed <= replaced, input);
 
   // Writing what the file holds changes nothing.
-  TMemIniFile again(file);
   for (auto it = written.cbegin(); it != written.cend(); ++it)
-    again.WriteString(it.key().first, it.key().second, it.value());
-  KEL_FUZZ_EXPECT(!again.Modified(), input);
+    after.WriteString(it.key().first, it.key().second, it.value());
+  KEL_FUZZ_EXPECT(after.GetBytes() == saved, input);
   return 0;
 }

@@ -1,16 +1,14 @@
 // Arbitrary bytes as the registry stand-in's file, read, written into and read
-// back. Whatever the file holds, nothing crashes. A file that does not read as a
+// back, all in memory (SetRegistryBytes, RegistryBytes: no file per input).
+// Whatever the file holds, nothing crashes. A file that does not read as a
 // registry refuses the write and stays byte for byte as it was. Any other keeps
 // every value it held, and the written values read back.
 #include "fuzz/FuzzSupport.h"
-#include "platform/KelFiles.h"
 #include "platform/KelRegistry.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDir>
 #include <QMap>
-#include <QStandardPaths>
 #include <cstdint>
 
 using namespace kel;
@@ -45,13 +43,6 @@ bool CollectAll(TTree &tree) {
   return Collect(HKEY_CURRENT_USER, {}, tree) && Collect(HKEY_LOCAL_MACHINE, {}, tree);
 }
 
-QByteArray Read(const QString &file) {
-  QByteArray bytes;
-  QString error;
-  if (!ReadWholeFile(file, bytes, error)) fuzz::Fail("file unreadable", error);
-  return bytes;
-}
-
 const QString WrittenKey = QStringLiteral("\\Software\\Fuzz\\Section");
 
 bool IsWritten(const QString &entry) {
@@ -65,19 +56,13 @@ bool IsWritten(const QString &entry) {
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
   static QCoreApplication app(*argc, *argv);
-  if (!fuzz::ScratchFolder().isValid()) fuzz::Fail("no temporary folder", {});
-  qputenv("HOME", fuzz::ScratchFolder().path().toLocal8Bit());
-  QStandardPaths::setTestModeEnabled(true);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray original(reinterpret_cast<const char *>(data), qsizetype(size));
   const QString input = QString::fromLatin1(original.toHex());
-  const QString file = RegistryFileName();
-  QDir().mkpath(QFileInfo(file).absolutePath());
-  QString error;
-  if (!ReplaceWholeFile(file, original, error)) fuzz::Fail("cannot write the input", error);
+  SetRegistryBytes(original);
 
   TTree before;
   bool readable = true, complete = true;
@@ -102,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   } catch (const ERegistryException &) {
     if (update) CancelRegistryUpdate();
     KEL_FUZZ_EXPECT(!readable, input);
-    KEL_FUZZ_EXPECT(Read(file) == original, input);
+    KEL_FUZZ_EXPECT(RegistryBytes() == original, input);
     return 0;
   }
   KEL_FUZZ_EXPECT(readable, input);

@@ -3,15 +3,11 @@
 // controller then holds must survive a save and a second load unchanged.
 #include "fuzz/FuzzSupport.h"
 #include "platform/KelExceptions.h"
-#include "platform/KelFiles.h"
 #include "uisettings/KelQalStoreCtrl.h"
 #include "uisettings/KelQalUICtrl.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,44 +37,31 @@ void CheckRanges(const TKelUICtrl &c) {
     if (style & ~all) Fail("font style with unknown bits");
 }
 
-// Saves c through a buffered store into file and returns the file's bytes.
-QByteArray SavedText(TKelUICtrl &c, const QString &file) {
-  {
-    TKelStoreCtrl store;
-    store.SetRegIniType(eriBufferedIniFile);
-    store.SetIniFile(file);
-    c.SetStoreCtrl(&store);
-    c.SaveToStore();
-    store.UpdateFile();
-  }
-  QByteArray bytes;
-  QString error;
-  if (!ReadWholeFile(file, bytes, error)) Fail("saved file unreadable");
-  return bytes;
+// Saves c through a store of INI text in memory and returns the text's bytes.
+QByteArray SavedText(TKelUICtrl &c) {
+  TKelStoreCtrl store;
+  store.SetIniBytes({});
+  c.SetStoreCtrl(&store);
+  c.SaveToStore();
+  c.SetStoreCtrl(nullptr);
+  return store.IniBytes();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
   static QCoreApplication app(*argc, *argv);
-  if (!fuzz::ScratchFolder().isValid()) Fail("no temporary folder");
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  const QString dir = fuzz::ScratchFolder().path();
-  const QString input = dir + QStringLiteral("/input.ini");
-  QString error;
-  if (!ReplaceWholeFile(input, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)),
-                        error))
-    Fail("cannot write the input");
+  // The INI text goes to the store's in-memory entry: no file per input.
+  const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
 
   TKelUICtrl loaded;
   {
     TKelStoreCtrl store;
-    // Both INI kinds read the same text; the input's length picks one.
-    store.SetRegIniType(size % 2 ? eriIniFile : eriBufferedIniFile);
-    store.SetIniFile(input);
+    store.SetIniBytes(input);
     store.SetIniSection(QStringLiteral("Outer"));
     loaded.SetStoreCtrl(&store);
     try {
@@ -93,16 +76,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (loaded.StoreCtrl()) Fail("controller kept a destroyed store");
   CheckRanges(loaded);
 
-  const QByteArray first = SavedText(loaded, dir + QStringLiteral("/first.ini"));
+  const QByteArray first = SavedText(loaded);
   TKelUICtrl reloaded;
   {
     TKelStoreCtrl store;
-    store.SetRegIniType(eriBufferedIniFile);
-    store.SetIniFile(dir + QStringLiteral("/first.ini"));
+    store.SetIniBytes(first);
     reloaded.SetStoreCtrl(&store);
     reloaded.LoadFromStore();
   }
-  if (SavedText(reloaded, dir + QStringLiteral("/second.ini")) != first)
-    Fail("settings changed on their way through a save and a load");
+  if (SavedText(reloaded) != first) Fail("settings changed on their way through a save and a load");
   return 0;
 }

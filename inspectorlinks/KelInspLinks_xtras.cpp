@@ -79,7 +79,10 @@ void TKelInspFractionEditLink::ReadRowText(const QString &Text) {
   fEdit->SetAsFraction({n, StrToUInt(denominator)});
 }
 
+// A null editor (Ctrl+N in either part) holds no fraction: its parts read 0, and
+// "n/0" is no value. The row is left empty, which reads back as 0/1.
 QString TKelInspFractionEditLink::RowText() const {
+  if (fEdit->Null()) return QString();
   return QString::number(fEdit->Numerator()) + u'/' + QString::number(fEdit->Denominator());
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 struct TIntRead {
   int64_t Value = 0;
-  bool Whole = false; // at least one digit, and reading stopped at the end
+  bool Whole = false;    // at least one digit, and reading stopped at the end
+  bool Overflow = false; // reading stopped at a digit the value had no room for
 };
 
 int HexDigit(char16_t c) {
@@ -55,6 +56,7 @@ TIntRead ReadInteger(QStringView S, char16_t Skip) {
   }
   uint64_t value = 0;
   int digits = 0;
+  bool overflow = false;
   if (hex) {
     for (int d; p < e && digits < 16; ++p) {
       if (*p == Skip) continue;
@@ -62,6 +64,7 @@ TIntRead ReadInteger(QStringView S, char16_t Skip) {
       value = value << 4 | unsigned(d);
       ++digits;
     }
+    overflow = p < e && HexDigit(*p) >= 0;
   } else {
     // The last digit is taken only while the value stays inside 64 bits, so a
     // nineteen-digit number beyond the range stops short instead of wrapping.
@@ -70,7 +73,11 @@ TIntRead ReadInteger(QStringView S, char16_t Skip) {
     for (; p < e; ++p) {
       if (*p == Skip) continue;
       const unsigned d = unsigned(*p) - u'0';
-      if (d > 9 || value > Limit || (value == Limit && d > lastMax)) break;
+      if (d > 9) break;
+      if (value > Limit || (value == Limit && d > lastMax)) {
+        overflow = true;
+        break;
+      }
       value = value * 10 + d;
       ++digits;
     }
@@ -79,6 +86,7 @@ TIntRead ReadInteger(QStringView S, char16_t Skip) {
   TIntRead r;
   r.Value = int64_t(negative ? 0 - value : value);
   r.Whole = digits > 0 && p == e;
+  r.Overflow = overflow;
   return r;
 }
 
@@ -104,6 +112,12 @@ int32_t TextToIntDef(QStringView S, int32_t Default) {
       r.Value > std::numeric_limits<int32_t>::max())
     return Default;
   return int32_t(r.Value);
+}
+
+std::optional<int64_t> TextToInt64Within(QStringView S, int64_t Min, int64_t Max) {
+  const TIntRead r = ReadInteger(S);
+  if (r.Overflow || r.Value < Min || r.Value > Max) return std::nullopt;
+  return r.Value;
 }
 
 uint32_t TextToLongWord(QStringView S) { return Clamped<uint32_t>(TextToInt64(S)); }

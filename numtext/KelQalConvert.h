@@ -14,6 +14,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 
 namespace kel {
 
@@ -124,6 +125,10 @@ uint16_t TextToWord(QStringView S);
 uint8_t TextToByte(QStringView S);
 int32_t HexTextToInt(QStringView S);
 uint32_t IPTextToLongWord(QStringView S);
+// The number of S as TextToInt64 reads it, when it lies within Min..Max; nothing
+// for a number beyond them, or beyond 64 bits (which TextToInt64 reads short), so
+// that an editor can refuse what its type cannot hold instead of saturating it.
+std::optional<int64_t> TextToInt64Within(QStringView S, int64_t Min, int64_t Max);
 
 // ---- Float parsing --------------------------------------------------------------
 // Forgiving: thousands separators, brackets, leading and trailing minus signs, a

@@ -1,11 +1,14 @@
 #include "platform/KelFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,34 +86,39 @@ void SnapshotWritten(const QString &LocalPath, TFileSnapshot &Snapshot, const QB
   Snapshot.Settled = false;
 }
 
-bool ReadWholeFile(const QString &LocalPath, QByteArray &Data, QString &Error) {
+bool ReadWholeFile(const QString &LocalPath, QByteArray &Data, QString &Error, int64_t MaxSize) {
   Data.clear();
   // Plain system calls: a store reads its file again at every load until the file
   // has settled (TFileSnapshot).
   if (LocalPath.isEmpty()) return true;
   const QByteArray name = QFile::encodeName(LocalPath);
-  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: opening a FIFO would wait for a writer for ever. A regular file
+  // reads the same either way.
+  const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
-    const int error = errno;
-    // Only a file that is there and cannot be read is an error.
-    struct stat st {};
-    if (::stat(name.constData(), &st) != 0) return true;
-    Error = qt_error_string(error);
+    // Only a file that is there and cannot be read is an error. (Asked after the
+    // fact, another program's first write may already have made the file.)
+    if (errno == ENOENT || errno == ENOTDIR) return true;
+    Error = qt_error_string(errno);
     return false;
   }
   struct stat st {};
   bool ok = ::fstat(fd, &st) == 0;
-  if (ok && S_ISDIR(st.st_mode)) {
-    errno = EISDIR;
-    ok = false;
+  QString refusal;
+  if (ok && !S_ISREG(st.st_mode)) {
+    refusal = S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder")
+                                  : QStringLiteral("it is not a regular file");
+  } else if (ok && st.st_size > MaxSize) {
+    refusal = QStringLiteral("it is larger than %1 bytes").arg(MaxSize);
   }
-  if (ok) {
-    // Room for one byte more than the size said: the file may have grown, or be a
-    // special file that reports no size; such files are read to their end.
+  if (ok && refusal.isEmpty()) {
+    // Room for one byte more than the size said: the file may have grown since.
+    // It is read to its end, or to one byte past the largest size taken.
     Data.resize(qsizetype(st.st_size) + 1);
     qsizetype got = 0;
     for (;;) {
-      if (got == Data.size()) Data.resize(Data.size() * 2 + 4096);
+      if (got == Data.size())
+        Data.resize(qsizetype(std::min<int64_t>(Data.size() * 2 + 4096, MaxSize + 1)));
       const ssize_t n = ::read(fd, Data.data() + got, size_t(Data.size() - got));
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
@@ -118,17 +126,56 @@ bool ReadWholeFile(const QString &LocalPath, QByteArray &Data, QString &Error) {
         break;
       }
       got += n;
-      // A regular file's short read is its end: no second call to learn it.
-      if (n == 0 || (S_ISREG(st.st_mode) && got < Data.size())) break;
+      // A short read is the end: no second call to learn it.
+      if (n == 0 || got < Data.size() || got > MaxSize) break;
     }
     Data.resize(got);
+    if (ok && got > MaxSize) refusal = QStringLiteral("it is larger than %1 bytes").arg(MaxSize);
   }
-  if (!ok) {
+  if (!ok)
     Error = qt_error_string(errno);
-    Data.clear();
-  }
+  else if (!refusal.isEmpty())
+    Error = refusal;
+  ok = ok && refusal.isEmpty();
+  if (!ok) Data.clear();
   ::close(fd);
   return ok;
+}
+
+TFileWriteLock::TFileWriteLock(const QString &LocalPath) {
+  const QFileInfo file(LocalPath);
+  const QByteArray name =
+      QFile::encodeName(file.absolutePath() + QStringLiteral("/.") + file.fileName() + ".lock");
+  fFd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fFd < 0) {
+    fError = QStringLiteral("its lock file cannot be made: ") + qt_error_string(errno);
+    return;
+  }
+  // Tried again at short intervals rather than waited on without an end: a lock
+  // that another program keeps is an error to report, not a hang.
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(FileLockTimeoutMs);
+  for (;;) {
+    if (::flock(fFd, LOCK_EX | LOCK_NB) == 0) {
+      fLocked = true;
+      return;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) {
+      fError = QStringLiteral("it cannot be locked: ") + qt_error_string(errno);
+      return;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      fError = QStringLiteral("another program has held it locked for over %1 seconds")
+                   .arg(FileLockTimeoutMs / 1000);
+      return;
+    }
+    ::usleep(500);
+  }
+}
+
+// Closing the lock file lets the lock go.
+TFileWriteLock::~TFileWriteLock() {
+  if (fFd >= 0) ::close(fFd);
 }
 
 bool ReplaceWholeFile(const QString &LocalPath, const QByteArray &Data, QString &Error) {

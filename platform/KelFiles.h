@@ -54,9 +54,39 @@ bool RefreshSnapshot(const QString &LocalPath, TFileSnapshot &Snapshot, bool &Ch
 // refresh still reads the file once, in case another writer followed at once.
 void SnapshotWritten(const QString &LocalPath, TFileSnapshot &Snapshot, const QByteArray &Bytes);
 
+// The largest settings file read: far beyond any the suite writes, and a bound on
+// what a wrong name (a log, an image) costs before it is refused.
+constexpr int64_t MaxSettingsFileSize = 64 * 1024 * 1024;
+
 // Reads the whole file into Data. A missing file reads as empty; false, with a
-// readable reason in Error, when the file exists but cannot be read.
-bool ReadWholeFile(const QString &LocalPath, QByteArray &Data, QString &Error);
+// readable reason in Error, when the file exists but cannot be read, is no regular
+// file (a FIFO, a device, a socket or a folder, refused at once rather than waited
+// on or read without end) or is larger than MaxSize.
+bool ReadWholeFile(const QString &LocalPath, QByteArray &Data, QString &Error,
+                   int64_t MaxSize = MaxSettingsFileSize);
+
+// The lock a program holds on a settings file while it reads, changes and writes it
+// back, so that two programs writing different keys both keep theirs: the
+// system's advisory lock (flock) on a hidden lock file beside it, ".<name>.lock",
+// which stays there (the file itself is replaced on every write, and a lock on it
+// would go with the old one). The system drops the lock of a program that ends.
+// Waits at most FileLockTimeoutMs for another holder.
+constexpr int FileLockTimeoutMs = 5000;
+class TFileWriteLock {
+public:
+  explicit TFileWriteLock(const QString &LocalPath);
+  ~TFileWriteLock();
+  TFileWriteLock(const TFileWriteLock &) = delete;
+  TFileWriteLock &operator=(const TFileWriteLock &) = delete;
+  // False, with a readable reason, when the lock could not be had.
+  bool Locked() const { return fLocked; }
+  const QString &Error() const { return fError; }
+
+private:
+  int fFd = -1;
+  bool fLocked = false;
+  QString fError;
+};
 
 // Replaces the file's content in one step: the new content goes to a temporary
 // file beside it that takes the old one's place only once it is completely

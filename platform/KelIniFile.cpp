@@ -4,8 +4,12 @@
 #include "platform/KelIniDocument.h"
 
 #include <QHash>
+#include <QList>
 #include <QMutex>
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace kel {
 
@@ -16,8 +20,13 @@ struct TCustomIniFile::Data {
   uint64_t Generation = 0;
   bool Modified = false;
   bool Updating = false;
+  // The changes made since the file was last written, in order: a write takes
+  // the file as it is then, under its lock, and makes them again on it, so that
+  // what other programs wrote meanwhile stays.
+  QList<std::function<bool(TIniDocument &)>> Changes;
   // The content as it was at BeginUpdate, for CancelUpdate.
   TIniDocument Before;
+  qsizetype ChangesBefore = 0;
   bool ModifiedBefore = false;
 };
 
@@ -190,7 +199,14 @@ void TCustomIniFile::WriteString(const QString &Section, const QString &Ident,
             .arg(Ident));
   BeforeAccess();
   if (!d->Doc.IsText()) RaiseNotText();
-  if (!d->Doc.SetValue(Section, Ident, FileForm(Value))) return;
+  Change([Section, Ident, form = FileForm(Value)](TIniDocument &Doc) {
+    return Doc.SetValue(Section, Ident, form);
+  });
+}
+
+void TCustomIniFile::Change(std::function<bool(TIniDocument &)> Edit) {
+  if (!Edit(d->Doc)) return;
+  d->Changes.append(std::move(Edit));
   d->Modified = true;
   AfterChange();
 }
@@ -217,21 +233,41 @@ QStringList TCustomIniFile::ReadSection(const QString &Section) {
 
 void TCustomIniFile::DeleteKey(const QString &Section, const QString &Ident) {
   BeforeAccess();
-  if (!d->Doc.DeleteKey(Section, Ident)) return;
-  d->Modified = true;
-  AfterChange();
+  Change([Section, Ident](TIniDocument &Doc) { return Doc.DeleteKey(Section, Ident); });
 }
 
 void TCustomIniFile::EraseSection(const QString &Section) {
   BeforeAccess();
-  if (!d->Doc.EraseSection(Section)) return;
-  d->Modified = true;
-  AfterChange();
+  Change([Section](TIniDocument &Doc) { return Doc.EraseSection(Section); });
 }
 
 QString TCustomIniFile::GetText() const { return d->Doc.Text(); }
 
+QByteArray TCustomIniFile::GetBytes() const { return d->Doc.Bytes(); }
+
+void TCustomIniFile::SetBytes(const QByteArray &Bytes) {
+  BeforeAccess();
+  Change([Bytes](TIniDocument &Doc) {
+    Doc = TIniDocument(Bytes);
+    return true;
+  });
+}
+
 void TCustomIniFile::UpdateFile() {
+  // Content held in memory only (SetBytes without a file name) has nowhere to go.
+  if (d->LocalPath.isEmpty())
+    throw EIniFileException(QStringLiteral("Cannot write the INI file: it has no name"));
+  const TFileWriteLock lock(d->LocalPath);
+  if (!lock.Locked())
+    throw EIniFileException(
+        QStringLiteral("Cannot write the INI file \"%1\": %2").arg(d->LocalPath, lock.Error()));
+  // The file as it is now, with this accessor's changes made again on it when
+  // another program wrote it since it was read.
+  const uint64_t held = d->Generation;
+  Reload();
+  if (d->Generation != held)
+    for (const auto &edit : std::as_const(d->Changes))
+      edit(d->Doc);
   if (!d->Doc.IsText()) RaiseNotText();
   QString error;
   const QByteArray bytes = d->Doc.Bytes();
@@ -239,6 +275,7 @@ void TCustomIniFile::UpdateFile() {
     throw EIniFileException(
         QStringLiteral("Cannot write the INI file \"%1\": %2").arg(d->LocalPath, error));
   TParsedFiles::Instance().Written(d->LocalPath, bytes, d->Generation);
+  d->Changes.clear();
   d->Modified = false;
   // What CancelUpdate would go back to is no longer what the file holds.
   if (d->Updating) d->ModifiedBefore = true;
@@ -255,6 +292,7 @@ void TCustomIniFile::BeginUpdate() {
 
 void TCustomIniFile::StartUpdate() {
   d->Before = d->Doc;
+  d->ChangesBefore = d->Changes.size();
   d->ModifiedBefore = d->Modified;
   d->Updating = true;
 }
@@ -271,6 +309,7 @@ void TCustomIniFile::CancelUpdate() {
   d->Updating = false;
   d->Doc = std::move(d->Before);
   d->Before = TIniDocument();
+  d->Changes.resize(std::min(d->ChangesBefore, d->Changes.size()));
   d->Modified = d->ModifiedBefore;
 }
 
@@ -289,6 +328,7 @@ void TIniFile::AfterChange() {
     // The change never reached the file: read the file again before the next
     // access instead of serving, or later writing, a value it does not hold.
     d->Generation = 0;
+    d->Changes.clear();
     throw;
   }
 }

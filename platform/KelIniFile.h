@@ -15,6 +15,12 @@
 // a temporary file (ReplaceWholeFile), so a crash or a full disk never leaves half
 // a file. A file name with "\" is read as a path with "/" (LocalFilePath).
 //
+// A write is a read-modify-write under the file's lock (TFileWriteLock): the file
+// as it is then, with the accessor's changes since its last write made again on
+// it, so that programs writing different keys at once keep each other's. A lock
+// not had in a few seconds raises EIniFileException and writes nothing. Only a
+// regular file of at most MaxSettingsFileSize bytes is read (KelFiles.h).
+//
 // A value with blanks at either end, or one that starts and ends with a double
 // quote, is written inside double quotes, and a read removes one pair of outer
 // quotes, as the Windows profile routines do: every single-line text comes back
@@ -25,9 +31,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace kel {
+
+class TIniDocument;
 
 class EIniFileException : public Exception {
 public:
@@ -56,6 +65,11 @@ public:
   void EraseSection(const QString &Section);
   // The whole content as the file would hold it.
   QString GetText() const;
+  // The accessor's in-memory entry: the content as the bytes of the file, and the
+  // content replaced by Bytes read as a file's (a change like any other, written
+  // by the next UpdateFile).
+  QByteArray GetBytes() const;
+  void SetBytes(const QByteArray &Bytes);
   // Writes the content to the file now; raises EIniFileException on failure, and
   // for a file that is not INI text.
   void UpdateFile();
@@ -83,6 +97,8 @@ protected:
   virtual void AfterChange() {}
   [[noreturn]] void RaiseNotText() const;
   void StartUpdate();
+  // Makes a change to the content and keeps it for the next write (UpdateFile).
+  void Change(std::function<bool(TIniDocument &)> Edit);
 
   struct Data;
   std::unique_ptr<Data> d;

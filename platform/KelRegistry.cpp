@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <cctype>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace kel {
@@ -108,9 +110,13 @@ struct THive {
   TFileSnapshot Snapshot; // the file as Roots were last read from it or written to it
   bool Loaded = false;
   TRegNode Roots[2];
-  // Within an update, changes stay here until the last EndRegistryUpdate.
+  // Within an update, changes stay here until the last EndRegistryUpdate, which
+  // makes them again on the tree as the file holds it then (ChangeHive).
   int UpdateDepth = 0;
   bool Dirty = false;
+  QList<std::function<bool(THive &)>> Changes;
+  // The tree is kept in Snapshot.Bytes instead of the file (SetRegistryBytes).
+  bool InMemory = false;
 };
 
 THive &TheHive() {
@@ -211,12 +217,18 @@ void ParseHive(THive &hive, const QString &fileName) {
     hive.Roots[r] = std::move(fresh.Roots[r]);
 }
 
-// The tree as the file holds it now.
-THive &CurrentHive() {
+// The tree as the file holds it now; Reread tells whether it was read again.
+THive &CurrentHive(bool *Reread = nullptr) {
   THive &hive = TheHive();
   // Within an update the changes held back must not be read over, and the update
   // stays with the file it began on.
-  if (hive.Loaded && hive.UpdateDepth > 0) return hive;
+  if (hive.Loaded && (hive.UpdateDepth > 0 || hive.InMemory)) return hive;
+  if (hive.InMemory) {
+    // A damaged content raises at every access, as a damaged file does.
+    ParseHive(hive, QStringLiteral("(in memory)"));
+    if (Reread) *Reread = true;
+    return hive;
+  }
   const QString fileName = RegistryFileName();
   if (hive.FileName != fileName) {
     hive.FileName = fileName;
@@ -231,6 +243,7 @@ THive &CurrentHive() {
         QStringLiteral("Cannot read the registry file \"%1\": %2").arg(fileName, error));
   }
   if (changed || !hive.Loaded) {
+    if (Reread) *Reread = true;
     try {
       ParseHive(hive, fileName);
     } catch (...) {
@@ -249,6 +262,11 @@ void WriteHive(THive &hive) {
   for (const TRegNode &root : hive.Roots)
     roots.append(NodeToJson(root));
   const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("roots"), roots}}).toJson();
+  if (hive.InMemory) {
+    hive.Snapshot.Bytes = text;
+    hive.Dirty = false;
+    return;
+  }
   QString error;
   const QString dir = QFileInfo(hive.FileName).absolutePath();
   if (!QDir().mkpath(dir)) {
@@ -266,11 +284,38 @@ void WriteHive(THive &hive) {
       QStringLiteral("Cannot write the registry file \"%1\": %2").arg(hive.FileName, error));
 }
 
-void SaveHive(THive &hive) {
-  if (hive.UpdateDepth > 0)
+// Runs work holding the lock of the registry file, which another program may hold
+// for a moment while it writes.
+template <typename Fn> void UnderHiveLock(Fn work) {
+  if (TheHive().InMemory) return work();
+  const QString fileName = RegistryFileName();
+  QDir().mkpath(QFileInfo(fileName).absolutePath());
+  const TFileWriteLock lock(fileName);
+  if (!lock.Locked())
+    throw ERegistryException(
+        QStringLiteral("Cannot write the registry file \"%1\": %2").arg(fileName, lock.Error()));
+  work();
+}
+
+// Makes a change to the tree and writes it, the file locked from reading to
+// writing so that what other programs write in between is kept. Within an update
+// the change waits for its end, and is made again then if the file changed
+// meanwhile. False when the change changed nothing.
+bool ChangeHive(const std::function<bool(THive &)> &change) {
+  THive &hive = TheHive();
+  if (hive.Loaded && hive.UpdateDepth > 0) {
+    if (!change(hive)) return false;
+    hive.Changes.append(change);
     hive.Dirty = true;
-  else
-    WriteHive(hive);
+    return true;
+  }
+  bool changed = false;
+  UnderHiveLock([&] {
+    THive &current = CurrentHive();
+    changed = change(current);
+    if (changed) WriteHive(current);
+  });
+  return changed;
 }
 
 // The key at path below node ("\" between levels, empty levels skipped), or null.
@@ -308,7 +353,21 @@ void BeginRegistryUpdate() {
 void EndRegistryUpdate() {
   THive &hive = TheHive();
   if (hive.UpdateDepth == 0 || --hive.UpdateDepth > 0 || !hive.Dirty) return;
-  WriteHive(hive);
+  const auto changes = std::exchange(hive.Changes, {});
+  UnderHiveLock([&] {
+    bool reread = false;
+    THive &current = CurrentHive(&reread);
+    if (reread) {
+      for (const auto &change : changes) {
+        // A key deleted by another program meanwhile takes no value.
+        try {
+          change(current);
+        } catch (const ERegistryException &) {
+        }
+      }
+    }
+    WriteHive(current);
+  });
 }
 
 void CancelRegistryUpdate() {
@@ -318,6 +377,27 @@ void CancelRegistryUpdate() {
   // What the file holds is all there is: read it again.
   hive.Loaded = false;
   hive.Dirty = false;
+  hive.Changes.clear();
+}
+
+void SetRegistryBytes(const QByteArray &Bytes) {
+  THive &hive = TheHive();
+  hive.InMemory = true;
+  hive.FileName.clear();
+  hive.Snapshot = {};
+  hive.Snapshot.Bytes = Bytes;
+  hive.Loaded = false;
+  hive.Dirty = false;
+  hive.Changes.clear();
+}
+
+QByteArray RegistryBytes() { return TheHive().Snapshot.Bytes; }
+
+void UseRegistryFile() {
+  THive &hive = TheHive();
+  hive.InMemory = false;
+  hive.Snapshot = {};
+  hive.Loaded = false;
 }
 
 QString RegistryFileName() {
@@ -342,12 +422,14 @@ QString TRegistry::Resolve(const QString &Key) const {
 
 bool TRegistry::OpenKey(const QString &Key, bool CanCreate) {
   const QString path = Resolve(Key);
-  THive &hive = CurrentHive();
-  const bool existed = FindNode(hive, fRootKey, path, false) != nullptr;
+  const bool existed = FindNode(CurrentHive(), fRootKey, path, false) != nullptr;
   if (!existed && !CanCreate) return false;
   if (!existed) {
-    FindNode(hive, fRootKey, path, true);
-    SaveHive(hive);
+    ChangeHive([root = fRootKey, path](THive &hive) {
+      if (FindNode(hive, root, path, false)) return false;
+      FindNode(hive, root, path, true);
+      return true;
+    });
   }
   fOpen = true;
   fReadOnly = false;
@@ -382,18 +464,18 @@ bool TRegistry::DeleteKey(const QString &Key) {
   RequireWritable("delete a key");
   const QStringList parts = PathParts(Resolve(Key));
   if (parts.isEmpty()) return false;
-  THive &hive = CurrentHive();
-  TRegNode *parent =
-      FindNode(hive, fRootKey, parts.mid(0, parts.size() - 1).join(QLatin1Char('\\')), false);
-  if (!parent) return false;
-  for (auto it = parent->Keys.begin(); it != parent->Keys.end(); ++it) {
-    if ((*it)->Name.compare(parts.back(), Qt::CaseInsensitive) == 0) {
-      parent->Keys.erase(it);
-      SaveHive(hive);
-      return true;
+  return ChangeHive([root = fRootKey, parts](THive &hive) {
+    TRegNode *parent =
+        FindNode(hive, root, parts.mid(0, parts.size() - 1).join(QLatin1Char('\\')), false);
+    if (!parent) return false;
+    for (auto it = parent->Keys.begin(); it != parent->Keys.end(); ++it) {
+      if ((*it)->Name.compare(parts.back(), Qt::CaseInsensitive) == 0) {
+        parent->Keys.erase(it);
+        return true;
+      }
     }
-  }
-  return false;
+    return false;
+  });
 }
 
 namespace {
@@ -486,18 +568,17 @@ namespace {
 // Runs change on the open key's node and writes the tree; raises when the key was
 // deleted since it was opened.
 template <typename Fn> bool ChangeOpenKey(TRegRootKey root, const QString &path, Fn change) {
-  THive &hive = CurrentHive();
-  TRegNode *node = FindNode(hive, root, path, false);
-  if (!node)
-    throw ERegistryException(QStringLiteral("The registry key %1 no longer exists").arg(path));
-  if (!change(*node)) return false;
-  SaveHive(hive);
-  return true;
+  return ChangeHive([root, path, change](THive &hive) {
+    TRegNode *node = FindNode(hive, root, path, false);
+    if (!node)
+      throw ERegistryException(QStringLiteral("The registry key %1 no longer exists").arg(path));
+    return change(*node);
+  });
 }
 
 void PutValue(TRegRootKey root, const QString &path, TRegValue value) {
-  ChangeOpenKey(root, path, [&](TRegNode &node) {
-    node.PutValue(std::move(value));
+  ChangeOpenKey(root, path, [value](TRegNode &node) {
+    node.PutValue(value);
     return true;
   });
 }
@@ -515,7 +596,7 @@ void TRegistry::WriteBinaryData(const QString &Name, const QByteArray &Value) {
 
 bool TRegistry::DeleteValue(const QString &Name) {
   RequireWritable("delete a value");
-  return ChangeOpenKey(fRootKey, fCurrentPath, [&](TRegNode &node) {
+  return ChangeOpenKey(fRootKey, fCurrentPath, [Name](TRegNode &node) {
     const qsizetype i = node.ValueIndex(Name);
     if (i < 0) return false;
     node.RemoveValue(i);

@@ -32,9 +32,22 @@ enum TRegDataType { rdUnknown, rdString, rdBinary };
 // moves to the test config folder with everything else.
 QString RegistryFileName();
 
+// The registry's in-memory entry, for tools and tests that must not touch the
+// user's file: SetRegistryBytes puts Bytes, read as the file's content would be
+// (a damaged one raises at every access), in place of the file, and from then on
+// every write goes to the bytes that RegistryBytes gives; UseRegistryFile goes back
+// to the file.
+void SetRegistryBytes(const QByteArray &Bytes);
+QByteArray RegistryBytes();
+void UseRegistryFile();
+
+// Every change is a read-modify-write of the file under its lock (TFileWriteLock),
+// so that programs writing at once keep each other's changes; a lock not had in a
+// few seconds raises ERegistryException and writes nothing.
 // From BeginRegistryUpdate to the matching EndRegistryUpdate every change of every
 // accessor stays in memory, and the file is not looked at again; the outermost
-// EndRegistryUpdate writes what changed in one replacement of the file (raising
+// EndRegistryUpdate takes the file as it is then, makes the changes again on it if
+// another program wrote it meanwhile, and writes it in one replacement (raising
 // ERegistryException when that fails, with the changes forgotten).
 // CancelRegistryUpdate forgets every change held back and reads the file again.
 void BeginRegistryUpdate();

@@ -117,6 +117,11 @@ QString TKelStoreCtrl::ExpandRegSection() const { return ExpandUserMacro(fRegSec
 
 void TKelStoreCtrl::OpenStorage() {
   CloseStorage();
+  // The bytes of SetIniBytes go with their kind of storage.
+  if (fIniInMemory && fRegIniType != eriBufferedIniFile) {
+    fIni.reset();
+    fIniInMemory = false;
+  }
   switch (fRegIniType) {
   case eriRegistry:
     if (fRegPath.isEmpty() || fRegSection.isEmpty()) return;
@@ -129,6 +134,12 @@ void TKelStoreCtrl::OpenStorage() {
     return;
   case eriIniFile:
   case eriBufferedIniFile: {
+    if (fIniInMemory) {
+      if (fIniSection.isEmpty()) return;
+      fSection = ExpandUserMacro(fIniSection);
+      fOpened = true;
+      return;
+    }
     if (fIniFile.isEmpty() || fIniSection.isEmpty()) return;
     const QString file = ExpandPathMacros(fIniFile);
     const bool buffered = fRegIniType == eriBufferedIniFile;
@@ -167,8 +178,18 @@ void TKelStoreCtrl::ReleaseIni() {
 }
 
 void TKelStoreCtrl::UpdateFile() {
-  if (fIni && IsBuffered(fIni.get()) && fIni->Modified()) fIni->UpdateFile();
+  if (fIni && !fIniInMemory && IsBuffered(fIni.get()) && fIni->Modified()) fIni->UpdateFile();
 }
+
+void TKelStoreCtrl::SetIniBytes(const QByteArray &Bytes) {
+  if (fIni && !fIniInMemory) ReleaseIni();
+  fRegIniType = eriBufferedIniFile;
+  fIni = std::make_unique<TMemIniFile>(QString());
+  fIni->SetBytes(Bytes);
+  fIniInMemory = true;
+}
+
+QByteArray TKelStoreCtrl::IniBytes() const { return fIni ? fIni->GetBytes() : QByteArray(); }
 
 void TKelStoreCtrl::JoinRegistryUpdate() {
   if (fRegistryUpdate) return;

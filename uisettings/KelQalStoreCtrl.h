@@ -9,6 +9,7 @@
 #include "platform/KelComponents.h"
 #include "platform/KelExceptions.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -87,6 +88,13 @@ public:
   // Writes a buffered INI file now if it changed; raises EIniFileException on
   // failure.
   void UpdateFile();
+  // The store's in-memory entry, for tools and tests that must not touch a file:
+  // a buffered INI storage holding Bytes as if its file held them. It is read and
+  // written like the file would be, but nothing reaches a file; IniBytes gives what
+  // it holds. RegIniType becomes eriBufferedIniFile; choosing another kind lets the
+  // bytes go.
+  void SetIniBytes(const QByteArray &Bytes);
+  QByteArray IniBytes() const;
 
   // Holds the writes of many calls back until the matching EndUpdate, which puts
   // them into the INI file or the registry stand-in in one replacement of the
@@ -159,6 +167,7 @@ private:
   QString fIniSection;
   std::unique_ptr<TRegistryIniFile> fReg;
   std::unique_ptr<TCustomIniFile> fIni;
+  bool fIniInMemory = false; // fIni holds the bytes of SetIniBytes, with no file
   bool fOpened = false;
   QString fSection;
   int fUpdateCount = 0;

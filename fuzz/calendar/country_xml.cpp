@@ -6,40 +6,34 @@
 #include "calendar/KelQalXML.h"
 #include "fuzz/calendar/CalendarFuzzSupport.h"
 
-#include <QFile>
+#include <QByteArray>
 
 using namespace kel;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  static const QString path = fuzz::ScratchFolder().filePath(QStringLiteral("kelcountry.xml"));
-  {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
-    file.write(reinterpret_cast<const char *>(data), qsizetype(size));
-  }
+  // The file's bytes go to the reader's in-memory entry: no file per input.
+  const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
   const QString what = QStringLiteral("(file of %1 bytes)").arg(size);
 
-  QStringList lines;
-  {
-    TKelXML xml(path);
-    lines = xml.Lines();
-    for (const QString &line : lines)
-      KEL_FUZZ_EXPECT(DecodeXMLText(EncodeXMLText(line)) == line, line);
-    int s, e;
-    xml.GetNextTokenRange(QStringLiteral("Country"), s, e);
-    KEL_FUZZ_EXPECT(s < 0 ? e < 0 : (e < 0 || e >= s), what);
-    QString value;
-    xml.GetFirstValue(QStringLiteral("ISOA2"), s, value, e);
-    xml.SaveFile();
-  }
-  TKelXML again(path);
+  TKelXML xml{QString()};
+  xml.LoadBytes(bytes);
+  const QStringList lines = xml.Lines();
+  for (const QString &line : lines)
+    KEL_FUZZ_EXPECT(DecodeXMLText(EncodeXMLText(line)) == line, line);
+  int s, e;
+  xml.GetNextTokenRange(QStringLiteral("Country"), s, e);
+  KEL_FUZZ_EXPECT(s < 0 ? e < 0 : (e < 0 || e >= s), what);
+  QString value;
+  xml.GetFirstValue(QStringLiteral("ISOA2"), s, value, e);
+
+  TKelXML again{QString()};
+  again.LoadBytes(xml.SavedBytes());
   KEL_FUZZ_EXPECT(again.Lines() == lines, what);
 
   TKelCountryList list;
-  LoadCountryList(list, path);
+  LoadCountryList(list, xml);
   for (const TKelCountryRec &rec : list) {
     KEL_FUZZ_EXPECT(rec.ISOA2.size() <= 2 && rec.ISOA3.size() <= 3 && !rec.Deleted, what);
   }
-  QFile::remove(path);
   return 0;
 }

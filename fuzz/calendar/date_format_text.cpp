@@ -26,12 +26,9 @@ namespace {
 
 bool Same(TDateTime a, TDateTime b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-// A buffered INI store of the input's own, so that nothing piles up from one input
-// to the next.
-void UseStore(TKelStoreCtrl &store) {
-  store.SetRegIniType(eriBufferedIniFile);
-  store.SetIniFile(fuzz::ScratchFolder().filePath(QStringLiteral("dates.ini")));
-}
+// An INI store of the input's own, in memory (the store's in-memory entry), so
+// that nothing piles up from one input to the next and no input costs a file.
+void UseStore(TKelStoreCtrl &store) { store.SetIniBytes({}); }
 
 // TextToDateFmt's outcome: the date, or the text of the error it raised.
 struct TOutcome {

@@ -302,3 +302,22 @@ TEST(CountryFile, holds_the_worlds_countries) {
             IndexOfCountryISOA2(list, QStringLiteral("AX")));
   EXPECT_EQ(IndexOfCountryName(list, QStringLiteral("Atlantis")), -1);
 }
+
+namespace {
+
+// The in-memory entry reads bytes as a file's, and the countries come from it.
+TEST(XMLBytes, a_document_in_memory_reads_and_saves_as_its_file_would) {
+  const QByteArray bytes = "<KelCountries>\r\n<Country>\r\n<ISOA2>DE</ISOA2>\r\n"
+                           "<DisplayName>Germany</DisplayName>\r\n</Country>\r\n</KelCountries>";
+  TKelXML xml{QString()};
+  xml.LoadBytes(bytes);
+  EXPECT_EQ(xml.Lines().size(), 6);
+  EXPECT_EQ(xml.SavedBytes(), QByteArray(bytes).replace("\r\n", "\n") + '\n');
+  TKelCountryList list;
+  EXPECT_TRUE(LoadCountryList(list, xml));
+  ASSERT_EQ(list.size(), 1);
+  EXPECT_EQ(list.front().ISOA2, QStringLiteral("DE"));
+  EXPECT_EQ(list.front().DisplayName, QStringLiteral("Germany"));
+}
+
+} // namespace

@@ -136,3 +136,59 @@ TEST_F(DemoDateRows, an_unreadable_value_is_reported_and_loses_neither_the_text_
 
 } // namespace
 } // namespace kel
+
+namespace kel {
+namespace {
+
+// The time part of the "Date Time Edit" row cannot read what was typed: however
+// the edit is ended, the message shows once, nothing is written and the row stays
+// in edit with the typed text in the time part. Likewise a year beyond 16 bits in
+// "Year Edit".
+TEST_F(DemoDateRows, a_part_that_fails_keeps_the_row_in_edit_whatever_ends_it) {
+  struct Case {
+    const char *Caption;
+    bool TimePart;
+    const char *Typed;
+    const char *Message;
+    bool ByClick; // else Enter
+  };
+  const Case cases[] = {
+      {"Date Time Edit", true, "428:3908", "Invalid Time 428:3908", true},
+      {"Date Time Edit", true, "428:3908", "Invalid Time 428:3908", false},
+      {"Year Edit", false, "72106", "Invalid Value", true},
+      {"Year Edit", false, "72106", "Invalid Value", false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.Caption) + (c.ByClick ? " click" : " Enter"));
+    TRecordingMessageHandler boxes;
+    TInspectorItem *row = Row(c.Caption);
+    const QString before = row->TextValue();
+    Click(row);
+    if (c.TimePart) Press(Qt::Key_Tab);
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    Type(c.Typed);
+    if (c.ByClick)
+      Click(Row("Edit"));
+    else
+      Press(Qt::Key_Return);
+    EXPECT_EQ(boxes.Texts(), QStringList{QString::fromLatin1(c.Message)});
+    EXPECT_EQ(fForm.InspectorBar1->EditedItem(), row);
+    EXPECT_EQ(row->TextValue(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 1000));
+    EXPECT_EQ(editor->text(), QString::fromLatin1(c.Typed));
+    // A second try to leave fails the same way and writes nothing either.
+    Click(Row("Edit"));
+    EXPECT_EQ(row->TextValue(), before);
+    EXPECT_EQ(fForm.InspectorBar1->EditedItem(), row);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return editor->hasFocus(); }, 1000));
+    Press(Qt::Key_Escape);
+    Click(Row("Edit"));
+    EXPECT_EQ(row->TextValue(), before);
+    EXPECT_NE(fForm.InspectorBar1->EditedItem(), row);
+  }
+}
+
+} // namespace
+} // namespace kel

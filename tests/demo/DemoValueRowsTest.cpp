@@ -84,6 +84,22 @@ TEST_F(DemoValueRows, the_fraction_row_edits_in_a_forty_pixel_editor) {
   EXPECT_EQ(editor->AsString(), QStringLiteral("3/4"));
 }
 
+// Ctrl+N in either part makes the editor null: no fraction, whose parts read 0. The
+// row is written empty (read back as 0/1), never as a fraction over 0.
+TEST_F(DemoValueRows, a_null_fraction_row_is_written_empty_not_over_zero) {
+  TInspectorItem *row = Row("Fraction Edit");
+  Click(row);
+  Type("2");
+  Press(Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+  Click(Row("Edit"));
+  EXPECT_EQ(row->TextValue(), QString());
+  Click(row);
+  const TKelFractionEdit *editor = fForm.kelFractionEditLink2->Edit();
+  EXPECT_EQ(editor->NumeratorEdit->text(), QStringLiteral("0"));
+  EXPECT_EQ(editor->DenominatorEdit->text(), QStringLiteral("1"));
+}
+
 TEST_F(DemoValueRows, the_fract_row_edits_and_writes_back_its_fraction) {
   TInspectorItem *row = Row("Fract Edit");
   Click(row);

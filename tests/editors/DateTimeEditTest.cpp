@@ -58,6 +58,24 @@ TEST(TKelYearEdit, a_year_set_by_code_is_completed_at_once_and_letters_are_refus
   EXPECT_EQ(f.E.text(), QStringLiteral("202"));
 }
 
+// A year is 16 bits: a number beyond is refused on leaving and kept as typed, and
+// while it is typed the year stays the last good one, never held to 65535.
+TEST(TKelYearEdit, a_number_beyond_a_year_fails_on_leaving_and_keeps_the_text) {
+  DateForm<TKelYearEdit> f;
+  TRecordingMessageHandler boxes;
+  f.Retype("72106");
+  EXPECT_EQ(f.E.Year(), 2011);
+  f.Leave();
+  EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Invalid Value")});
+  EXPECT_EQ(f.E.text(), QStringLiteral("72106"));
+  EXPECT_TRUE(f.EditorRegainsFocus());
+  EXPECT_EQ(f.E.Year(), 2011);
+  f.Retype("65535");
+  f.Leave();
+  EXPECT_EQ(f.E.Year(), 65535);
+  EXPECT_EQ(boxes.Texts().size(), 1);
+}
+
 TEST(TKelYearEdit, blank_when_zero_keeps_an_emptied_field_empty) {
   DateForm<TKelYearEdit> f;
   f.E.SetBlankWhenZero(true);

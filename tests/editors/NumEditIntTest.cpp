@@ -180,3 +180,54 @@ TEST(TKelIntEdit, a_read_only_editor_keeps_its_sign) {
 
 } // namespace
 } // namespace kel
+
+namespace kel {
+namespace {
+
+using test::NumForm;
+
+// A number its type cannot hold is refused, not cut to its low 32 bits: while
+// typing, the getters answer the last value the text gave (the digits before the
+// one too many), and leaving reports "Invalid Value" and keeps the text.
+template <typename Edit> void ExpectRefused(const char *Typed, int64_t LastGood) {
+  SCOPED_TRACE(Typed);
+  NumForm<Edit> f;
+  TRecordingMessageHandler boxes;
+  f.Enter();
+  f.E.selectAll();
+  f.Type(Typed);
+  const QString typed = f.E.text();
+  EXPECT_EQ(f.E.AsInt64(), LastGood);
+  EXPECT_EQ(f.E.AsInteger(), LastGood);
+  EXPECT_FALSE(f.E.EndEntry());
+  EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Invalid Value")});
+  EXPECT_EQ(f.E.text(), typed);
+  EXPECT_EQ(f.E.AsInt64(), LastGood);
+}
+
+TEST(TKelIntEdit, a_number_beyond_the_type_fails_on_leaving_and_is_never_wrapped) {
+  ExpectRefused<TKelIntEdit>("99999999999999", 999999999);
+  ExpectRefused<TKelIntEdit>("-2147483649", -214748364);
+  ExpectRefused<TKelIntEdit>("99999999999999999999", 999999999);
+  ExpectRefused<TKelPosEdit>("4294967296", 429496729);
+}
+
+TEST(TKelIntEdit, the_ends_of_its_type_and_a_value_set_by_code_beyond_them_pass) {
+  NumForm<TKelIntEdit> f;
+  TRecordingMessageHandler boxes;
+  for (const char *typed : {"2147483647", "-2147483648"}) {
+    f.Enter();
+    f.E.selectAll();
+    f.Type(typed);
+    EXPECT_TRUE(f.E.EndEntry()) << typed;
+    EXPECT_EQ(f.E.AsInt64(), QByteArray(typed).toLongLong());
+  }
+  f.E.SetAsInt64(int64_t(1) << 40);
+  f.Enter();
+  EXPECT_TRUE(f.E.EndEntry());
+  EXPECT_EQ(f.E.AsInt64(), int64_t(1) << 40);
+  EXPECT_TRUE(boxes.Texts().isEmpty());
+}
+
+} // namespace
+} // namespace kel

@@ -67,9 +67,14 @@ TEST(TKelIPEdit, a_missing_component_counts_as_zero) {
 TEST(TKelIPEdit, a_component_above_255_is_an_error_only_when_leaving) {
   NumForm<TKelIPEdit> f;
   TRecordingMessageHandler boxes;
+  f.E.SetAsLongWord(0x0A000001);
   f.Enter();
+  f.E.selectAll();
   f.Type("300.1.1.1");
   EXPECT_TRUE(boxes.Texts().isEmpty());
+  // Read while typing: the last address the text gave (30, on the way to 300),
+  // never one with the component held to 255.
+  EXPECT_EQ(f.E.AsLongWord(), 0x1E000000u);
   f.Leave();
   EXPECT_EQ(boxes.Texts(),
             QStringList{QStringLiteral("IP Address Components must be between 0 and 255")});
@@ -77,9 +82,9 @@ TEST(TKelIPEdit, a_component_above_255_is_an_error_only_when_leaving) {
   EXPECT_EQ(f.E.text(), QStringLiteral("300.1.1.1"));
 }
 
-// The handler takes the place of the box and leaving carries on: the value the
-// text gave while typing (components held to 255) is shown, its bounds are checked
-// and OnExit comes, while the field keeps the focus.
+// The handler takes the place of the box and leaving carries on: the typed text
+// stays, the last address it gave (1.2.3.99) is the value whose bounds are
+// checked, and OnExit comes, while the field keeps the focus.
 TEST(TKelIPEdit, a_conversion_handler_replaces_the_box_and_leaving_carries_on) {
   NumForm<TKelIPEdit> f;
   QStringList heard;
@@ -95,10 +100,10 @@ TEST(TKelIPEdit, a_conversion_handler_replaces_the_box_and_leaving_carries_on) {
   f.E.selectAll();
   f.Type("1.2.3.999");
   f.Leave();
-  EXPECT_EQ(heard, (QStringList{QStringLiteral("error 1.2.3.999"), QStringLiteral("bounds 1.2.3.255"),
+  EXPECT_EQ(heard, (QStringList{QStringLiteral("error 1.2.3.999"), QStringLiteral("bounds 1.2.3.999"),
                                 QStringLiteral("exit")}));
-  EXPECT_EQ(f.E.text(), QStringLiteral("1.2.3.255"));
-  EXPECT_EQ(f.E.AsLongWord(), 0x010203FFu);
+  EXPECT_EQ(f.E.text(), QStringLiteral("1.2.3.999"));
+  EXPECT_EQ(f.E.AsLongWord(), 0x01020363u);
   EXPECT_TRUE(f.EditorRegainsFocus());
   EXPECT_FALSE(f.E.EndEntry());
 }

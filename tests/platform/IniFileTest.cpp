@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <utility>
 
 using namespace kel;
 using kel::test::TempHomeFixture;
@@ -288,6 +291,97 @@ TEST_F(IniFileTest, a_failed_write_keeps_the_previous_file_and_the_accessor_in_s
   // The value that never reached the file is not served afterwards either.
   EXPECT_EQ(ini.ReadString(QStringLiteral("S"), QStringLiteral("new"), QStringLiteral("none")),
             QStringLiteral("none"));
+}
+
+} // namespace
+
+namespace {
+
+// Two programs at once, each writing a thousand keys of its own through TIniFile:
+// every write reads the file again under its lock, so neither loses the other's.
+TEST_F(IniFileTest, two_programs_writing_their_own_keys_at_once_both_keep_them) {
+  constexpr int Count = 1000;
+  QProcess first, second;
+  for (auto [process, prefix] : {std::pair{&first, "a"}, std::pair{&second, "b"}})
+    process->start(QStringLiteral(KEL_SETTINGS_WRITER),
+                   {QStringLiteral("ini"), Path(), QLatin1String(prefix), QString::number(Count)});
+  for (QProcess *process : {&first, &second}) {
+    ASSERT_TRUE(process->waitForFinished(120000));
+    EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+  }
+  TMemIniFile ini(Path());
+  const QStringList keys = ini.ReadSection(QStringLiteral("Keys"));
+  EXPECT_EQ(keys.size(), 2 * Count);
+  for (int i = 0; i < Count; i += 97)
+    for (const char *prefix : {"a", "b"})
+      EXPECT_EQ(
+          ini.ReadString(QStringLiteral("Keys"), QLatin1String(prefix) + QString::number(i), {}),
+          QString::number(i));
+}
+
+// What is not a file of text on disk is refused at once, by name: a FIFO would
+// wait for a writer for ever, a device read without end.
+TEST_F(IniFileTest, only_a_regular_file_is_read_as_an_ini_file) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(Path(QStringLiteral("fifo.ini"))).constData(), 0600), 0);
+  ASSERT_TRUE(QDir(HomePath()).mkdir(QStringLiteral("folder.ini")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Path(QStringLiteral("zero.ini"))));
+  struct Case {
+    QString File;
+    const char *Reason;
+  };
+  const Case cases[] = {
+      {Path(QStringLiteral("fifo.ini")), "it is not a regular file"},
+      {QStringLiteral("/dev/zero"), "it is not a regular file"},
+      {Path(QStringLiteral("zero.ini")), "it is not a regular file"},
+      {Path(QStringLiteral("folder.ini")), "it is a folder"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.File.toStdString());
+    for (bool buffered : {false, true}) {
+      try {
+        if (buffered)
+          TMemIniFile ini(c.File);
+        else
+          TIniFile ini(c.File);
+        ADD_FAILURE() << "read as an INI file";
+      } catch (const EIniFileException &e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cannot read the INI file \"%1\": %2")
+                                   .arg(c.File, QLatin1String(c.Reason)));
+      }
+    }
+  }
+}
+
+TEST_F(IniFileTest, a_file_beyond_the_size_limit_is_refused_before_it_is_read) {
+  QFile big(Path());
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  // Sparse: the size is there without the bytes.
+  ASSERT_TRUE(big.resize(MaxSettingsFileSize + 1));
+  big.close();
+  EXPECT_THROW(TMemIniFile ini(Path()), EIniFileException);
+  QByteArray data;
+  QString error;
+  EXPECT_FALSE(ReadWholeFile(Path(), data, error));
+  EXPECT_EQ(error, QStringLiteral("it is larger than 67108864 bytes"));
+  ASSERT_TRUE(big.resize(MaxSettingsFileSize));
+  EXPECT_TRUE(ReadWholeFile(Path(), data, error));
+  EXPECT_EQ(data.size(), MaxSettingsFileSize);
+}
+
+// A program that holds the lock for longer than anyone waits: the write raises and
+// the file keeps what it had.
+TEST_F(IniFileTest, a_lock_not_had_in_time_raises_and_writes_nothing) {
+  PutFile(Path(), "[S]\nold=1\n");
+  TIniFile ini(Path());
+  const TFileWriteLock other(Path());
+  ASSERT_TRUE(other.Locked());
+  try {
+    ini.WriteString(QStringLiteral("S"), QStringLiteral("new"), QStringLiteral("2"));
+    ADD_FAILURE() << "wrote without the lock";
+  } catch (const EIniFileException &e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("locked"))) << e.what();
+  }
+  EXPECT_EQ(FileBytes(Path()), "[S]\nold=1\n");
 }
 
 } // namespace

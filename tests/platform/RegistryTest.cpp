@@ -8,8 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 using namespace kel;
 
@@ -169,6 +171,61 @@ TEST_F(RegistryTest, an_update_writes_once_at_its_end_and_a_failed_or_cancelled_
   // Outside an update every change is written at once again.
   ini.WriteString(QStringLiteral("S"), QStringLiteral("d"), QStringLiteral("4"));
   EXPECT_TRUE(FileBytes(RegistryFileName()).contains("\"name\": \"d\""));
+}
+
+} // namespace
+
+namespace {
+
+// Two programs at once, each writing a thousand values of its own into one key:
+// every write reads the file again under its lock, so neither loses the other's.
+TEST_F(RegistryTest, two_programs_writing_their_own_values_at_once_both_keep_them) {
+  constexpr int Count = 1000;
+  QProcess first, second;
+  for (auto [process, prefix] : {std::pair{&first, "a"}, std::pair{&second, "b"}})
+    process->start(
+        QStringLiteral(KEL_SETTINGS_WRITER),
+        {QStringLiteral("registry"), HomePath(), QLatin1String(prefix), QString::number(Count)});
+  for (QProcess *process : {&first, &second}) {
+    ASSERT_TRUE(process->waitForFinished(120000));
+    EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+  }
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKeyReadOnly(QStringLiteral("\\Software\\Kelwerk\\Keys")));
+  EXPECT_EQ(reg.GetValueNames().size(), 2 * Count);
+  for (int i = 0; i < Count; i += 97)
+    for (const char *prefix : {"a", "b"})
+      EXPECT_EQ(reg.ReadString(QLatin1String(prefix) + QString::number(i)), QString::number(i));
+}
+
+} // namespace
+
+namespace {
+
+// The in-memory entry: the tree read from bytes and written back to them, the file
+// untouched, until the registry goes back to its file.
+TEST_F(RegistryTest, registry_bytes_stand_in_for_the_file_until_it_is_used_again) {
+  SetRegistryBytes("{\"roots\": [{\"name\": \"HKEY_CURRENT_USER\", \"values\": [], \"keys\": "
+                   "[{\"name\": \"Software\", \"values\": [{\"name\": \"A\", \"type\": "
+                   "\"string\", \"data\": \"1\"}], \"keys\": []}]}]}");
+  {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software"), false));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("A")), QStringLiteral("1"));
+    reg.WriteString(QStringLiteral("B"), QStringLiteral("2"));
+  }
+  EXPECT_TRUE(RegistryBytes().contains("\"B\""));
+  EXPECT_FALSE(QFileInfo::exists(RegistryFileName()));
+
+  SetRegistryBytes("not a registry");
+  TRegistry reg;
+  EXPECT_THROW(reg.OpenKey(QStringLiteral("\\Software"), true), ERegistryException);
+  EXPECT_EQ(RegistryBytes(), QByteArray("not a registry"));
+
+  UseRegistryFile();
+  EXPECT_FALSE(reg.KeyExists(QStringLiteral("\\Software")));
+  ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software"), true));
+  EXPECT_TRUE(QFileInfo::exists(RegistryFileName()));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
+#include "platform/ui/KelApplication.h"
 #include "platform/ui/KelMessages.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 // No test may ever block on a real dialog: anything not recorded by a test's own
@@ -18,7 +18,9 @@ public:
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
                                                                    : qgetenv("QT_QPA_PLATFORM"));
-  QApplication app(argc, argv);
+  // As a program that uses the suite makes it: an error escaping an event of a
+  // test's own widgets goes to the error display (and fails the test there).
+  kel::TApplication app(argc, argv);
   FailingMessageHandler failing;
   kel::SetMessageHandler(&failing);
   ::testing::InitGoogleTest(&argc, argv);

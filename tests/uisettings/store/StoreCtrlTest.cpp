@@ -469,3 +469,25 @@ TEST(TKelStoreCtrl, a_controller_gone_unannounced_is_not_taken_for_its_successor
 }
 
 } // namespace
+
+namespace {
+
+// The in-memory entry: INI text read and written as its file would be, with no
+// file anywhere; another kind of storage lets it go.
+TEST_F(StoreTest, ini_bytes_are_a_storage_of_their_own_that_touches_no_file) {
+  TKelStoreCtrl store;
+  store.SetIniFile(HomePath() + QStringLiteral("\\mem.ini"));
+  store.SetIniBytes("[Defaults]\nNullStr=<none>\n");
+  EXPECT_EQ(store.RegIniType(), eriBufferedIniFile);
+  EXPECT_EQ(store.ReadString(QStringLiteral("NullStr"), {}), QStringLiteral("<none>"));
+  store.WriteBoolean(QStringLiteral("Flat"), true);
+  store.UpdateFile();
+  EXPECT_EQ(store.IniBytes(), QByteArray("[Defaults]\nNullStr=<none>\nFlat=1\n"));
+  EXPECT_TRUE(QDir(HomePath()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+  store.SetRegIniType(eriIniFile);
+  store.OpenStorage();
+  EXPECT_EQ(store.ReadString(QStringLiteral("NullStr"), QStringLiteral("gone")),
+            QStringLiteral("gone"));
+}
+
+} // namespace
