@@ -42,8 +42,8 @@ TDateTime EncodeTimeStrict(int Hour, int Min, int Sec, int MSec);
 void DecodeTimeStrict(TDateTime Time, uint16_t &Hour, uint16_t &Min, uint16_t &Sec, uint16_t &MSec);
 
 // Formatting. Empty text for a value within a millisecond of zero (a microday for
-// TimeToFormatText) while GlobalBlankWhenZero is on; empty text on failure, when
-// the error also propagates while GlobalDateErrors is on.
+// TimeToFormatText) while BlankWhenZero is on; empty text on failure, when
+// the error also propagates while DateErrors is on.
 QString DateToText(TDateTime Date, const TKelFormat &F = TKelFormat::Current());
 QString DateToFormatText(const QString &Format, TDateTime Date,
                          const TKelFormat &F = TKelFormat::Current());
@@ -54,7 +54,7 @@ QString TimeToHoursMinutesText(TTime Time, const TKelFormat &F = TKelFormat::Cur
 
 // Typed time to a time value. AllowFirst takes the first letter of a designator
 // alone ("10:30p"). Empty text gives 0 (the default); on failure 0 (the default),
-// and the parser's error propagates while GlobalDateErrors is on.
+// and the parser's error propagates while DateErrors is on.
 TTime TextToTime(const QString &S, bool AllowFirst, const TKelFormat &F = TKelFormat::Current());
 TTime TextToTimeDef(const QString &S, bool AllowFirst, TTime Default,
                     const TKelFormat &F = TKelFormat::Current());
@@ -71,7 +71,7 @@ int DateFormatOrder(const QString &Format);
 // count days from today; names of months and days are read; missing parts come
 // from today, and with ImplyHistoric a date without a year is the latest such
 // date not after today. On failure the result is 0 (the default), and while
-// GlobalDateErrors is on EConvertError "Invalid Date - <text>" is raised.
+// DateErrors is on EConvertError "Invalid Date - <text>" is raised.
 TDateTime TextToDate(const QString &S, bool ImplyHistoric,
                      const TKelFormat &F = TKelFormat::Current());
 TDateTime TextToDateDef(const QString &S, TDateTime Default,

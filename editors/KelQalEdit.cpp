@@ -3,6 +3,8 @@
 
 #include "editors/KelQalEdit.h"
 
+#include "calendar/KelQalCurrency.h"
+
 #include "numtext/KelQalConvert.h"
 #include "platform/KelFormatSettings.h"
 #include "platform/ui/KelMessages.h"
@@ -53,6 +55,7 @@ QString TKelCustomEdit::Text() const {
 
 void TKelCustomEdit::SetText(const QString &Value) {
   const QString value = Value; // Value may be fStrValue itself
+  TChangeBatch change(*this);
   if (BlankIsNull() && value.isEmpty() && !fNull) {
     SetNull(true);
     DoDisplay();
@@ -71,6 +74,7 @@ void TKelCustomEdit::SetText(const QString &Value) {
   if (value != fStrValue || leftNull) {
     fStrValue = value;
     ConvertText();
+    fFollowedText = value;
     if (!fNoDisplayUpdate) DoDisplay();
   }
 }
@@ -103,8 +107,29 @@ void TKelCustomEdit::DoDisplay() {
   if (fNull) SetControlText(BlankWhenNull() ? QString() : NullStr());
 }
 
+TKelFormat TKelCustomEdit::LocaleFormat() const {
+  const QLocale here = locale();
+  if (here == FormatSettingsLocale()) return TKelFormat::Current();
+  if (!fLocaleSettings || here != fSettingsLocale) {
+    fLocaleSettings = std::make_shared<const TFormatSettings>(TFormatSettings::FromLocale(here));
+    fSettingsLocale = here;
+  }
+  // The locale's currency placement stands in for the process-wide one.
+  TKelSwitches switches = TKelSwitches::Current();
+  switches.CurrencyFormat = TCurrencyFormatType(fLocaleSettings->CurrencyFormat & 3);
+  switches.NegativeFormat = NegativeFormatOfPattern(fLocaleSettings->NegCurrFormat);
+  return TKelFormat::Shared(fLocaleSettings, switches);
+}
+
+void TKelCustomEdit::changeEvent(QEvent *event) {
+  TKelCustomStartEdit::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange && !IsLoading())
+    CallGuarded([this] { DoDisplay(); }, this);
+}
+
 void TKelCustomEdit::PasteFromClipboard() {
   if (fReadOnly) return;
+  TChangeBatch change(*this);
   if (fNull) LeaveNullCleared();
   PasteWithinLimit();
   setModified(true);
@@ -129,7 +154,7 @@ void TKelCustomEdit::KeyDown(uint16_t &Key, TShiftState Shift) {
       Key = 0;
     } else if (Key == VK_DECIMAL && fNumPadDecimal) {
       fNumPadPressed = true;
-      Key = FormatSettings().DecimalSeparator.unicode();
+      Key = TextFormat().Settings().DecimalSeparator.unicode();
     }
   } else if (keys == ssShift && Key == VK_INSERT && fReadOnly) {
     Key = 0;
@@ -142,14 +167,12 @@ void TKelCustomEdit::KeyDown(uint16_t &Key, TShiftState Shift) {
 }
 
 void TKelCustomEdit::KeyPress(QChar &Key) {
-  InFormatScope([&] {
-    if (fOnKeyPress) fOnKeyPress(this, Key);
-    // The key-down noted the keypad's decimal key; it types the separator in force.
-    if (std::exchange(fNumPadPressed, false) && !Key.isNull())
-      Key = FormatSettings().DecimalSeparator;
-    if (!Key.isNull()) FilterKey(Key);
-    if (!Key.isNull()) HandleKeyPress(Key);
-  });
+  if (fOnKeyPress) fOnKeyPress(this, Key);
+  // The key-down noted the keypad's decimal key; it types the separator in force.
+  if (std::exchange(fNumPadPressed, false) && !Key.isNull())
+    Key = TextFormat().Settings().DecimalSeparator;
+  if (!Key.isNull()) FilterKey(Key);
+  if (!Key.isNull()) HandleKeyPress(Key);
 }
 
 void TKelCustomEdit::HandleKeyPress(QChar &Key) {
@@ -191,7 +214,6 @@ void TKelCustomEdit::HandleKeyPress(QChar &Key) {
 
 void TKelCustomEdit::KeyUp(uint16_t &Key, TShiftState Shift) {
   TKelCustomStartEdit::KeyUp(Key, Shift);
-  ShapeTypedText();
   if (IsLoading() || !fAutoAdvance || Shift == ssAlt || Key < 32) return;
   switch (Key) {
   case VK_UP:

@@ -14,6 +14,7 @@
 // the editor's format scope; KeyUp runs OnKeyUp, the typed editor's
 // ShapeTypedText and the one AutoAdvance rule, which asks EntryComplete.
 
+#include "common/KelQalFormat.h"
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalStartEdit.h"
 
@@ -95,17 +96,25 @@ protected:
   // the common handling: it may use Key up (QChar()) or put another in its place
   // (a number editor's sign, separator and decimals rules). Nothing here.
   virtual void FilterKey(QChar &Key) {}
-  // After a key, before AutoAdvance asks whether the entry is complete: a typed
-  // editor may put the text the key left into shape (the number editors regroup
-  // it). Nothing here.
+  // After a key has edited the text, inside the key's one change (so OnChange
+  // reports the shaped text): a typed editor may put the text the key left into
+  // shape (the number editors regroup it). Nothing here.
   virtual void ShapeTypedText() {}
+  void ShapeKeyedText() override { ShapeTypedText(); }
   // Whether the field holds all it takes, so that AutoAdvance moves on: here, when
   // it holds MaxLength characters.
   virtual bool EntryComplete() const;
-  // Runs Fn with the editor's own format settings (a number editor's separators)
-  // in the process-wide ones, which come back afterwards. Key presses run in it, so
-  // that OnKeyPress and the key rules see what the field types with.
-  virtual void InFormatScope(const std::function<void()> &Fn) const { Fn(); }
+  // The format of the field's locale (QWidget::locale(), which follows
+  // QLocale::setDefault and setLocale): the process-wide settings while that is
+  // the locale they were read from, else the locale's own, made once per locale;
+  // the switches are the process-wide ones as they stand.
+  TKelFormat LocaleFormat() const;
+  // The format the field types and shows with: its locale's here; a number
+  // editor's has its own separators. The keypad's decimal key types its decimal
+  // separator.
+  virtual TKelFormat TextFormat() const { return LocaleFormat(); }
+  // A new locale shows the value in its form.
+  void changeEvent(QEvent *event) override;
   void CNKeyDown(uint16_t &Key, TShiftState Shift) override;
   void KeyDown(uint16_t &Key, TShiftState Shift) override;
   void KeyPress(QChar &Key) override;
@@ -134,6 +143,9 @@ protected:
 
 private:
   friend class TKelValueText;
+
+  mutable QLocale fSettingsLocale;
+  mutable std::shared_ptr<const TFormatSettings> fLocaleSettings;
 
   TKeyPressEvent fOnKeyPress;
   TNotifyEvent fOnNull;

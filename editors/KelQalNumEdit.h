@@ -138,13 +138,19 @@ protected:
   // The separators the editor types and shows with; without a decimal part the
   // locale's decimal separator stays.
   TSeparators SeparatorsInUse(bool WithDecimal) const {
-    return SeparatorsInForce(fCustomSeparators, fCustomThousands,
+    return SeparatorsInUse(WithDecimal, Self()->LocaleFormat());
+  }
+  TSeparators SeparatorsInUse(bool WithDecimal, const TKelFormat &Base) const {
+    return SeparatorsInForce(Base.Settings(), fCustomSeparators, fCustomThousands,
                              WithDecimal ? fCustomDecimal : QChar());
   }
-  // While it lives the editor's separators stand in the format settings.
-  TSeparatorScope SeparatorScope(bool WithDecimal) const {
-    return TSeparatorScope(fCustomSeparators, fCustomThousands,
-                           WithDecimal ? fCustomDecimal : QChar());
+  // Base (the editor's locale format unless given) with the separators the editor
+  // types and shows with.
+  TKelFormat SeparatorFormat(bool WithDecimal) const {
+    return SeparatorFormat(WithDecimal, Self()->LocaleFormat());
+  }
+  TKelFormat SeparatorFormat(bool WithDecimal, const TKelFormat &Base) const {
+    return WithSeparators(Base, SeparatorsInUse(WithDecimal, Base));
   }
 
   // The text and selection the typing rules see.
@@ -174,9 +180,10 @@ protected:
   // behind the same digit.
   void RegroupWith(bool WithDecimal, bool Lakh, bool KeepBlanks) {
     Edit *e = Self();
-    const TSeparatorScope scope = SeparatorScope(WithDecimal);
     TEditText edit = CurrentEdit();
-    if (!RegroupEdit(edit, Lakh, KeepBlanks) || edit.Text == e->ControlText()) return;
+    if (!RegroupEdit(edit, Lakh, KeepBlanks, SeparatorFormat(WithDecimal)) ||
+        edit.Text == e->ControlText())
+      return;
     e->SetText(edit.Text);
     e->setCursorPosition(edit.SelStart);
   }
@@ -262,8 +269,9 @@ protected:
   QChar ThousandsInForce() const;
   QChar DecimalInForce() const;
   TSeparators InForce() const;
-  // The editor's separators stand in the format settings while it lives.
-  TSeparatorScope Separators() const;
+  // The process-wide format with the editor's separators.
+  TKelFormat NumberFormat() const;
+  TKelFormat TextFormat() const override { return NumberFormat(); }
   // Fixed-point text of X as the field shows it: grouped as set, with the editor's
   // separators, "+" before a positive X when PosSign; nothing when BlankWhenZero
   // blanks a zero.
@@ -281,7 +289,6 @@ protected:
   // Also full when AutoAdvDecimals is on and the decimal part has DecimalPlaces
   // characters.
   bool EntryComplete() const override;
-  void InFormatScope(const std::function<void()> &Fn) const override;
   // Puts the thousands separators of the text being typed back in place.
   virtual void RegroupText();
 

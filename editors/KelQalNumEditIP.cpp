@@ -29,9 +29,11 @@ void TKelIPEdit::ConvertText() {
   }
   // Components above 255 are an error only when the field is left: while typing
   // "300" on the way to "30.0.0.1" nothing is wrong yet.
-  TValueGuard errors(GlobalIPErrors, fCheckforErrors);
+  const TKelFormat current = TextFormat();
+  TKelSwitches switches = current.Switches();
+  switches.IPErrors = fCheckforErrors;
   try {
-    FLongWord = IPTextToLongWord(ControlText());
+    FLongWord = IPTextToLongWord(ControlText(), current.WithSwitches(switches));
   } catch (...) {
     RefocusLater();
     // Without a handler the exit sequence reports the error; a handler takes its

@@ -39,14 +39,13 @@ void TKelPosEdit::DoDisplay() {
   QString text;
   {
     const bool blankWhenZero = BlankWhenZero();
-    TValueGuard showPosSign(GlobalShowPosSign, fShowPosSign);
-    TValueGuard blank(GlobalBlankWhenZero, blankWhenZero);
-    if (fThousandSeparators != essNone) {
-      const TSeparatorScope scope = Separators();
-      text = Int64ToGroupedText(fIntValue, fLakhFormatting);
-    } else {
-      text = Int64ToText(fIntValue);
-    }
+    const TKelFormat format = NumberFormat();
+    TKelSwitches switches = format.Switches();
+    switches.ShowPosSign = fShowPosSign;
+    switches.BlankWhenZero = blankWhenZero;
+    text = fThousandSeparators != essNone
+               ? Int64ToGroupedText(fIntValue, fLakhFormatting, format.WithSwitches(switches))
+               : Int64ToText(fIntValue, format.WithSwitches(switches));
     if ((!blankWhenZero || !text.isEmpty()) && fZeroPad && MaxLength() > 0)
       text = ZeroPadSigned(text, MaxLength());
   }
@@ -57,8 +56,7 @@ void TKelPosEdit::ConvertText() {
   if (fNull) {
     fIntValue = 0;
   } else {
-    const TSeparatorScope scope = Separators();
-    fIntValue = TextToInt64(ControlText());
+    fIntValue = TextToInt64(ControlText(), NumberFormat());
   }
   SetSign(Int64Sign(fIntValue));
 }

@@ -51,10 +51,24 @@ TKelCustomStartEdit::TKelCustomStartEdit(QWidget *parent)
     // What an end of entry decided holds for the text it left, its own redisplay
     // included.
     if (!fEndingEntry) fEntryState = eesOpen;
-    if (fOnChange) CallGuarded([this] { fOnChange(this); }, this);
-    if (fFollowText && !IsLoading()) CallGuarded(fFollowText, this);
+    if (fChangeHold > 0) {
+      fChangePending = true;
+      return;
+    }
+    TextChanged();
   });
   UpdateColors(false);
+}
+
+void TKelCustomStartEdit::TextChanged() {
+  if (fOnChange) CallGuarded([this] { fOnChange(this); }, this);
+  if (fFollowText && !IsLoading() && ControlText() != fFollowedText) CallGuarded(fFollowText, this);
+}
+
+TKelCustomStartEdit::TChangeBatch::~TChangeBatch() {
+  if (--fEdit.fChangeHold > 0) return;
+  if (std::exchange(fEdit.fChangePending, false)) fEdit.TextChanged();
+  fEdit.fFollowedText.clear();
 }
 
 TKelCustomStartEdit::~TKelCustomStartEdit() {
@@ -325,7 +339,13 @@ void TKelCustomStartEdit::KeyUp(uint16_t &Key, TShiftState Shift) {
 }
 
 void TKelCustomStartEdit::keyPressEvent(QKeyEvent *event) {
-  CallGuarded([&] { HandleKeyEvent(event); }, this);
+  TChangeBatch change(*this);
+  CallGuarded(
+      [&] {
+        HandleKeyEvent(event);
+        ShapeKeyedText();
+      },
+      this);
 }
 
 void TKelCustomStartEdit::HandleKeyEvent(QKeyEvent *event) {
@@ -379,7 +399,9 @@ void TKelCustomStartEdit::keyReleaseEvent(QKeyEvent *event) {
 }
 
 void TKelCustomStartEdit::PasteFromClipboard() {
-  if (!fReadOnly) PasteWithinLimit();
+  if (fReadOnly) return;
+  TChangeBatch change(*this);
+  PasteWithinLimit();
 }
 
 void TKelCustomStartEdit::CutToClipboard() {
