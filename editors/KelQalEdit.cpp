@@ -4,7 +4,6 @@
 #include "editors/KelQalEdit.h"
 
 #include "calendar/KelQalCurrency.h"
-
 #include "numtext/KelQalConvert.h"
 #include "platform/KelFormatSettings.h"
 #include "platform/ui/KelMessages.h"

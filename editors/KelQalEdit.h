@@ -10,9 +10,10 @@
 //                        converts, redisplays and checks bounds
 //
 // One key path for all of them (KelQalKeyModel.h): KeyPress runs OnKeyPress, the
-// keypad's decimal key, the typed editor's FilterKey and the common handling, in
-// the editor's format scope; KeyUp runs OnKeyUp, the typed editor's
-// ShapeTypedText and the one AutoAdvance rule, which asks EntryComplete.
+// keypad's decimal key, the typed editor's FilterKey and the common handling; the
+// typed editor's ShapeTypedText follows the widget's editing, inside the key's one
+// change; KeyUp runs OnKeyUp and the one AutoAdvance rule, which asks
+// EntryComplete.
 
 #include "common/KelQalFormat.h"
 #include "editors/KelQalDesignable.h"

@@ -19,25 +19,25 @@ QStringList CustomColors;
 
 namespace {
 
+// The process-wide format with the switches that Change sets.
+template <typename Change> TKelFormat CurrentWith(Change change) {
+  const TKelFormat current = TKelFormat::Current();
+  TKelSwitches switches = current.Switches();
+  change(switches);
+  return current.WithSwitches(switches);
+}
+
 // Stored values must read back as they were written, whatever the process-wide
 // display switches say at the moment: a zero written as blank text, or a "+" that
 // an older reader does not expect, would lose the value.
 TKelFormat PlainNumberText() {
-  const TKelFormat current = TKelFormat::Current();
-  TKelSwitches plain = current.Switches();
-  plain.BlankWhenZero = false;
-  plain.ShowPosSign = false;
-  return current.WithSwitches(plain);
+  return CurrentWith([](TKelSwitches &s) { s.BlankWhenZero = s.ShowPosSign = false; });
 }
 
 // Stored text that does not convert gives the read's Default, whatever the error
 // switches of the parsers say at the moment.
 TKelFormat QuietParsing() {
-  const TKelFormat current = TKelFormat::Current();
-  TKelSwitches quiet = current.Switches();
-  quiet.FloatErrors = false;
-  quiet.DateErrors = false;
-  return current.WithSwitches(quiet);
+  return CurrentWith([](TKelSwitches &s) { s.FloatErrors = s.DateErrors = false; });
 }
 
 bool IsBuffered(const TCustomIniFile *ini) { return dynamic_cast<const TMemIniFile *>(ini); }
