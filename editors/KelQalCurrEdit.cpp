@@ -302,6 +302,8 @@ void TKelBaseCurrEdit::ShapeTypedText() { RegroupTypedText(); }
 // just have been typed.
 void TKelBaseCurrEdit::RegroupText() { RegroupWith(true, false, true); }
 
+bool TKelBaseCurrEdit::TypeShaped(QChar Ch) { return TypeRegroupedWith(Ch, true, false, true); }
+
 // ---- The money editors ------------------------------------------------------------
 
 template <typename M>

@@ -118,6 +118,7 @@ protected:
   void FilterKey(QChar &Key) override;
   // Regroups while typing (essAuto) when the key changed the text.
   void ShapeTypedText() override;
+  bool TypeShaped(QChar Ch) override;
   void DoDisplay() override;
   void ConvertText() override;
   // Puts the thousands separators of the text being typed back in place.

@@ -211,4 +211,8 @@ bool TKelBaseNumericEdit::EntryComplete() const {
 
 void TKelBaseNumericEdit::RegroupText() { RegroupWith(HasDecimals(), fLakhFormatting, false); }
 
+bool TKelBaseNumericEdit::TypeShaped(QChar Ch) {
+  return TypeRegroupedWith(Ch, HasDecimals(), fLakhFormatting, false);
+}
+
 } // namespace kel

@@ -179,13 +179,28 @@ protected:
   // Puts the thousands separators of the text being typed back in place, the caret
   // behind the same digit.
   void RegroupWith(bool WithDecimal, bool Lakh, bool KeepBlanks) {
-    Edit *e = Self();
+    const TEditText edit = CurrentEdit();
+    WriteRegrouped(edit, edit.Text, WithDecimal, Lakh, KeepBlanks);
+  }
+  // With essAuto, a typed character that the regrouping moves separators around
+  // goes in with them in one write, so the field lays out its text once for the
+  // key; false, and nothing written, when the widget's own typing gives the text.
+  bool TypeRegroupedWith(QChar Ch, bool WithDecimal, bool Lakh, bool KeepBlanks) {
+    if (fThousandSeparators != essAuto) return false;
     TEditText edit = CurrentEdit();
-    if (!RegroupEdit(edit, Lakh, KeepBlanks, SeparatorFormat(WithDecimal)) ||
-        edit.Text == e->ControlText())
-      return;
-    e->SetText(edit.Text);
-    e->setCursorPosition(edit.SelStart);
+    DeleteSelection(edit);
+    edit.Text.insert(edit.SelStart++, Ch);
+    TValueGuard noDisplay(Self()->fNoDisplayUpdate, true);
+    return WriteRegrouped(edit, edit.Text, WithDecimal, Lakh, KeepBlanks);
+  }
+  // Writes Text regrouped, the caret behind the same digit, unless that is Current.
+  bool WriteRegrouped(TEditText Text, const QString &Current, bool WithDecimal, bool Lakh,
+                      bool KeepBlanks) {
+    if (!RegroupEdit(Text, Lakh, KeepBlanks, SeparatorFormat(WithDecimal)) || Text.Text == Current)
+      return false;
+    Self()->SetText(Text.Text);
+    Self()->setCursorPosition(Text.SelStart);
+    return true;
   }
   // Entering the field and every key-down note the text the key starts from.
   void HoldText() { fHoldText = Self()->ControlText(); }
@@ -286,6 +301,7 @@ protected:
   void FilterKey(QChar &Key) override;
   // Regroups while typing (essAuto) when the key changed the text.
   void ShapeTypedText() override;
+  bool TypeShaped(QChar Ch) override;
   // Also full when AutoAdvDecimals is on and the decimal part has DecimalPlaces
   // characters.
   bool EntryComplete() const override;

@@ -368,6 +368,8 @@ void TKelCustomStartEdit::HandleKeyEvent(QKeyEvent *event) {
       TypeChar(key.Char);
       return event->accept();
     }
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (plain && key.Char.unicode() >= 32 && TypeShaped(key.Char)) return event->accept();
   }
   if (event->matches(QKeySequence::Paste)) {
     PasteFromClipboard();

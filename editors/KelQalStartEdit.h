@@ -277,6 +277,10 @@ protected:
   // what the key left here (regrouping), so that the change it reports is the
   // final text. Nothing here.
   virtual void ShapeKeyedText() {}
+  // A typed editor may write a character the key types together with the shaping
+  // it takes, in one write (true); false leaves the typing to the widget. No
+  // shaping here.
+  virtual bool TypeShaped(QChar Ch) { return false; }
   // The text the value last followed, by an explicit conversion inside a change:
   // the change then need not convert it again.
   QString fFollowedText;
