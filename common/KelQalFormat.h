@@ -12,20 +12,20 @@
 
 namespace kel {
 
-// The switches of the text routines, with the initial values of the process-wide
-// ones.
+// The switches of the text routines, named as the process-wide Global... ones they
+// stand for, and with their initial values.
 struct TKelSwitches {
-  bool ShowPosSign = false;
-  bool BlankWhenZero = false;
-  bool FloatErrors = false;
-  bool IPErrors = true;
-  bool DateErrors = true;
-  TKel2DigitYr YearDigitType = edyCutOff;
+  bool ShowPosSign = false;               // a positive value gets a leading "+"
+  bool BlankWhenZero = false;             // a zero value formats as empty text
+  bool FloatErrors = false;               // float parsing raises instead of returning 0
+  bool IPErrors = true;                   // IPv4 parsing raises on a component above 255
+  bool DateErrors = true;                 // date and time routines raise on failure
+  TKel2DigitYr YearDigitType = edyCutOff; // where a two-digit year goes
   uint16_t YearCutOff = 1920;
-  bool ShowCurrency = false;
-  TCurrencyFormatType CurrencyFormat = cftSymVal;
-  TNegativeFormatType NegativeFormat = nftFront;
-  bool GroupCurrency = false;
+  bool ShowCurrency = false;                      // money text shows the currency string
+  TCurrencyFormatType CurrencyFormat = cftSymVal; // where it stands
+  TNegativeFormatType NegativeFormat = nftFront;  // how a negative amount shows
+  bool GroupCurrency = false;                     // money text has thousands separators
 
   bool operator==(const TKelSwitches &) const = default;
 
