@@ -3,7 +3,6 @@
 
 #include "editors/KelQalEdit.h"
 
-#include "calendar/KelQalCurrency.h"
 #include "numtext/KelQalConvert.h"
 #include "platform/KelFormatSettings.h"
 #include "platform/ui/KelMessages.h"
@@ -104,20 +103,6 @@ void TKelCustomEdit::ShowFormatted(const QString &Text) {
 
 void TKelCustomEdit::DoDisplay() {
   if (fNull) SetControlText(BlankWhenNull() ? QString() : NullStr());
-}
-
-TKelFormat TKelCustomEdit::LocaleFormat() const {
-  const QLocale here = locale();
-  if (here == FormatSettingsLocale()) return TKelFormat::Current();
-  if (!fLocaleSettings || here != fSettingsLocale) {
-    fLocaleSettings = std::make_shared<const TFormatSettings>(TFormatSettings::FromLocale(here));
-    fSettingsLocale = here;
-  }
-  // The locale's currency placement stands in for the process-wide one.
-  TKelSwitches switches = TKelSwitches::Current();
-  switches.CurrencyFormat = TCurrencyFormatType(fLocaleSettings->CurrencyFormat & 3);
-  switches.NegativeFormat = NegativeFormatOfPattern(fLocaleSettings->NegCurrFormat);
-  return TKelFormat::Shared(fLocaleSettings, switches);
 }
 
 void TKelCustomEdit::changeEvent(QEvent *event) {

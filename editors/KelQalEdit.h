@@ -17,6 +17,7 @@
 
 #include "common/KelQalFormat.h"
 #include "editors/KelQalDesignable.h"
+#include "editors/KelQalLocaleFormat.h"
 #include "editors/KelQalStartEdit.h"
 
 #include <QLineEdit>
@@ -105,11 +106,8 @@ protected:
   // Whether the field holds all it takes, so that AutoAdvance moves on: here, when
   // it holds MaxLength characters.
   virtual bool EntryComplete() const;
-  // The format of the field's locale (QWidget::locale(), which follows
-  // QLocale::setDefault and setLocale): the process-wide settings while that is
-  // the locale they were read from, else the locale's own, made once per locale;
-  // the switches are the process-wide ones as they stand.
-  TKelFormat LocaleFormat() const;
+  // The format of the field's locale (see TKelLocaleFormat).
+  TKelFormat LocaleFormat() const { return fLocaleFormat.Of(locale()); }
   // The format the field types and shows with: its locale's here; a number
   // editor's has its own separators. The keypad's decimal key types its decimal
   // separator.
@@ -145,8 +143,7 @@ protected:
 private:
   friend class TKelValueText;
 
-  mutable QLocale fSettingsLocale;
-  mutable std::shared_ptr<const TFormatSettings> fLocaleSettings;
+  TKelLocaleFormat fLocaleFormat;
 
   TKeyPressEvent fOnKeyPress;
   TNotifyEvent fOnNull;

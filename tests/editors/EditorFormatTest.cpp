@@ -2,6 +2,7 @@
 // controller; and one key, one paste or one SetText is one change of the text.
 
 #include "editors/KelQalCurrEdit.h"
+#include "editors/KelQalDateTimeComboBox.h"
 #include "editors/KelQalDateTimeEdit.h"
 #include "editors/KelQalNumEdit.h"
 
@@ -158,6 +159,16 @@ TEST_F(GermanDefault, set_locale_moves_only_that_editor) {
   second.Leave();
   EXPECT_EQ(second.Editor->AsFloat(), 7654.2L);
   EXPECT_EQ(second.Editor->text(), QStringLiteral("7,654.20"));
+}
+
+TEST_F(GermanDefault, a_month_list_names_and_reads_months_in_its_locale) {
+  TKelMonthComboBox months;
+  months.SetMonth(12);
+  EXPECT_EQ(months.MonthLong(), QStringLiteral("Dezember"));
+  months.SetMonthLong(QStringLiteral("März"));
+  EXPECT_EQ(months.Month(), 3);
+  months.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(months.MonthLong(), QStringLiteral("March"));
 }
 
 } // namespace
