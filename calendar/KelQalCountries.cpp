@@ -41,10 +41,11 @@ TKelCountryRec ReadCountry(TKelXML &xml, int first, int last) {
   if (area.isEmpty()) return rec;
   // The file writes areas with "." whatever the locale of the machine reading it:
   // under a "," decimal separator 0.44 would otherwise read as 44.
-  TFormatSettings &fs = FormatSettings();
-  TValueGuard<QChar> decimal(fs.DecimalSeparator, u'.');
-  TValueGuard<QChar> thousands(fs.ThousandSeparator, u',');
-  rec.Area = double(TextToFloat(area));
+  const TKelFormat current = TKelFormat::Current();
+  TFormatSettings fs = current.Settings();
+  fs.DecimalSeparator = u'.';
+  fs.ThousandSeparator = u',';
+  rec.Area = double(TextToFloat(area, current.WithSettings(std::move(fs))));
   return rec;
 }
 

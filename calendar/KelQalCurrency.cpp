@@ -53,9 +53,9 @@ const bool kCurrencyGlobalsRead = (InitializeCurrencyGlobals(), true);
 // nearest even.
 Extended RoundHalfEven(Extended x) { return std::nearbyint(x); }
 
-QString PlaceCurrency(const QString &s) {
-  const QString &cur = FormatSettings().CurrencyString;
-  switch (GlobalCurrencyFormat) {
+QString PlaceCurrency(const QString &s, const TKelFormat &F) {
+  const QString &cur = F.Settings().CurrencyString;
+  switch (F.Switches().CurrencyFormat) {
   case cftSymVal: return cur + s;
   case cftValSym: return s + cur;
   case cftSymSpaceVal: return cur + u' ' + s;
@@ -66,7 +66,8 @@ QString PlaceCurrency(const QString &s) {
 
 // Text of a fixed-point magnitude holding `units` decimal digits (10^units =
 // scale), with Decimals digits, rounded half to even.
-QString MoneyText(bool negative, uint64_t magnitude, int units, uint8_t decimals) {
+QString MoneyText(bool negative, uint64_t magnitude, int units, uint8_t decimals,
+                  const TKelFormat &F) {
   uint64_t scale = 1;
   for (int i = 0; i < units; ++i)
     scale *= 10;
@@ -74,7 +75,7 @@ QString MoneyText(bool negative, uint64_t magnitude, int units, uint8_t decimals
   QString text;
   if (decimals == 0) {
     if (fraction > scale / 2 || (fraction == scale / 2 && whole % 2 == 1)) ++whole;
-    text = GroupCurrencyDigits(QString::number(whole));
+    text = GroupCurrencyDigits(QString::number(whole), F);
   } else {
     if (decimals < units) {
       uint64_t step = 1;
@@ -88,18 +89,16 @@ QString MoneyText(bool negative, uint64_t magnitude, int units, uint8_t decimals
       }
     }
     const QString digits = QString::number(fraction).rightJustified(units, u'0');
-    text = GroupCurrencyDigits(QString::number(whole)) + FormatSettings().DecimalSeparator +
+    text = GroupCurrencyDigits(QString::number(whole), F) + F.Settings().DecimalSeparator +
            digits.left(qMin<int>(decimals, units));
   }
-  return DecorateCurrency(text, negative);
+  return DecorateCurrency(text, negative, F);
 }
 
-QString SignedMoneyText(int64_t amount, int units, uint8_t decimals) {
-  if (GlobalBlankWhenZero && amount == 0) return QString();
-  // A zero whole part must still show "0".
-  TValueGuard<bool> blank(GlobalBlankWhenZero, false);
+QString SignedMoneyText(int64_t amount, int units, uint8_t decimals, const TKelFormat &F) {
+  if (F.Switches().BlankWhenZero && amount == 0) return QString();
   const uint64_t magnitude = amount < 0 ? 0 - uint64_t(amount) : uint64_t(amount);
-  return MoneyText(amount < 0, magnitude, units, decimals);
+  return MoneyText(amount < 0, magnitude, units, decimals, F);
 }
 
 } // namespace
@@ -139,7 +138,7 @@ TNegativeFormatType NegativeFormatOfPattern(int Pattern) {
 
 void GetSystemCurrencyFormat(QString &CurrencyStr, TCurrencyFormatType &CurrencyFormat,
                              TNegativeFormatType &NegativeFormat) {
-  const TFormatSettings fs = TFormatSettings::FromLocale(QLocale::system());
+  const TFormatSettings fs = TFormatSettings::FromLocale(QLocale());
   CurrencyStr = fs.CurrencyString;
   CurrencyFormat = TCurrencyFormatType(fs.CurrencyFormat & 3);
   NegativeFormat = NegativeFormatOfPattern(fs.NegCurrFormat);
@@ -186,17 +185,18 @@ Extended KelLongCurrencyToFloat(TKelLongCurrency L) { return Extended(L) / 10000
 Currency FloatToCurrency(Extended X) { return FloatToMinorUnits(X, 4); }
 Extended CurrencyToFloat(Currency V) { return Extended(V) / 10000; }
 
-QString GroupCurrencyDigits(const QString &S) {
-  if (!GlobalGroupCurrency) return S;
+QString GroupCurrencyDigits(const QString &S, const TKelFormat &F) {
+  if (!F.Switches().GroupCurrency) return S;
   QString grouped = S;
-  GroupDigits(grouped, false);
+  GroupDigits(grouped, false, F);
   return grouped;
 }
 
-QString DecorateCurrency(const QString &S, bool Negative) {
-  if (!Negative) return GlobalShowCurrency ? PlaceCurrency(S) : S;
-  if (!GlobalShowCurrency) {
-    switch (GlobalNegativeFormat) {
+QString DecorateCurrency(const QString &S, bool Negative, const TKelFormat &F) {
+  const TKelSwitches &sw = F.Switches();
+  if (!Negative) return sw.ShowCurrency ? PlaceCurrency(S, F) : S;
+  if (!sw.ShowCurrency) {
+    switch (sw.NegativeFormat) {
     case nftBrackets: return u'(' + S + u')';
     case nftBack:
     case nftBackBefore: return S + u'-';
@@ -206,12 +206,12 @@ QString DecorateCurrency(const QString &S, bool Negative) {
     return u'-' + S;
   }
   QString amount = S;
-  if (GlobalNegativeFormat == nftFrontAfter)
+  if (sw.NegativeFormat == nftFrontAfter)
     amount = u'-' + amount;
-  else if (GlobalNegativeFormat == nftBackBefore)
+  else if (sw.NegativeFormat == nftBackBefore)
     amount += u'-';
-  const QString placed = PlaceCurrency(amount);
-  switch (GlobalNegativeFormat) {
+  const QString placed = PlaceCurrency(amount, F);
+  switch (sw.NegativeFormat) {
   case nftBrackets: return u'(' + placed + u')';
   case nftFront: return u'-' + placed;
   case nftBack: return placed + u'-';
@@ -221,38 +221,41 @@ QString DecorateCurrency(const QString &S, bool Negative) {
   return placed;
 }
 
-QString KelCurrencyToText(TKelCurrency C, uint8_t Decimals) {
-  return SignedMoneyText(C, 2, Decimals);
+QString KelCurrencyToText(TKelCurrency C, uint8_t Decimals, const TKelFormat &F) {
+  return SignedMoneyText(C, 2, Decimals, F);
 }
 
-QString KelLongCurrencyToText(TKelLongCurrency L, uint8_t Decimals) {
-  return SignedMoneyText(L, 6, Decimals);
+QString KelLongCurrencyToText(TKelLongCurrency L, uint8_t Decimals, const TKelFormat &F) {
+  return SignedMoneyText(L, 6, Decimals, F);
 }
 
-QString CurrencyToText(Currency V, uint8_t Decimals) { return SignedMoneyText(V, 4, Decimals); }
-
-QString CurrencyToDefaultText(Currency V) {
-  return CurrencyToText(V, FormatSettings().CurrencyDecimals);
+QString CurrencyToText(Currency V, uint8_t Decimals, const TKelFormat &F) {
+  return SignedMoneyText(V, 4, Decimals, F);
 }
 
-QString CurrencyToGroupedText(Currency V) {
-  if (GlobalBlankWhenZero && V == 0) return QString();
-  TValueGuard<bool> group(GlobalGroupCurrency, true);
-  return CurrencyToText(V, FormatSettings().CurrencyDecimals);
+QString CurrencyToDefaultText(Currency V, const TKelFormat &F) {
+  return CurrencyToText(V, F.Settings().CurrencyDecimals, F);
 }
 
-QString FloatToCurrencyText(Extended X, uint8_t Decimals) {
-  if (GlobalBlankWhenZero && FloatIsZero(X)) return QString();
-  return DecorateCurrency(FloatToFixedText(std::fabs(X), Decimals), X < 0);
+QString CurrencyToGroupedText(Currency V, const TKelFormat &F) {
+  if (F.Switches().BlankWhenZero && V == 0) return QString();
+  TKelSwitches grouped = F.Switches();
+  grouped.GroupCurrency = true;
+  return CurrencyToText(V, F.Settings().CurrencyDecimals, F.WithSwitches(grouped));
 }
 
-QString FloatToGroupedCurrencyText(Extended X, uint8_t Decimals) {
-  if (GlobalBlankWhenZero && FloatIsZero(X)) return QString();
-  return DecorateCurrency(FloatToGroupedText(std::fabs(X), Decimals, false), X < 0);
+QString FloatToCurrencyText(Extended X, uint8_t Decimals, const TKelFormat &F) {
+  if (F.Switches().BlankWhenZero && FloatIsZero(X)) return QString();
+  return DecorateCurrency(FloatToFixedText(std::fabs(X), Decimals, F), X < 0, F);
 }
 
-QString StripCurrencyStr(const QString &S) {
-  const QString &cur = FormatSettings().CurrencyString;
+QString FloatToGroupedCurrencyText(Extended X, uint8_t Decimals, const TKelFormat &F) {
+  if (F.Switches().BlankWhenZero && FloatIsZero(X)) return QString();
+  return DecorateCurrency(FloatToGroupedText(std::fabs(X), Decimals, false, F), X < 0, F);
+}
+
+QString StripCurrencyStr(const QString &S, const TKelFormat &F) {
+  const QString &cur = F.Settings().CurrencyString;
   if (cur.isEmpty()) return S;
   // Case-insensitive search folds character by character, so positions in the
   // folded text are positions in S (a full upper-casing may change the length).
@@ -262,16 +265,17 @@ QString StripCurrencyStr(const QString &S) {
   return s;
 }
 
-Currency TextToCurrency(const QString &S) {
+Currency TextToCurrency(const QString &S, const TKelFormat &F) {
   if (TrimBlanks(S).isEmpty()) return 0;
   bool negative = false;
-  const QString text = TrimBlanks(StripSignMarks(StripCurrencyStr(StripThousands(S)), negative));
+  const QString text =
+      TrimBlanks(StripSignMarks(StripCurrencyStr(StripThousands(S, F), F), negative));
   if (text.isEmpty()) return 0;
-  const Extended magnitude = RoundHalfEven(TextToFloat(text) * 10000);
+  const Extended magnitude = RoundHalfEven(TextToFloat(text, F) * 10000);
   const Extended amount = negative ? -magnitude : magnitude;
   // Beyond the type the amount is as unreadable as malformed text.
   if (!(amount >= -0x1p63L && amount < 0x1p63L)) {
-    if (GlobalFloatErrors) InvalidValue();
+    if (F.Switches().FloatErrors) InvalidValue();
     return 0;
   }
   return Currency(amount);

@@ -1,9 +1,11 @@
 #pragma once
 // The money side of the number text: the twelve legacy currencies of the European
 // Monetary Union with their fixed euro rates, the suite's fixed-point money types,
-// and currency text with the locale's symbol placement and negative style.
+// and currency text with the locale's symbol placement and negative style. The
+// settings and switches of the text routines are those of their last argument F
+// (left out: the process-wide ones at the call).
 
-#include "common/KelQalGlobals.h"
+#include "common/KelQalFormat.h"
 #include "platform/KelTypes.h"
 
 #include <QString>
@@ -52,28 +54,33 @@ Extended CurrencyToFloat(Currency V);
 // beneath the three above.
 int64_t FloatToMinorUnits(Extended X, int Decimals);
 
-// Thousands separators in a run of digits while GlobalGroupCurrency is on.
-QString GroupCurrencyDigits(const QString &S);
+// Thousands separators in a run of digits while GroupCurrency is on.
+QString GroupCurrencyDigits(const QString &S, const TKelFormat &F = TKelFormat::Current());
 // The text of an amount's magnitude with the currency string (while
-// GlobalShowCurrency is on) and the negative style.
-QString DecorateCurrency(const QString &S, bool Negative);
+// ShowCurrency is on) and the negative style.
+QString DecorateCurrency(const QString &S, bool Negative,
+                         const TKelFormat &F = TKelFormat::Current());
 
 // Money text with Decimals digits, rounded half to even; never more digits than
-// the type holds. Empty for zero while GlobalBlankWhenZero is on.
-QString KelCurrencyToText(TKelCurrency C, uint8_t Decimals);
-QString KelLongCurrencyToText(TKelLongCurrency L, uint8_t Decimals);
-QString CurrencyToText(Currency V, uint8_t Decimals);
-QString CurrencyToDefaultText(Currency V);
-QString CurrencyToGroupedText(Currency V);
-QString FloatToCurrencyText(Extended X, uint8_t Decimals);
-QString FloatToGroupedCurrencyText(Extended X, uint8_t Decimals);
+// the type holds. Empty for zero while BlankWhenZero is on.
+QString KelCurrencyToText(TKelCurrency C, uint8_t Decimals,
+                          const TKelFormat &F = TKelFormat::Current());
+QString KelLongCurrencyToText(TKelLongCurrency L, uint8_t Decimals,
+                              const TKelFormat &F = TKelFormat::Current());
+QString CurrencyToText(Currency V, uint8_t Decimals, const TKelFormat &F = TKelFormat::Current());
+QString CurrencyToDefaultText(Currency V, const TKelFormat &F = TKelFormat::Current());
+QString CurrencyToGroupedText(Currency V, const TKelFormat &F = TKelFormat::Current());
+QString FloatToCurrencyText(Extended X, uint8_t Decimals,
+                            const TKelFormat &F = TKelFormat::Current());
+QString FloatToGroupedCurrencyText(Extended X, uint8_t Decimals,
+                                   const TKelFormat &F = TKelFormat::Current());
 
 // S without the currency string, wherever and however often it stands, ignoring
 // case.
-QString StripCurrencyStr(const QString &S);
+QString StripCurrencyStr(const QString &S, const TKelFormat &F = TKelFormat::Current());
 // Currency text to ten-thousandths: thousands separators, the currency string and
 // brackets or minus signs are taken. An amount beyond the type gives 0, or raises
-// "Invalid Value" while GlobalFloatErrors is on.
-Currency TextToCurrency(const QString &S);
+// "Invalid Value" while FloatErrors is on.
+Currency TextToCurrency(const QString &S, const TKelFormat &F = TKelFormat::Current());
 
 } // namespace kel

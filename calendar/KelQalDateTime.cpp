@@ -16,14 +16,14 @@ constexpr double kOneMicroDay = 0.000001;
 // 1 January 1601, where file times start.
 constexpr double kFileTimeEpoch = -109205;
 
-// Formatting never fails towards its caller unless GlobalDateErrors asks for it.
+// Formatting never fails towards its caller unless DateErrors asks for it.
 template <typename Format>
-QString FormatGuarded(TDateTime value, double blankLimit, Format format) {
-  if (GlobalBlankWhenZero && std::fabs(value) < blankLimit) return QString();
+QString FormatGuarded(TDateTime value, double blankLimit, const TKelFormat &F, Format format) {
+  if (F.Switches().BlankWhenZero && std::fabs(value) < blankLimit) return QString();
   try {
     return format();
   } catch (const Exception &) {
-    if (GlobalDateErrors) throw;
+    if (F.Switches().DateErrors) throw;
     return QString();
   }
 }
@@ -86,8 +86,9 @@ bool TakeDesignator(QString &s, const QString &designator, bool allowFirst, bool
   return found;
 }
 
-TTime ParseTimeText(const QString &text, bool allowFirst, bool strict, TTime empty) {
-  const TFormatSettings &fs = FormatSettings();
+TTime ParseTimeText(const QString &text, bool allowFirst, bool strict, TTime empty,
+                    const TKelFormat &F) {
+  const TFormatSettings &fs = F.Settings();
   QString s = TrimBlanks(text);
   if (s.isEmpty()) return empty;
   try {
@@ -114,17 +115,15 @@ TTime ParseTimeText(const QString &text, bool allowFirst, bool strict, TTime emp
       s += fs.TimePMString;
     else if (am)
       s += fs.TimeAMString;
-    const TDateTime value = StrToTime(s);
+    const TDateTime value = StrToTime(s, fs);
     return value - std::trunc(value);
   } catch (const Exception &) {
-    if (GlobalDateErrors) throw;
+    if (F.Switches().DateErrors) throw;
     return empty;
   }
 }
 
 // ---- Date text ------------------------------------------------------------------
-
-QString NumberText(int value) { return IntToText(value); }
 
 // Replaces the first of the names that occurs in s by what replacement gives for
 // its index; false when none occurs.
@@ -142,10 +141,14 @@ bool ReplaceFirstName(QString &s, const OneBasedArray<QString, N> &names, Replac
   return false;
 }
 
-int ExpandYear(int year) { return ApplyYearDigitRule(year, GlobalYearDigitType, GlobalYearCutOff); }
+int ExpandYear(int year, const TKelFormat &F) {
+  return ApplyYearDigitRule(year, F.Switches().YearDigitType, F.Switches().YearCutOff);
+}
 
 // Completes the separated numbers of s to day, month and year in the given order.
-void CompleteDate(QString &s, QChar p, int order, bool implyHistoric) {
+// F never blanks a zero: numbers written back into the text must not vanish.
+void CompleteDate(QString &s, QChar p, int order, bool implyHistoric, const TKelFormat &F) {
+  const auto NumberText = [&F](int value) { return IntToText(value, F); };
   const qsizetype first = s.indexOf(p);
   if (first < 0) {
     const QString month = NumberText(ThisMonth()), year = NumberText(ThisYear());
@@ -162,18 +165,19 @@ void CompleteDate(QString &s, QChar p, int order, bool implyHistoric) {
     int year = ThisYear();
     if (implyHistoric) {
       const QStringView before = QStringView(s).left(first), after = QStringView(s).mid(first + 1);
-      const int month = TextToInt(order == 0 ? after : before);
-      const int day = TextToInt(order == 0 ? before : after);
+      const int month = TextToInt(order == 0 ? after : before, F);
+      const int day = TextToInt(order == 0 ? before : after, F);
       if (month > ThisMonth() || (month == ThisMonth() && day > ThisDay())) --year;
     }
     s = order == 2 ? NumberText(year) + p + s : s + p + NumberText(year);
     return;
   }
   if (order == 2) {
-    s = NumberText(ExpandYear(TextToWord(QStringView(s).left(first)))) + s.mid(first);
+    s = NumberText(ExpandYear(TextToWord(QStringView(s).left(first), F), F)) + s.mid(first);
   } else {
     // Whatever follows the year is dropped.
-    s = s.left(second + 1) + NumberText(ExpandYear(TextToWord(QStringView(s).mid(second + 1))));
+    s = s.left(second + 1) +
+        NumberText(ExpandYear(TextToWord(QStringView(s).mid(second + 1), F), F));
   }
 }
 
@@ -187,17 +191,18 @@ QString OrderFormat(int order, QChar p) {
 
 // The shared steps of TextToDate and TextToDateDef; with a default (Def) the year
 // is never implied historic and the platform's forgiving parser is used.
-TDateTime ParseDateText(const QString &text, bool implyHistoric, const TDateTime *def) {
+TDateTime ParseDateText(const QString &text, bool implyHistoric, const TDateTime *def,
+                        const TKelFormat &F) {
   QString s = AsciiUpper(TrimBlanks(text));
   if (s.isEmpty()) return def ? *def : 0;
-  if (s[0] == u'+') return TodayDate() + double(TextToFloat(QStringView(s).mid(1)));
-  if (s[0] == u'-') return TodayDate() - double(TextToFloat(QStringView(s).mid(1)));
+  if (s[0] == u'+') return TodayDate() + double(TextToFloat(QStringView(s).mid(1), F));
+  if (s[0] == u'-') return TodayDate() - double(TextToFloat(QStringView(s).mid(1), F));
 
-  TFormatSettings &fs = FormatSettings();
+  const TFormatSettings &fs = F.Settings();
   const QChar p = fs.DateSeparator;
   const int order = DateFormatOrder(fs.ShortDateFormat);
-  // Numbers written back into the text must never come out blank.
-  TValueGuard<bool> blank(GlobalBlankWhenZero, false);
+  const TKelFormat numbers = F.WithBlankWhenZero(false);
+  const auto NumberText = [&numbers](int value) { return IntToText(value, numbers); };
   try {
     if (IsDigitText(s)) {
       if (s.size() == 4)
@@ -226,14 +231,15 @@ TDateTime ParseDateText(const QString &text, bool implyHistoric, const TDateTime
     const QString doubled(2, p);
     for (qsizetype at; (at = s.indexOf(doubled)) >= 0;)
       s.remove(at, 1);
-    CompleteDate(s, p, order, implyHistoric && !def);
+    CompleteDate(s, p, order, implyHistoric && !def, numbers);
 
-    TValueGuard<QString> format(fs.ShortDateFormat, OrderFormat(order, p));
-    if (!def) return std::trunc(StrToDate(s));
+    TFormatSettings ordered = fs;
+    ordered.ShortDateFormat = OrderFormat(order, p);
+    if (!def) return std::trunc(StrToDate(s, ordered));
     TDateTime value;
-    return TryStrToDate(s, value) ? std::trunc(value) : *def;
+    return TryStrToDate(s, value, ordered) ? std::trunc(value) : *def;
   } catch (const Exception &) {
-    if (GlobalDateErrors) throw EConvertError(QStringLiteral("Invalid Date - ") + text);
+    if (F.Switches().DateErrors) throw EConvertError(QStringLiteral("Invalid Date - ") + text);
     return def ? *def : 0;
   }
 }
@@ -332,35 +338,37 @@ void DecodeTimeStrict(TDateTime Time, uint16_t &Hour, uint16_t &Min, uint16_t &S
 
 // ---- Formatting -----------------------------------------------------------------
 
-QString DateToText(TDateTime Date) {
-  return FormatGuarded(Date, kOneMSec, [&] { return DateToStr(Date); });
+QString DateToText(TDateTime Date, const TKelFormat &F) {
+  return FormatGuarded(Date, kOneMSec, F, [&] { return DateToStr(Date, F.Settings()); });
 }
 
-QString DateToFormatText(const QString &Format, TDateTime Date) {
-  return FormatGuarded(Date, kOneMSec, [&] { return DateTimeToString(Format, Date); });
+QString DateToFormatText(const QString &Format, TDateTime Date, const TKelFormat &F) {
+  return FormatGuarded(Date, kOneMSec, F,
+                       [&] { return DateTimeToString(Format, Date, F.Settings()); });
 }
 
-QString TimeToFormatText(const QString &Format, TTime Time) {
-  return FormatGuarded(Time, kOneMicroDay, [&] { return DateTimeToString(Format, Time); });
+QString TimeToFormatText(const QString &Format, TTime Time, const TKelFormat &F) {
+  return FormatGuarded(Time, kOneMicroDay, F,
+                       [&] { return DateTimeToString(Format, Time, F.Settings()); });
 }
 
-QString TimeToHoursMinutesText(TTime Time) {
-  return FormatGuarded(Time, kOneMSec, [&] {
+QString TimeToHoursMinutesText(TTime Time, const TKelFormat &F) {
+  return FormatGuarded(Time, kOneMSec, F, [&] {
     uint16_t h, n, s, ms;
     DecodeTimeStrict(Time, h, n, s, ms);
-    TValueGuard<bool> blank(GlobalBlankWhenZero, false);
-    return IntToText(h) + FormatSettings().TimeSeparator + IntToZeroText(n, 2);
+    const TKelFormat numbers = F.WithBlankWhenZero(false);
+    return IntToText(h, numbers) + F.Settings().TimeSeparator + IntToZeroText(n, 2, numbers);
   });
 }
 
 // ---- Parsing --------------------------------------------------------------------
 
-TTime TextToTime(const QString &S, bool AllowFirst) {
-  return ParseTimeText(S, AllowFirst, false, 0);
+TTime TextToTime(const QString &S, bool AllowFirst, const TKelFormat &F) {
+  return ParseTimeText(S, AllowFirst, false, 0, F);
 }
 
-TTime TextToTimeDef(const QString &S, bool AllowFirst, TTime Default) {
-  return ParseTimeText(S, AllowFirst, true, Default);
+TTime TextToTimeDef(const QString &S, bool AllowFirst, TTime Default, const TKelFormat &F) {
+  return ParseTimeText(S, AllowFirst, true, Default, F);
 }
 
 int ApplyYearDigitRule(int Year, TKel2DigitYr Rule, uint16_t CutOff) {
@@ -392,31 +400,30 @@ int DateFormatOrder(const QString &Format) {
   return 0;
 }
 
-TDateTime TextToDate(const QString &S, bool ImplyHistoric) {
-  return ParseDateText(S, ImplyHistoric, nullptr);
+TDateTime TextToDate(const QString &S, bool ImplyHistoric, const TKelFormat &F) {
+  return ParseDateText(S, ImplyHistoric, nullptr, F);
 }
 
-TDateTime TextToDateDef(const QString &S, TDateTime Default) {
-  return ParseDateText(S, false, &Default);
+TDateTime TextToDateDef(const QString &S, TDateTime Default, const TKelFormat &F) {
+  return ParseDateText(S, false, &Default, F);
 }
 
-TDateTime TextToDateFmt(const QString &S, const QString &Format) {
-  TValueGuard<QString> format(FormatSettings().ShortDateFormat, Format);
-  return TextToDate(S, false);
+TDateTime TextToDateFmt(const QString &S, const QString &Format, const TKelFormat &F) {
+  return TextToDate(S, false, F.WithShortDateFormat(Format));
 }
 
-TDateTime TextToDateDefFmt(const QString &S, const QString &Format, TDateTime Default) {
-  TValueGuard<QString> format(FormatSettings().ShortDateFormat, Format);
-  return TextToDateDef(S, Default);
+TDateTime TextToDateDefFmt(const QString &S, const QString &Format, TDateTime Default,
+                           const TKelFormat &F) {
+  return TextToDateDef(S, Default, F.WithShortDateFormat(Format));
 }
 
-int MonthFromText(const QString &S) {
-  const TFormatSettings &fs = FormatSettings();
+int MonthFromText(const QString &S, const TKelFormat &F) {
+  const TFormatSettings &fs = F.Settings();
   return NameIndex(S, fs.ShortMonthNames, fs.LongMonthNames);
 }
 
-int DOWFromText(const QString &S) {
-  const TFormatSettings &fs = FormatSettings();
+int DOWFromText(const QString &S, const TKelFormat &F) {
+  const TFormatSettings &fs = F.Settings();
   return NameIndex(S, fs.ShortDayNames, fs.LongDayNames);
 }
 

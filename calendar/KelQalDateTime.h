@@ -1,10 +1,11 @@
 #pragma once
 // Dates and times to text and back, forgiving of what a user types ("25 dec",
 // "251211", "+7", "10.30 pm", "24:00"), and the small calendar routines of the
-// date editors. Locale settings are read at the moment of each call; failures
-// raise or give 0, empty text or the default as GlobalDateErrors says.
+// date editors. The settings and switches come from the format argument F (left
+// out: the process-wide ones at the moment of the call); failures raise or give 0,
+// empty text or the default as its DateErrors switch says.
 
-#include "common/KelQalGlobals.h"
+#include "common/KelQalFormat.h"
 #include "platform/KelDateLib.h"
 
 #include <QString>
@@ -41,19 +42,22 @@ TDateTime EncodeTimeStrict(int Hour, int Min, int Sec, int MSec);
 void DecodeTimeStrict(TDateTime Time, uint16_t &Hour, uint16_t &Min, uint16_t &Sec, uint16_t &MSec);
 
 // Formatting. Empty text for a value within a millisecond of zero (a microday for
-// TimeToFormatText) while GlobalBlankWhenZero is on; empty text on failure, when
-// the error also propagates while GlobalDateErrors is on.
-QString DateToText(TDateTime Date);
-QString DateToFormatText(const QString &Format, TDateTime Date);
-QString TimeToFormatText(const QString &Format, TTime Time);
+// TimeToFormatText) while BlankWhenZero is on; empty text on failure, when
+// the error also propagates while DateErrors is on.
+QString DateToText(TDateTime Date, const TKelFormat &F = TKelFormat::Current());
+QString DateToFormatText(const QString &Format, TDateTime Date,
+                         const TKelFormat &F = TKelFormat::Current());
+QString TimeToFormatText(const QString &Format, TTime Time,
+                         const TKelFormat &F = TKelFormat::Current());
 // "9:05": hours unpadded, minutes padded, no seconds or designator.
-QString TimeToHoursMinutesText(TTime Time);
+QString TimeToHoursMinutesText(TTime Time, const TKelFormat &F = TKelFormat::Current());
 
 // Typed time to a time value. AllowFirst takes the first letter of a designator
 // alone ("10:30p"). Empty text gives 0 (the default); on failure 0 (the default),
-// and the parser's error propagates while GlobalDateErrors is on.
-TTime TextToTime(const QString &S, bool AllowFirst);
-TTime TextToTimeDef(const QString &S, bool AllowFirst, TTime Default);
+// and the parser's error propagates while DateErrors is on.
+TTime TextToTime(const QString &S, bool AllowFirst, const TKelFormat &F = TKelFormat::Current());
+TTime TextToTimeDef(const QString &S, bool AllowFirst, TTime Default,
+                    const TKelFormat &F = TKelFormat::Current());
 
 // The two-digit-year rule: a year below 100 placed by Rule (edyCutOff: in 2000 +
 // when 1900 + Year falls before CutOff; edyHistoric: never after this year); a
@@ -67,17 +71,21 @@ int DateFormatOrder(const QString &Format);
 // count days from today; names of months and days are read; missing parts come
 // from today, and with ImplyHistoric a date without a year is the latest such
 // date not after today. On failure the result is 0 (the default), and while
-// GlobalDateErrors is on EConvertError "Invalid Date - <text>" is raised.
-TDateTime TextToDate(const QString &S, bool ImplyHistoric);
-TDateTime TextToDateDef(const QString &S, TDateTime Default);
+// DateErrors is on EConvertError "Invalid Date - <text>" is raised.
+TDateTime TextToDate(const QString &S, bool ImplyHistoric,
+                     const TKelFormat &F = TKelFormat::Current());
+TDateTime TextToDateDef(const QString &S, TDateTime Default,
+                        const TKelFormat &F = TKelFormat::Current());
 // The same with Format standing in for the short date format during the call.
-TDateTime TextToDateFmt(const QString &S, const QString &Format);
-TDateTime TextToDateDefFmt(const QString &S, const QString &Format, TDateTime Default);
+TDateTime TextToDateFmt(const QString &S, const QString &Format,
+                        const TKelFormat &F = TKelFormat::Current());
+TDateTime TextToDateDefFmt(const QString &S, const QString &Format, TDateTime Default,
+                           const TKelFormat &F = TKelFormat::Current());
 
 // The first month (1-12) or day of the week (1 = Sunday) whose short, then long,
 // name begins with S ignoring case; 0 for none.
-int MonthFromText(const QString &S);
-int DOWFromText(const QString &S);
+int MonthFromText(const QString &S, const TKelFormat &F = TKelFormat::Current());
+int DOWFromText(const QString &S, const TKelFormat &F = TKelFormat::Current());
 
 // Between the runtime's numbering (1 = Sunday) and ISO 8601's (1 = Monday); a
 // number outside 1-7 raises EConvertError "Invalid Day of the Week".

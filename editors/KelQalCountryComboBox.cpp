@@ -43,7 +43,7 @@ void FillCountryList(QWidget *List) {
 // The order of a sorted list control: the locale's, ignoring case; the C locale
 // sorts as English (United States), as the format settings read it.
 QCollator ListCollator() {
-  QLocale locale = QLocale::system();
+  QLocale locale;
   if (locale.language() == QLocale::C) locale = QLocale(QLocale::English, QLocale::UnitedStates);
   QCollator collator(locale);
   collator.setCaseSensitivity(Qt::CaseInsensitive);

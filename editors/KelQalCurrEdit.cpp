@@ -17,43 +17,6 @@
 
 namespace kel {
 
-// What a currency editor puts into the process-wide settings for one call, and
-// puts back when the call ends, on every path. Display and bounds messages show
-// the editor's currency style; a conversion needs only its separators and, with
-// its own style, its currency string (so that the string is taken off the text).
-enum TKelCurrencyScopeUse { ecsDisplay, ecsConvert, ecsMessage };
-
-class TKelCurrencyScope {
-public:
-  TKelCurrencyScope(const TKelBaseCurrEdit &Edit, TKelCurrencyScopeUse Use)
-      : fSeparators(Edit.SeparatorScope(true)) {
-    const bool custom = Edit.fFormatType == ecfCustom;
-    if (custom) FormatSettings().CurrencyString = Edit.fCurrencyStr;
-    if (Use == ecsConvert) return;
-    if (Use == ecsDisplay) {
-      GlobalBlankWhenZero = Edit.BlankWhenZero();
-      // The money routines group through this switch.
-      GlobalGroupCurrency = Edit.fThousandSeparators != essNone;
-    }
-    // ecfFloat shows no currency string, but a negative amount still takes the
-    // process's negative style.
-    GlobalShowCurrency = Edit.fFormatType != ecfFloat;
-    if (custom) {
-      GlobalCurrencyFormat = Edit.fCurrencyFormat;
-      GlobalNegativeFormat = Edit.fNegativeFormat;
-    }
-  }
-
-private:
-  TSeparatorScope fSeparators;
-  TValueGuard<QString> fCurrencyString{FormatSettings().CurrencyString};
-  TValueGuard<TCurrencyFormatType> fCurrencyFormat{GlobalCurrencyFormat};
-  TValueGuard<TNegativeFormatType> fNegativeFormat{GlobalNegativeFormat};
-  TValueGuard<bool> fShowCurrency{GlobalShowCurrency};
-  TValueGuard<bool> fBlankWhenZero{GlobalBlankWhenZero};
-  TValueGuard<bool> fGroupCurrency{GlobalGroupCurrency};
-};
-
 namespace {
 
 // The system's currency style, read once per process as the process-wide format
@@ -81,10 +44,10 @@ void TakeSystemCurrencyFormat(QString &CurrencyStr, TCurrencyFormatType &Currenc
 // that is no amount ("12.34abc") can reach the end of entry: it raises "Invalid
 // Value", as an amount beyond the money type does, rather than reading as 0 and
 // losing the amount the field had.
-Extended AmountOfText(QStringView Text) {
+Extended AmountOfText(QStringView Text, const TKelFormat &F) {
   Extended value = 0;
   try {
-    ParseFloatText(Text, value);
+    ParseFloatText(Text, value, F);
   } catch (const EConvertError &) {
     throw EConvertError(QStringLiteral("Invalid Value"));
   }
@@ -286,19 +249,43 @@ QChar TKelBaseCurrEdit::DecimalInForce() const { return SeparatorsInUse(true).De
 
 // ---- Text and amount --------------------------------------------------------------
 
-QString TKelBaseCurrEdit::AmountText(Extended Amount) const {
-  return fThousandSeparators != essNone ? FloatToGroupedCurrencyText(Amount, fDecimals)
-                                        : FloatToCurrencyText(Amount, fDecimals);
+TKelFormat TKelBaseCurrEdit::CurrencyTextFormat(TKelCurrencyTextUse Use) const {
+  const TKelFormat current = LocaleFormat();
+  const bool custom = fFormatType == ecfCustom;
+  TKelFormat base = current;
+  if (custom && current.Settings().CurrencyString != fCurrencyStr) {
+    TFormatSettings own = current.Settings();
+    own.CurrencyString = fCurrencyStr;
+    base = current.WithSettings(std::move(own));
+  }
+  const TKelFormat separated = SeparatorFormat(true, base);
+  if (Use == ectConvert) return separated;
+  TKelSwitches switches = current.Switches();
+  if (Use == ectDisplay) {
+    switches.BlankWhenZero = BlankWhenZero();
+    // The money routines group through this switch.
+    switches.GroupCurrency = fThousandSeparators != essNone;
+  }
+  // ecfFloat shows no currency string, but a negative amount still takes the
+  // process's negative style.
+  switches.ShowCurrency = fFormatType != ecfFloat;
+  if (custom) {
+    switches.CurrencyFormat = fCurrencyFormat;
+    switches.NegativeFormat = fNegativeFormat;
+  }
+  return separated.WithSwitches(switches);
+}
+
+TKelFormat TKelBaseCurrEdit::TextFormat() const { return SeparatorFormat(true); }
+
+QString TKelBaseCurrEdit::AmountText(Extended Amount, const TKelFormat &F) const {
+  return fThousandSeparators != essNone ? FloatToGroupedCurrencyText(Amount, fDecimals, F)
+                                        : FloatToCurrencyText(Amount, fDecimals, F);
 }
 
 void TKelBaseCurrEdit::DoDisplay() {
   if (fNull) return TKelBaseEdit::DoDisplay();
-  QString text;
-  {
-    const TKelCurrencyScope scope(*this, ecsDisplay);
-    text = AmountText(fFloat / fScale);
-  }
-  ShowFormatted(text);
+  ShowFormatted(AmountText(fFloat / fScale, CurrencyTextFormat(ectDisplay)));
 }
 
 void TKelBaseCurrEdit::ConvertText() {
@@ -317,17 +304,17 @@ void TKelBaseCurrEdit::ConvertText() {
 }
 
 void TKelBaseCurrEdit::ConvertShownText() {
-  const TKelCurrencyScope scope(*this, ecsConvert);
-  const QString text = StripCurrencyStr(ControlText());
+  const TKelFormat format = CurrencyTextFormat(ectConvert);
+  const QString text = StripCurrencyStr(ControlText(), format);
   const Extended shown = fFloat / fScale;
   Extended value = shown;
   if (fOnConvert)
     fOnConvert(this, text, value);
   else
-    value = AmountOfText(text);
+    value = AmountOfText(text, format);
   // With full accuracy a text that still shows the stored amount keeps all of its
   // digits; it is compared as the display writes it.
-  if (!fFullAccuracy || AmountText(value) != AmountText(shown)) {
+  if (!fFullAccuracy || AmountText(value, format) != AmountText(shown, format)) {
     const Extended stored = value * fScale;
     if (stored != fFloat) StoreAmount(stored);
   }
@@ -354,11 +341,6 @@ void TKelBaseCurrEdit::KeyDown(uint16_t &Key, TShiftState Shift) {
   TKelBaseEdit::KeyDown(Key, Shift);
 }
 
-void TKelBaseCurrEdit::InFormatScope(const std::function<void()> &Fn) const {
-  const TSeparatorScope scope = SeparatorScope(true);
-  Fn();
-}
-
 // Letters and currency symbols may be typed; only a second decimal separator is
 // refused, with a beep.
 void TKelBaseCurrEdit::FilterKey(QChar &Key) {
@@ -373,39 +355,38 @@ void TKelBaseCurrEdit::ShapeTypedText() { RegroupTypedText(); }
 // just have been typed.
 void TKelBaseCurrEdit::RegroupText() { RegroupWith(true, false, true); }
 
+bool TKelBaseCurrEdit::TypeShaped(QChar Ch) { return TypeRegroupedWith(Ch, true, false, true); }
+
 // ---- The money editors ------------------------------------------------------------
 
 // With fewer decimals than the type holds, the amount is rounded once, from the
 // float: through the money value it would be rounded to the type's unit first
 // (0.1250004 to 0.125000, then to 0.12). With all of them only the type's own text
 // is exact to the last unit, which an amount of 19 digits needs.
-template <typename M> QString TKelMoneyEdit<M>::AmountText(Extended Amount) const {
+template <typename M>
+QString TKelMoneyEdit<M>::AmountText(Extended Amount, const TKelFormat &F) const {
   if (fDecimals < M::Units) {
     int64_t rounded = 0;
     if (RoundedMoney(Amount, fDecimals, M::Units, std::numeric_limits<MoneyType>::max(), rounded))
-      return M::Text(MoneyType(rounded), fDecimals);
-    return TKelBaseCurrEdit::AmountText(Amount);
+      return M::Text(MoneyType(rounded), fDecimals, F);
+    return TKelBaseCurrEdit::AmountText(Amount, F);
   }
   MoneyType money;
   try {
     money = M::FromFloat(Amount);
   } catch (const EConvertError &) {
     // A scale below 1 can show an amount beyond the type.
-    return TKelBaseCurrEdit::AmountText(Amount);
+    return TKelBaseCurrEdit::AmountText(Amount, F);
   }
-  return M::Text(money, fDecimals);
+  return M::Text(money, fDecimals, F);
 }
 
 template <typename M> void TKelMoneyEdit<M>::ValidateBounds() {
   if (!fBoundsValidation) return;
   fBoundsValidationtype = BoundsCheck(fCurrency, fBoundLower, fBoundUpper);
   if (fBoundsValidationtype == evtNone) return;
-  QString bound;
-  {
-    const TKelCurrencyScope scope(*this, ecsMessage);
-    bound = M::Text(fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper, fDecimals);
-  }
-  ReportBounds(fBoundsValidationtype, bound);
+  const MoneyType bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
+  ReportBounds(fBoundsValidationtype, M::Text(bound, fDecimals, CurrencyTextFormat(ectMessage)));
 }
 
 template class TKelMoneyEdit<TKelCurrencyMoney>;

@@ -90,8 +90,15 @@ protected:
   virtual int64_t MoneyOf(Extended Float) const;
   virtual int64_t Money() const { return 0; }
   virtual void KeepMoney(int64_t Money) {}
-  // Currency text of a shown amount, inside the display scope.
-  virtual QString AmountText(Extended Amount) const;
+  // What the text routines see: the editor's separators and, with its own style,
+  // its currency string. Display and bounds messages show the editor's currency
+  // style; a conversion needs only the separators and the string (so that the
+  // string is taken off the text).
+  enum TKelCurrencyTextUse { ectDisplay, ectConvert, ectMessage };
+  TKelFormat CurrencyTextFormat(TKelCurrencyTextUse Use) const;
+  TKelFormat TextFormat() const override;
+  // Currency text of a shown amount.
+  virtual QString AmountText(Extended Amount, const TKelFormat &F) const;
 
   // Stores a new amount beside its money value: converted first, so an amount that
   // does not fit stores nothing.
@@ -112,14 +119,12 @@ protected:
   void FilterKey(QChar &Key) override;
   // Regroups while typing (essAuto) when the key changed the text.
   void ShapeTypedText() override;
-  void InFormatScope(const std::function<void()> &Fn) const override;
+  bool TypeShaped(QChar Ch) override;
   void DoDisplay() override;
   void ConvertText() override;
   // Puts the thousands separators of the text being typed back in place.
   virtual void RegroupText();
 
-  // What the scopes of the editor put into the process-wide settings.
-  friend class TKelCurrencyScope;
   QChar DecimalInForce() const;
 
   Extended ffBoundLower = 0;
@@ -152,21 +157,27 @@ struct TKelCurrencyMoney {
   static constexpr uint8_t Units = 2;
   static Type FromFloat(Extended X) { return FloatToKelCurrency(X); }
   static Extended ToFloat(Type C) { return KelCurrencyToFloat(C); }
-  static QString Text(Type C, uint8_t Decimals) { return KelCurrencyToText(C, Decimals); }
+  static QString Text(Type C, uint8_t Decimals, const TKelFormat &F) {
+    return KelCurrencyToText(C, Decimals, F);
+  }
 };
 struct TKelLongCurrencyMoney {
   using Type = TKelLongCurrency;
   static constexpr uint8_t Units = 6;
   static Type FromFloat(Extended X) { return FloatToKelLongCurrency(X); }
   static Extended ToFloat(Type L) { return KelLongCurrencyToFloat(L); }
-  static QString Text(Type L, uint8_t Decimals) { return KelLongCurrencyToText(L, Decimals); }
+  static QString Text(Type L, uint8_t Decimals, const TKelFormat &F) {
+    return KelLongCurrencyToText(L, Decimals, F);
+  }
 };
 struct TKelPlatformCurrencyMoney {
   using Type = Currency;
   static constexpr uint8_t Units = 4;
   static Type FromFloat(Extended X) { return FloatToCurrency(X); }
   static Extended ToFloat(Type V) { return CurrencyToFloat(V); }
-  static QString Text(Type V, uint8_t Decimals) { return CurrencyToText(V, Decimals); }
+  static QString Text(Type V, uint8_t Decimals, const TKelFormat &F) {
+    return CurrencyToText(V, Decimals, F);
+  }
 };
 
 // A currency editor that keeps the amount in one money type beside the float: the
@@ -205,7 +216,7 @@ protected:
   int64_t MoneyOf(Extended Float) const override { return M::FromFloat(Float); }
   int64_t Money() const override { return fCurrency; }
   void KeepMoney(int64_t Money) override { fCurrency = MoneyType(Money); }
-  QString AmountText(Extended Amount) const override;
+  QString AmountText(Extended Amount, const TKelFormat &F) const override;
   void ValidateBounds() override;
 
   MoneyType fBoundLower = 0;

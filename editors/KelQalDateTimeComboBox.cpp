@@ -3,6 +3,9 @@
 #include "calendar/KelQalDateTime.h"
 #include "numtext/KelQalConvert.h"
 #include "platform/KelFormatSettings.h"
+#include "platform/ui/KelMessages.h"
+
+#include <QEvent>
 
 namespace kel {
 
@@ -73,6 +76,12 @@ void TKelNumberedComboBox::Reformat() {
   }
 }
 
+void TKelNumberedComboBox::changeEvent(QEvent *event) {
+  TKelCustomComboBox::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange && !IsLoading())
+    CallGuarded([this] { Reformat(); }, this);
+}
+
 void TKelNumberedComboBox::Change() {
   TKelCustomComboBox::Change();
   // A text being typed that names no item yet keeps the last value: leaving the
@@ -105,15 +114,19 @@ TKelMonthComboBox::TKelMonthComboBox(QWidget *parent)
 }
 
 QString TKelMonthComboBox::ShortName(int Value) const {
-  return FormatSettings().ShortMonthNames[Value];
+  return LocaleFormat().Settings().ShortMonthNames[Value];
 }
 
 QString TKelMonthComboBox::LongName(int Value) const {
-  return FormatSettings().LongMonthNames[Value];
+  return LocaleFormat().Settings().LongMonthNames[Value];
 }
 
-void TKelMonthComboBox::SetMonthShort(const QString &Value) { SetMonth(MonthFromText(Value)); }
-void TKelMonthComboBox::SetMonthLong(const QString &Value) { SetMonth(MonthFromText(Value)); }
+void TKelMonthComboBox::SetMonthShort(const QString &Value) {
+  SetMonth(MonthFromText(Value, LocaleFormat()));
+}
+void TKelMonthComboBox::SetMonthLong(const QString &Value) {
+  SetMonth(MonthFromText(Value, LocaleFormat()));
+}
 
 void TKelMonthComboBox::SetMonthFormat(TKelMonthFormatType Value) {
   if (fMonthFormat == Value) return;
@@ -131,15 +144,15 @@ TKelDOWComboBox::TKelDOWComboBox(QWidget *parent)
 }
 
 QString TKelDOWComboBox::ShortName(int Value) const {
-  return FormatSettings().ShortDayNames[fISO8601 ? ISOToDOW(Value) : Value];
+  return LocaleFormat().Settings().ShortDayNames[fISO8601 ? ISOToDOW(Value) : Value];
 }
 
 QString TKelDOWComboBox::LongName(int Value) const {
-  return FormatSettings().LongDayNames[fISO8601 ? ISOToDOW(Value) : Value];
+  return LocaleFormat().Settings().LongDayNames[fISO8601 ? ISOToDOW(Value) : Value];
 }
 
 void TKelDOWComboBox::SetFromName(const QString &Value) {
-  const int dow = DOWFromText(Value);
+  const int dow = DOWFromText(Value, LocaleFormat());
   SetDOW(uint16_t(dow && fISO8601 ? DOWToISO(dow) : dow));
 }
 

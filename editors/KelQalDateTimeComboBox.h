@@ -13,6 +13,7 @@
 
 #include "calendar/KelQalTimeZones.h"
 #include "editors/KelQalComboBox.h"
+#include "editors/KelQalLocaleFormat.h"
 
 #include <cstdint>
 
@@ -43,10 +44,15 @@ protected:
   // value's text.
   void Reformat();
   void ShowText();
+  // The names come from the list's locale (see TKelLocaleFormat); a new locale
+  // names the items anew.
+  TKelFormat LocaleFormat() const { return fLocaleFormat.Of(locale()); }
+  void changeEvent(QEvent *event) override;
 
 private:
   int fCount;
   uint16_t fValue;
+  TKelLocaleFormat fLocaleFormat;
 };
 
 class TKelMonthComboBox : public TKelNumberedComboBox {

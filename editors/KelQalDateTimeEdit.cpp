@@ -71,7 +71,7 @@ void TKelYearEdit::DoDisplay() {
   // An empty field that is to stay empty holds no year to complete.
   if (fYear > 0 || !blankWhenZero)
     fYear = uint16_t(ApplyYearDigitRule(fYear, fYearDigitType, fYearCutOff));
-  ShowValueText(this, NumberShownText(fYear, blankWhenZero));
+  ShowValueText(this, NumberShownText(fYear, blankWhenZero, TextFormat()));
 }
 
 void TKelYearEdit::ConvertText() {
@@ -239,13 +239,17 @@ bool TKelDateEdit::HoldsDate() {
 
 int TKelDateEdit::GetDOW() { return HoldsDate() ? DayOfWeek(fDate) : 0; }
 int TKelDateEdit::GetISO_DOW() { return HoldsDate() ? ISODOWOfDate(fDate) : 0; }
-QString TKelDateEdit::GetShortMonth() { return HoldsDate() ? MonthNameOf(fMonth, false) : QString(); }
-QString TKelDateEdit::GetLongMonth() { return HoldsDate() ? MonthNameOf(fMonth, true) : QString(); }
+QString TKelDateEdit::GetShortMonth() {
+  return HoldsDate() ? MonthNameOf(fMonth, false, TextFormat()) : QString();
+}
+QString TKelDateEdit::GetLongMonth() {
+  return HoldsDate() ? MonthNameOf(fMonth, true, TextFormat()) : QString();
+}
 QString TKelDateEdit::GetShortDOW() {
-  return HoldsDate() ? DOWNameOf(DayOfWeek(fDate), false, false) : QString();
+  return HoldsDate() ? DOWNameOf(DayOfWeek(fDate), false, false, TextFormat()) : QString();
 }
 QString TKelDateEdit::GetLongDOW() {
-  return HoldsDate() ? DOWNameOf(DayOfWeek(fDate), false, true) : QString();
+  return HoldsDate() ? DOWNameOf(DayOfWeek(fDate), false, true, TextFormat()) : QString();
 }
 
 TDateReading TKelDateEdit::Reading() const {
@@ -256,8 +260,9 @@ void TKelDateEdit::DoDisplay() {
   if (fNull) return TKelBaseEdit::DoDisplay();
   CatchUpWithTyping(ControlText(), [this] { ConvertText(); });
   const bool blank = fBlankWhenFileTimeIsZero && !(std::trunc(fDate) > kFileTimeZero);
-  ShowValueText(this, blank ? QString()
-                            : DateShownText(fDate, fFormatType, fFormat, BlankWhenZero()));
+  ShowValueText(this,
+                blank ? QString()
+                      : DateShownText(fDate, fFormatType, fFormat, BlankWhenZero(), TextFormat()));
 }
 
 void TKelDateEdit::ConvertText() {
@@ -279,7 +284,7 @@ bool TKelDateEdit::ReadDate(const QString &Shown) {
       return true;
     }
   }
-  if (const std::optional<TDateTime> date = TryReadDateText(text, Reading())) {
+  if (const std::optional<TDateTime> date = TryReadDateText(text, Reading(), TextFormat())) {
     StoreDate(*date);
     return true;
   }
@@ -297,7 +302,7 @@ void TKelDateEdit::ValidateBounds() {
   if (!fBoundsValidation) return;
   fBoundsValidationtype = BoundsCheck(fDate, fBoundLower, fBoundUpper);
   const TDateTime bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  const QString boundText = DateShownText(bound, edfShortDate, QString(), false);
+  const QString boundText = DateShownText(bound, edfShortDate, QString(), false, TextFormat());
   ReportBounds(fBoundsValidationtype, boundText);
 }
 

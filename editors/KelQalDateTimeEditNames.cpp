@@ -69,14 +69,15 @@ TKelMonthEdit::TKelMonthEdit(QWidget *parent, TKelMonthFormatType Format)
 
 void TKelMonthEdit::TakeValue(uint16_t Value) {
   fMonth = Value;
-  fMonthShort = MonthNameOf(Value, false);
-  fMonthLong = MonthNameOf(Value, true);
+  fMonthShort = MonthNameOf(Value, false, TextFormat());
+  fMonthLong = MonthNameOf(Value, true, TextFormat());
 }
 
-uint16_t TKelMonthEdit::ReadValue(const QString &Text) { return ReadMonthText(Text); }
+uint16_t TKelMonthEdit::ReadValue(const QString &Text) { return ReadMonthText(Text, TextFormat()); }
 
 QString TKelMonthEdit::ShownName() const {
-  return NameShownText(fMonthFormat, fMonth, fMonthShort, fMonthLong, BlankWhenZero());
+  return NameShownText(fMonthFormat, fMonth, fMonthShort, fMonthLong, BlankWhenZero(),
+                       TextFormat());
 }
 
 uint16_t TKelMonthEdit::Month() {
@@ -117,13 +118,13 @@ TKelDOWEdit::TKelDOWEdit(QWidget *parent, TKelDOWFormatType Format)
 
 void TKelDOWEdit::TakeValue(uint16_t Value) {
   FDOW = uint8_t(Value);
-  FDOWShort = DOWNameOf(Value, FISO8601, false);
-  FDOWLong = DOWNameOf(Value, FISO8601, true);
+  FDOWShort = DOWNameOf(Value, FISO8601, false, TextFormat());
+  FDOWLong = DOWNameOf(Value, FISO8601, true, TextFormat());
 }
 
 uint16_t TKelDOWEdit::ReadValue(const QString &Text) {
   try {
-    return ReadDOWText(Text, FISO8601);
+    return ReadDOWText(Text, FISO8601, TextFormat());
   } catch (const Exception &) {
     // Leaving the field keeps the focus on the name of no day.
     if (fCheckforErrors && !OnConvertError()) RefocusLater();
@@ -132,7 +133,7 @@ uint16_t TKelDOWEdit::ReadValue(const QString &Text) {
 }
 
 QString TKelDOWEdit::ShownName() const {
-  return NameShownText(FDOWFormat, FDOW, FDOWShort, FDOWLong, BlankWhenZero());
+  return NameShownText(FDOWFormat, FDOW, FDOWShort, FDOWLong, BlankWhenZero(), TextFormat());
 }
 
 uint8_t TKelDOWEdit::DOWOfName(const QString &Value) const {

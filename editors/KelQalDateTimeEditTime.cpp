@@ -119,7 +119,8 @@ void TKelTimeEdit::SetFormatType(TKelTimeFormatType Value) {
 
 bool TKelTimeEdit::IsValidChar(QChar Key) {
   if (!fNumericOnly) return Key.unicode() > 31;
-  const TFormatSettings &fs = FormatSettings();
+  const TKelFormat format = TextFormat();
+  const TFormatSettings &fs = format.Settings();
   return (Key >= u'0' && Key <= u'9') || Key == u':' || Key == fs.TimeSeparator ||
          Key == fs.DecimalSeparator;
 }
@@ -129,7 +130,7 @@ void TKelTimeEdit::DoDisplay() {
   CatchUpWithTyping(ControlText(), [this] { ConvertText(); });
   QString text;
   try {
-    text = TimeShownText(fTime, fFormatType, fFormat, BlankWhenZero());
+    text = TimeShownText(fTime, fFormatType, fFormat, BlankWhenZero(), TextFormat());
   } catch (const Exception &) {
     RefocusLater();
     throw;
@@ -148,7 +149,7 @@ bool TKelTimeEdit::ReadTime(const QString &Text) {
     StoreTime(0);
     return true;
   }
-  if (const std::optional<TTime> time = TryReadTimeText(Text, fAMPMAllowFirst)) {
+  if (const std::optional<TTime> time = TryReadTimeText(Text, fAMPMAllowFirst, TextFormat())) {
     StoreTime(*time);
     return true;
   }
@@ -165,12 +166,8 @@ void TKelTimeEdit::ValidateBounds() {
   if (!fBoundsValidation) return;
   fBoundsValidationtype = BoundsCheck(fTime, fBoundLower, fBoundUpper);
   const TTime bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  QString boundText;
-  {
-    TValueGuard blank(GlobalBlankWhenZero, false);
-    boundText = TimeToHoursMinutesText(bound);
-  }
-  ReportBounds(fBoundsValidationtype, boundText);
+  ReportBounds(fBoundsValidationtype,
+               TimeToHoursMinutesText(bound, TextFormat().WithBlankWhenZero(false)));
 }
 
 } // namespace kel

@@ -54,6 +54,7 @@ QString TKelCustomEdit::Text() const {
 
 void TKelCustomEdit::SetText(const QString &Value) {
   const QString value = Value; // Value may be fStrValue itself
+  TChangeBatch change(*this);
   if (BlankIsNull() && value.isEmpty() && !fNull) {
     SetNull(true);
     DoDisplay();
@@ -72,6 +73,7 @@ void TKelCustomEdit::SetText(const QString &Value) {
   if (value != fStrValue || leftNull) {
     fStrValue = value;
     ConvertText();
+    fFollowedText = value;
     if (!fNoDisplayUpdate) DoDisplay();
   }
 }
@@ -104,8 +106,15 @@ void TKelCustomEdit::DoDisplay() {
   if (fNull) SetControlText(BlankWhenNull() ? QString() : NullStr());
 }
 
+void TKelCustomEdit::changeEvent(QEvent *event) {
+  TKelCustomStartEdit::changeEvent(event);
+  if (event->type() == QEvent::LocaleChange && !IsLoading())
+    CallGuarded([this] { DoDisplay(); }, this);
+}
+
 void TKelCustomEdit::PasteFromClipboard() {
   if (fReadOnly) return;
+  TChangeBatch change(*this);
   if (fNull) LeaveNullCleared();
   PasteWithinLimit();
   setModified(true);
@@ -130,7 +139,7 @@ void TKelCustomEdit::KeyDown(uint16_t &Key, TShiftState Shift) {
       Key = 0;
     } else if (Key == VK_DECIMAL && fNumPadDecimal) {
       fNumPadPressed = true;
-      Key = FormatSettings().DecimalSeparator.unicode();
+      Key = TextFormat().Settings().DecimalSeparator.unicode();
     }
   } else if (keys == ssShift && Key == VK_INSERT && fReadOnly) {
     Key = 0;
@@ -143,14 +152,12 @@ void TKelCustomEdit::KeyDown(uint16_t &Key, TShiftState Shift) {
 }
 
 void TKelCustomEdit::KeyPress(QChar &Key) {
-  InFormatScope([&] {
-    if (fOnKeyPress) fOnKeyPress(this, Key);
-    // The key-down noted the keypad's decimal key; it types the separator in force.
-    if (std::exchange(fNumPadPressed, false) && !Key.isNull())
-      Key = FormatSettings().DecimalSeparator;
-    if (!Key.isNull()) FilterKey(Key);
-    if (!Key.isNull()) HandleKeyPress(Key);
-  });
+  if (fOnKeyPress) fOnKeyPress(this, Key);
+  // The key-down noted the keypad's decimal key; it types the separator in force.
+  if (std::exchange(fNumPadPressed, false) && !Key.isNull())
+    Key = TextFormat().Settings().DecimalSeparator;
+  if (!Key.isNull()) FilterKey(Key);
+  if (!Key.isNull()) HandleKeyPress(Key);
 }
 
 void TKelCustomEdit::HandleKeyPress(QChar &Key) {
@@ -192,7 +199,6 @@ void TKelCustomEdit::HandleKeyPress(QChar &Key) {
 
 void TKelCustomEdit::KeyUp(uint16_t &Key, TShiftState Shift) {
   TKelCustomStartEdit::KeyUp(Key, Shift);
-  ShapeTypedText();
   if (IsLoading() || !fAutoAdvance || Shift == ssAlt || Key < 32) return;
   switch (Key) {
   case VK_UP:

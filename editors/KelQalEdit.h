@@ -10,11 +10,14 @@
 //                        converts, redisplays and checks bounds
 //
 // One key path for all of them (KelQalKeyModel.h): KeyPress runs OnKeyPress, the
-// keypad's decimal key, the typed editor's FilterKey and the common handling, in
-// the editor's format scope; KeyUp runs OnKeyUp, the typed editor's
-// ShapeTypedText and the one AutoAdvance rule, which asks EntryComplete.
+// keypad's decimal key, the typed editor's FilterKey and the common handling; the
+// typed editor's ShapeTypedText follows the widget's editing, inside the key's one
+// change; KeyUp runs OnKeyUp and the one AutoAdvance rule, which asks
+// EntryComplete.
 
+#include "common/KelQalFormat.h"
 #include "editors/KelQalDesignable.h"
+#include "editors/KelQalLocaleFormat.h"
 #include "editors/KelQalStartEdit.h"
 
 #include <QLineEdit>
@@ -95,17 +98,22 @@ protected:
   // the common handling: it may use Key up (QChar()) or put another in its place
   // (a number editor's sign, separator and decimals rules). Nothing here.
   virtual void FilterKey(QChar &Key) {}
-  // After a key, before AutoAdvance asks whether the entry is complete: a typed
-  // editor may put the text the key left into shape (the number editors regroup
-  // it). Nothing here.
+  // After a key has edited the text, inside the key's one change (so OnChange
+  // reports the shaped text): a typed editor may put the text the key left into
+  // shape (the number editors regroup it). Nothing here.
   virtual void ShapeTypedText() {}
+  void ShapeKeyedText() override { ShapeTypedText(); }
   // Whether the field holds all it takes, so that AutoAdvance moves on: here, when
   // it holds MaxLength characters.
   virtual bool EntryComplete() const;
-  // Runs Fn with the editor's own format settings (a number editor's separators)
-  // in the process-wide ones, which come back afterwards. Key presses run in it, so
-  // that OnKeyPress and the key rules see what the field types with.
-  virtual void InFormatScope(const std::function<void()> &Fn) const { Fn(); }
+  // The format of the field's locale (see TKelLocaleFormat).
+  TKelFormat LocaleFormat() const { return fLocaleFormat.Of(locale()); }
+  // The format the field types and shows with: its locale's here; a number
+  // editor's has its own separators. The keypad's decimal key types its decimal
+  // separator.
+  virtual TKelFormat TextFormat() const { return LocaleFormat(); }
+  // A new locale shows the value in its form.
+  void changeEvent(QEvent *event) override;
   void CNKeyDown(uint16_t &Key, TShiftState Shift) override;
   void KeyDown(uint16_t &Key, TShiftState Shift) override;
   void KeyPress(QChar &Key) override;
@@ -134,6 +142,8 @@ protected:
 
 private:
   friend class TKelValueText;
+
+  TKelLocaleFormat fLocaleFormat;
 
   TKeyPressEvent fOnKeyPress;
   TNotifyEvent fOnNull;

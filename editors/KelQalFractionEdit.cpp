@@ -262,7 +262,8 @@ void TKelFractEdit::SetTrimTrailingZeroes(bool Value) {
 // ---- Typing, display and conversion
 
 bool TKelFractEdit::IsValidChar(QChar Key) {
-  const TFormatSettings &fs = FormatSettings();
+  const TKelFormat format = TextFormat();
+  const TFormatSettings &fs = format.Settings();
   TNumCharSet set;
   set.Minus = fAllowNegInput;
   set.Thousands = fs.ThousandSeparator;
@@ -272,11 +273,11 @@ bool TKelFractEdit::IsValidChar(QChar Key) {
 
 QString TKelFractEdit::DisplayText() const {
   const bool blankWhenZero = BlankWhenZero();
-  TValueGuard blank(GlobalBlankWhenZero, blankWhenZero);
+  const TKelFormat format = TextFormat().WithBlankWhenZero(blankWhenZero);
   if (blankWhenZero && MixedFractionIsZero(FFraction)) return QString();
   if (fFractionDisplay == eftExpr) return FExpression;
-  return fTrimTrailingZeroes ? FloatToTrimmedText(fFloatValue, fDecimals)
-                             : FloatToFixedText(fFloatValue, fDecimals);
+  return fTrimTrailingZeroes ? FloatToTrimmedText(fFloatValue, fDecimals, format)
+                             : FloatToFixedText(fFloatValue, fDecimals, format);
 }
 
 void TKelFractEdit::DoDisplay() {
@@ -294,10 +295,11 @@ void TKelFractEdit::ConvertText() {
     return;
   }
   const QString text = ControlText();
-  if (!text.contains(FormatSettings().DecimalSeparator)) {
+  const TKelFormat format = TextFormat();
+  if (!text.contains(format.Settings().DecimalSeparator)) {
     SyncFromExpression(text);
-  } else if (!fFullAccuracy || text != FloatToFixedText(fFloatValue, fDecimals)) {
-    SyncFromFloat(TextToFloat(text));
+  } else if (!fFullAccuracy || text != FloatToFixedText(fFloatValue, fDecimals, format)) {
+    SyncFromFloat(TextToFloat(text, format));
   }
   // else the text still shows the value: with full accuracy the value stays whole,
   // its fraction too (1/3 on show as 0.3333 is still 1/3, not 333333333/10^9).
@@ -308,7 +310,7 @@ void TKelFractEdit::ValidateBounds() {
   if (!fBoundsValidation) return;
   fBoundsValidationtype = BoundsCheck(fFloatValue, fBoundLower, fBoundUpper);
   const Extended bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  ReportBounds(fBoundsValidationtype, FloatToFixedText(bound, fDecimals));
+  ReportBounds(fBoundsValidationtype, FloatToFixedText(bound, fDecimals, TextFormat()));
 }
 
 } // namespace kel

@@ -66,7 +66,7 @@ Extended ReadFloatText(const TFloatReading &reading, const TKelConvertFloatEvent
     if (onConvert)
       onConvert(reading.Sender, reading.Text, value);
     else
-      value = TextToFloat(reading.Text);
+      value = TextToFloat(reading.Text, reading.Format);
     return value;
   };
   if (!reading.FullAccuracy) return parse() * reading.Scale;
@@ -76,7 +76,8 @@ Extended ReadFloatText(const TFloatReading &reading, const TKelConvertFloatEvent
     const Extended value = parse();
     return shown(value) != current ? value * reading.Scale : reading.Stored;
   }
-  return reading.Typed != current ? TextToFloat(reading.Text) * reading.Scale : reading.Stored;
+  return reading.Typed != current ? TextToFloat(reading.Text, reading.Format) * reading.Scale
+                                  : reading.Stored;
 }
 
 // ---- TKelBaseNumericEdit ----------------------------------------------------------
@@ -119,16 +120,17 @@ QChar TKelBaseNumericEdit::DecimalInForce() const { return InForce().Decimal; }
 
 TSeparators TKelBaseNumericEdit::InForce() const { return SeparatorsInUse(HasDecimals()); }
 
-TSeparatorScope TKelBaseNumericEdit::Separators() const { return SeparatorScope(HasDecimals()); }
+TKelFormat TKelBaseNumericEdit::NumberFormat() const { return SeparatorFormat(HasDecimals()); }
 
 std::optional<QString> TKelBaseNumericEdit::FixedText(Extended X, uint8_t Decimals, bool Trim,
                                                       bool PosSign) const {
   const bool blankWhenZero = BlankWhenZero();
-  TValueGuard blank(GlobalBlankWhenZero, blankWhenZero);
-  TValueGuard showPosSign(GlobalShowPosSign, PosSign);
-  const TSeparatorScope scope = Separators();
-  QString text =
-      FixedPointText(X, Decimals, Trim, fThousandSeparators != essNone, fLakhFormatting);
+  const TKelFormat format = NumberFormat();
+  TKelSwitches switches = format.Switches();
+  switches.BlankWhenZero = blankWhenZero;
+  switches.ShowPosSign = PosSign;
+  QString text = FixedPointText(X, Decimals, Trim, fThousandSeparators != essNone, fLakhFormatting,
+                                format.WithSwitches(switches));
   if (blankWhenZero && text.isEmpty()) return std::nullopt;
   return text;
 }
@@ -136,9 +138,8 @@ std::optional<QString> TKelBaseNumericEdit::FixedText(Extended X, uint8_t Decima
 void TKelBaseNumericEdit::ValidateFloatBounds(Extended Lower, Extended Upper) {
   if (!fBoundsValidation) return;
   fBoundsValidationtype = BoundsCheck(fFloatValue, Lower, Upper);
-  const TSeparatorScope scope = Separators();
   const Extended bound = fBoundsValidationtype == evtBelowLower ? Lower : Upper;
-  ReportBounds(fBoundsValidationtype, FloatToFixedText(bound, fDecimals));
+  ReportBounds(fBoundsValidationtype, FloatToFixedText(bound, fDecimals, NumberFormat()));
 }
 
 TNumCharSet TKelBaseNumericEdit::CharSet() const {
@@ -178,11 +179,6 @@ void TKelBaseNumericEdit::SetValueSign(bool Negative) {
   DoDisplay();
 }
 
-void TKelBaseNumericEdit::InFormatScope(const std::function<void()> &Fn) const {
-  const TSeparatorScope scope = Separators();
-  Fn();
-}
-
 void TKelBaseNumericEdit::FilterKey(QChar &Key) {
   // A read-only field takes no sign and loses no selection: the common handling
   // swallows the key.
@@ -214,5 +210,9 @@ bool TKelBaseNumericEdit::EntryComplete() const {
 }
 
 void TKelBaseNumericEdit::RegroupText() { RegroupWith(HasDecimals(), fLakhFormatting, false); }
+
+bool TKelBaseNumericEdit::TypeShaped(QChar Ch) {
+  return TypeRegroupedWith(Ch, HasDecimals(), fLakhFormatting, false);
+}
 
 } // namespace kel

@@ -138,13 +138,19 @@ protected:
   // The separators the editor types and shows with; without a decimal part the
   // locale's decimal separator stays.
   TSeparators SeparatorsInUse(bool WithDecimal) const {
-    return SeparatorsInForce(fCustomSeparators, fCustomThousands,
+    return SeparatorsInUse(WithDecimal, Self()->LocaleFormat());
+  }
+  TSeparators SeparatorsInUse(bool WithDecimal, const TKelFormat &Base) const {
+    return SeparatorsInForce(Base.Settings(), fCustomSeparators, fCustomThousands,
                              WithDecimal ? fCustomDecimal : QChar());
   }
-  // While it lives the editor's separators stand in the format settings.
-  TSeparatorScope SeparatorScope(bool WithDecimal) const {
-    return TSeparatorScope(fCustomSeparators, fCustomThousands,
-                           WithDecimal ? fCustomDecimal : QChar());
+  // Base (the editor's locale format unless given) with the separators the editor
+  // types and shows with.
+  TKelFormat SeparatorFormat(bool WithDecimal) const {
+    return SeparatorFormat(WithDecimal, Self()->LocaleFormat());
+  }
+  TKelFormat SeparatorFormat(bool WithDecimal, const TKelFormat &Base) const {
+    return WithSeparators(Base, SeparatorsInUse(WithDecimal, Base));
   }
 
   // The text and selection the typing rules see.
@@ -173,12 +179,28 @@ protected:
   // Puts the thousands separators of the text being typed back in place, the caret
   // behind the same digit.
   void RegroupWith(bool WithDecimal, bool Lakh, bool KeepBlanks) {
-    Edit *e = Self();
-    const TSeparatorScope scope = SeparatorScope(WithDecimal);
+    const TEditText edit = CurrentEdit();
+    WriteRegrouped(edit, edit.Text, WithDecimal, Lakh, KeepBlanks);
+  }
+  // With essAuto, a typed character that the regrouping moves separators around
+  // goes in with them in one write, so the field lays out its text once for the
+  // key; false, and nothing written, when the widget's own typing gives the text.
+  bool TypeRegroupedWith(QChar Ch, bool WithDecimal, bool Lakh, bool KeepBlanks) {
+    if (fThousandSeparators != essAuto) return false;
     TEditText edit = CurrentEdit();
-    if (!RegroupEdit(edit, Lakh, KeepBlanks) || edit.Text == e->ControlText()) return;
-    e->SetText(edit.Text);
-    e->setCursorPosition(edit.SelStart);
+    DeleteSelection(edit);
+    edit.Text.insert(edit.SelStart++, Ch);
+    TValueGuard noDisplay(Self()->fNoDisplayUpdate, true);
+    return WriteRegrouped(edit, edit.Text, WithDecimal, Lakh, KeepBlanks);
+  }
+  // Writes Text regrouped, the caret behind the same digit, unless that is Current.
+  bool WriteRegrouped(TEditText Text, const QString &Current, bool WithDecimal, bool Lakh,
+                      bool KeepBlanks) {
+    if (!RegroupEdit(Text, Lakh, KeepBlanks, SeparatorFormat(WithDecimal)) || Text.Text == Current)
+      return false;
+    Self()->SetText(Text.Text);
+    Self()->setCursorPosition(Text.SelStart);
+    return true;
   }
   // Entering the field and every key-down note the text the key starts from.
   void HoldText() { fHoldText = Self()->ControlText(); }
@@ -262,8 +284,9 @@ protected:
   QChar ThousandsInForce() const;
   QChar DecimalInForce() const;
   TSeparators InForce() const;
-  // The editor's separators stand in the format settings while it lives.
-  TSeparatorScope Separators() const;
+  // The process-wide format with the editor's separators.
+  TKelFormat NumberFormat() const;
+  TKelFormat TextFormat() const override { return NumberFormat(); }
   // Fixed-point text of X as the field shows it: grouped as set, with the editor's
   // separators, "+" before a positive X when PosSign; nothing when BlankWhenZero
   // blanks a zero.
@@ -278,10 +301,10 @@ protected:
   void FilterKey(QChar &Key) override;
   // Regroups while typing (essAuto) when the key changed the text.
   void ShapeTypedText() override;
+  bool TypeShaped(QChar Ch) override;
   // Also full when AutoAdvDecimals is on and the decimal part has DecimalPlaces
   // characters.
   bool EntryComplete() const override;
-  void InFormatScope(const std::function<void()> &Fn) const override;
   // Puts the thousands separators of the text being typed back in place.
   virtual void RegroupText();
 

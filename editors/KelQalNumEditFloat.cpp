@@ -72,13 +72,13 @@ void TKelPosFloatEdit::ConvertText() {
   // The comparison is taken from the text as it stands; the field, not the
   // property, so that the text being typed is not redisplayed under the caret.
   if (fShowComparisonType) TakeComparisonPrefix(text, fComparisonType);
-  const TSeparatorScope scope = Separators();
   if (fNull) {
     fFloatValue = 0;
   } else {
     // The whole text, prefix included, is what the display is compared with.
-    fFloatValue = ReadFloatText({this, text, typed, fFloatValue, fScale, fFullAccuracy}, fOnConvert,
-                                [this](Extended X) { return FormatValue(X); });
+    fFloatValue =
+        ReadFloatText({this, text, typed, fFloatValue, fScale, fFullAccuracy, NumberFormat()},
+                      fOnConvert, [this](Extended X) { return FormatValue(X); });
   }
   SetSign(FloatSign(fFloatValue));
 }
@@ -156,13 +156,12 @@ void TKelPercentEdit::DoDisplay() {
 }
 
 void TKelPercentEdit::ConvertText() {
-  const TSeparatorScope scope = Separators();
   if (fNull) {
     fFloatValue = 0;
   } else {
     const QString text = ControlText();
-    fFloatValue = ReadFloatText({this, text, text, fFloatValue, 1, fFullAccuracy}, {},
-                                [this](Extended X) { return FormatValue(X); });
+    fFloatValue = ReadFloatText({this, text, text, fFloatValue, 1, fFullAccuracy, NumberFormat()},
+                                {}, [this](Extended X) { return FormatValue(X); });
   }
   SetSign(FloatSign(fFloatValue));
 }

@@ -29,11 +29,11 @@ void TKelHexEdit::DoDisplay() {
   QString text;
   {
     const bool blankWhenZero = BlankWhenZero();
-    TValueGuard blank(GlobalBlankWhenZero, blankWhenZero);
+    const TKelFormat format = TextFormat().WithBlankWhenZero(blankWhenZero);
     if (!(blankWhenZero && FLongWord == 0)) {
       text = fZeroPad && MaxLength() > 0
-                 ? Int64ToZeroHexText(FLongWord, uint8_t(std::min(MaxLength(), 255)))
-                 : Int64ToHexText(FLongWord);
+                 ? Int64ToZeroHexText(FLongWord, uint8_t(std::min(MaxLength(), 255)), format)
+                 : Int64ToHexText(FLongWord, format);
     }
   }
   ShowFormatted(text);

@@ -33,9 +33,11 @@ void TKelIPEdit::ConvertText() {
   // Components above 255 are an error only when the field is left: while typing
   // "300" on the way to "30.0.0.1" nothing is wrong yet, and the address stays the
   // last one the text gave (never one with the component cut to 255).
-  TValueGuard errors(GlobalIPErrors, true);
+  const TKelFormat current = TextFormat();
+  TKelSwitches switches = current.Switches();
+  switches.IPErrors = true;
   try {
-    FLongWord = IPTextToLongWord(ControlText());
+    FLongWord = IPTextToLongWord(ControlText(), current.WithSwitches(switches));
   } catch (...) {
     if (!fCheckforErrors) return;
     RefocusLater();

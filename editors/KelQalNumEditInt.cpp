@@ -39,14 +39,13 @@ void TKelPosEdit::DoDisplay() {
   QString text;
   {
     const bool blankWhenZero = BlankWhenZero();
-    TValueGuard showPosSign(GlobalShowPosSign, fShowPosSign);
-    TValueGuard blank(GlobalBlankWhenZero, blankWhenZero);
-    if (fThousandSeparators != essNone) {
-      const TSeparatorScope scope = Separators();
-      text = Int64ToGroupedText(fIntValue, fLakhFormatting);
-    } else {
-      text = Int64ToText(fIntValue);
-    }
+    const TKelFormat format = NumberFormat();
+    TKelSwitches switches = format.Switches();
+    switches.ShowPosSign = fShowPosSign;
+    switches.BlankWhenZero = blankWhenZero;
+    text = fThousandSeparators != essNone
+               ? Int64ToGroupedText(fIntValue, fLakhFormatting, format.WithSwitches(switches))
+               : Int64ToText(fIntValue, format.WithSwitches(switches));
     if ((!blankWhenZero || !text.isEmpty()) && fZeroPad && MaxLength() > 0)
       text = ZeroPadSigned(text, MaxLength());
   }
@@ -57,11 +56,11 @@ void TKelPosEdit::ConvertText() {
   if (fNull) {
     fIntValue = 0;
   } else {
-    const TSeparatorScope scope = Separators();
+    const TKelFormat format = NumberFormat();
     const QString text = ControlText();
-    const int64_t read = TextToInt64(text);
+    const int64_t read = TextToInt64(text, format);
     if (read != fIntValue) {
-      if (TextToInt64Within(text, TypeMin(), TypeMax()))
+      if (TextToInt64Within(text, TypeMin(), TypeMax(), format))
         fIntValue = read;
       else if (fCheckforErrors)
         RaiseConvertError(QStringLiteral("Invalid Value"));

@@ -14,7 +14,11 @@ void DeleteSelection(TEditText &edit) {
 }
 
 TSeparators SeparatorsInForce(bool custom, QChar thousands, QChar decimal) {
-  const TFormatSettings &locale = FormatSettings();
+  return SeparatorsInForce(FormatSettings(), custom, thousands, decimal);
+}
+
+TSeparators SeparatorsInForce(const TFormatSettings &locale, bool custom, QChar thousands,
+                              QChar decimal) {
   TSeparators inForce{locale.ThousandSeparator, locale.DecimalSeparator};
   if (!custom) return inForce;
   if (!decimal.isNull()) inForce.Decimal = decimal;
@@ -25,16 +29,14 @@ TSeparators SeparatorsInForce(bool custom, QChar thousands, QChar decimal) {
   return inForce;
 }
 
-TSeparatorScope::TSeparatorScope(bool custom, QChar thousands, QChar decimal)
-    : fSaved{FormatSettings().ThousandSeparator, FormatSettings().DecimalSeparator} {
-  const TSeparators inForce = SeparatorsInForce(custom, thousands, decimal);
-  FormatSettings().ThousandSeparator = inForce.Thousands;
-  FormatSettings().DecimalSeparator = inForce.Decimal;
-}
-
-TSeparatorScope::~TSeparatorScope() {
-  FormatSettings().ThousandSeparator = fSaved.Thousands;
-  FormatSettings().DecimalSeparator = fSaved.Decimal;
+TKelFormat WithSeparators(const TKelFormat &Base, const TSeparators &separators) {
+  const TFormatSettings &base = Base.Settings();
+  if (base.ThousandSeparator == separators.Thousands && base.DecimalSeparator == separators.Decimal)
+    return Base;
+  TFormatSettings own = base;
+  own.ThousandSeparator = separators.Thousands;
+  own.DecimalSeparator = separators.Decimal;
+  return Base.WithSettings(std::move(own));
 }
 
 namespace {
@@ -85,10 +87,10 @@ bool DecimalPartFull(const QString &text, QChar decimal, int decimalPlaces) {
   return sep >= 0 && text.size() - sep - 1 >= decimalPlaces;
 }
 
-bool RegroupEdit(TEditText &edit, bool lakh, bool keepBlanks) {
-  if (StripThousands(edit.Text).isEmpty()) return false;
+bool RegroupEdit(TEditText &edit, bool lakh, bool keepBlanks, const TKelFormat &F) {
+  if (StripThousands(edit.Text, F).isEmpty()) return false;
   const int oldLength = edit.Text.size();
-  edit.Text = RegroupNumberText(edit.Text, lakh, keepBlanks);
+  edit.Text = RegroupNumberText(edit.Text, lakh, keepBlanks, F);
   const int caret = edit.SelStart + int(edit.Text.size()) - oldLength;
   // Deleting in front of a separator can shift the text by more than the caret had
   // in front of it; the caret then stays at the start.
@@ -148,11 +150,12 @@ QString DecorateMagnitude(QString magnitude, int sign, const TFloatDecoration &h
   return magnitude;
 }
 
-QString FixedPointText(Extended value, uint8_t decimals, bool trim, bool grouped, bool lakh) {
+QString FixedPointText(Extended value, uint8_t decimals, bool trim, bool grouped, bool lakh,
+                       const TKelFormat &F) {
   if (grouped)
-    return trim ? FloatToGroupedTrimmedText(value, decimals, lakh)
-                : FloatToGroupedText(value, decimals, lakh);
-  return trim ? FloatToTrimmedText(value, decimals) : FloatToFixedText(value, decimals);
+    return trim ? FloatToGroupedTrimmedText(value, decimals, lakh, F)
+                : FloatToGroupedText(value, decimals, lakh, F);
+  return trim ? FloatToTrimmedText(value, decimals, F) : FloatToFixedText(value, decimals, F);
 }
 
 bool IsNumericChar(QChar ch, const TNumCharSet &set) {

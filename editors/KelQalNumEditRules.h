@@ -3,7 +3,7 @@
 // selection, so that they can be read and tested without a widget. The editors
 // turn key events into calls of these and write the result back into the line edit.
 
-#include "common/KelQalGlobals.h"
+#include "common/KelQalFormat.h"
 #include "platform/KelTypes.h"
 
 #include <QChar>
@@ -35,20 +35,13 @@ struct TSeparators {
   QChar Decimal;
 };
 // Decimal = QChar() keeps the locale's decimal separator (integer editors).
+// locale is the settings the editor starts from, the process-wide ones unless given.
+TSeparators SeparatorsInForce(const TFormatSettings &locale, bool custom, QChar thousands,
+                              QChar decimal = QChar());
 TSeparators SeparatorsInForce(bool custom, QChar thousands, QChar decimal = QChar());
 
-// While a scope lives, the process-wide separators are those in force for an
-// editor; the previous ones come back when the scope ends, on every path.
-class TSeparatorScope {
-public:
-  TSeparatorScope(bool custom, QChar thousands, QChar decimal = QChar());
-  ~TSeparatorScope();
-  TSeparatorScope(const TSeparatorScope &) = delete;
-  TSeparatorScope &operator=(const TSeparatorScope &) = delete;
-
-private:
-  TSeparators fSaved;
-};
+// Base with the separators of an editor; Base itself when they are its own.
+TKelFormat WithSeparators(const TKelFormat &Base, const TSeparators &separators);
 
 // What a "+" or "-" key does to a number being typed.
 enum TSignKeyAction {
@@ -81,7 +74,8 @@ bool DecimalPartFull(const QString &text, QChar decimal, int decimalPlaces);
 // Puts the thousands separators of a number being typed back in place and keeps the
 // caret behind the same digit. Returns false (and changes nothing) for a text that
 // is empty without its separators. Blanks at the ends go unless keepBlanks.
-bool RegroupEdit(TEditText &edit, bool lakh, bool keepBlanks = false);
+bool RegroupEdit(TEditText &edit, bool lakh, bool keepBlanks = false,
+                 const TKelFormat &F = TKelFormat::Current());
 
 // Zero padding of a display text: a leading sign stays in front, the zeros go
 // between it and the digits, and the sign counts towards the width.
@@ -106,7 +100,8 @@ QString DecorateMagnitude(QString magnitude, int sign, const TFloatDecoration &h
 
 // Fixed-point text of a float editor: with thousands separators or without, with
 // exactly `decimals` decimals or trimmed of trailing zeros.
-QString FixedPointText(Extended value, uint8_t decimals, bool trim, bool grouped, bool lakh);
+QString FixedPointText(Extended value, uint8_t decimals, bool trim, bool grouped, bool lakh,
+                       const TKelFormat &F = TKelFormat::Current());
 
 // Where a value lies against its bounds: below the lower one first.
 template <typename V, typename B>

@@ -49,19 +49,20 @@ void TKelSciFloatEdit::SetShowThousandSeparators(bool Value) {
 QString TKelSciFloatEdit::DisplayValue(Extended X) const {
   const uint8_t decimals = ShownDecimals(fDecimals);
   const bool trim = ShownTrimmed();
-  TValueGuard blank(GlobalBlankWhenZero, BlankWhenZero());
+  const TKelFormat format = TextFormat().WithBlankWhenZero(BlankWhenZero());
   const Extended magnitude = X < 0 ? -X : X;
   if (fSciRange && ((fSciMin < magnitude && magnitude < fSciMax) || FloatIsZero(X)))
-    return FixedPointText(X, decimals, trim, fShowThousandSeparators, false);
-  return trim ? FloatToTrimmedSciText(X, decimals) : FloatToSciText(X, decimals);
+    return FixedPointText(X, decimals, trim, fShowThousandSeparators, false, format);
+  return trim ? FloatToTrimmedSciText(X, decimals, format) : FloatToSciText(X, decimals, format);
 }
 
 bool TKelSciFloatEdit::IsValidChar(QChar Key) {
   TNumCharSet set;
   set.Minus = true;
   set.Exponent = true;
-  set.Thousands = FormatSettings().ThousandSeparator;
-  set.Decimal = FormatSettings().DecimalSeparator;
+  const TKelFormat format = TextFormat();
+  set.Thousands = format.Settings().ThousandSeparator;
+  set.Decimal = format.Settings().DecimalSeparator;
   return IsNumericChar(Key, set);
 }
 
@@ -80,8 +81,9 @@ void TKelSciFloatEdit::ConvertText() {
     fFloatValue = 0;
   } else {
     const QString text = TrimBlanks(ControlText());
-    fFloatValue = ReadFloatText({this, text, text, fFloatValue, fScale, fFullAccuracy}, fOnConvert,
-                                [this](Extended X) { return DisplayValue(X); });
+    fFloatValue =
+        ReadFloatText({this, text, text, fFloatValue, fScale, fFullAccuracy, TextFormat()},
+                      fOnConvert, [this](Extended X) { return DisplayValue(X); });
   }
   SetSign(FloatSign(fFloatValue));
 }
@@ -90,7 +92,7 @@ void TKelSciFloatEdit::ValidateBounds() {
   if (!fBoundsValidation) return;
   fBoundsValidationtype = BoundsCheck(fFloatValue, fBoundLower, fBoundUpper);
   const Extended bound = fBoundsValidationtype == evtBelowLower ? fBoundLower : fBoundUpper;
-  ReportBounds(fBoundsValidationtype, FloatToFixedText(bound, fDecimals));
+  ReportBounds(fBoundsValidationtype, FloatToFixedText(bound, fDecimals, TextFormat()));
 }
 
 } // namespace kel

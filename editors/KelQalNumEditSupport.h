@@ -41,6 +41,7 @@ struct TFloatReading {
   Extended Stored;
   Extended Scale;
   bool FullAccuracy;
+  TKelFormat Format;
 };
 Extended ReadFloatText(const TFloatReading &reading, const TKelConvertFloatEvent &onConvert,
                        const std::function<QString(Extended)> &shown);

@@ -51,10 +51,24 @@ TKelCustomStartEdit::TKelCustomStartEdit(QWidget *parent)
     // What an end of entry decided holds for the text it left, its own redisplay
     // included.
     if (!fEndingEntry) fEntryState = eesOpen;
-    if (fOnChange) CallGuarded([this] { fOnChange(this); }, this);
-    if (fFollowText && !IsLoading()) CallGuarded(fFollowText, this);
+    if (fChangeHold > 0) {
+      fChangePending = true;
+      return;
+    }
+    TextChanged();
   });
   UpdateColors(false);
+}
+
+void TKelCustomStartEdit::TextChanged() {
+  if (fOnChange) CallGuarded([this] { fOnChange(this); }, this);
+  if (fFollowText && !IsLoading() && ControlText() != fFollowedText) CallGuarded(fFollowText, this);
+}
+
+TKelCustomStartEdit::TChangeBatch::~TChangeBatch() {
+  if (--fEdit.fChangeHold > 0) return;
+  if (std::exchange(fEdit.fChangePending, false)) fEdit.TextChanged();
+  fEdit.fFollowedText.clear();
 }
 
 TKelCustomStartEdit::~TKelCustomStartEdit() {
@@ -326,7 +340,13 @@ void TKelCustomStartEdit::KeyUp(uint16_t &Key, TShiftState Shift) {
 }
 
 void TKelCustomStartEdit::keyPressEvent(QKeyEvent *event) {
-  CallGuarded([&] { HandleKeyEvent(event); }, this);
+  TChangeBatch change(*this);
+  CallGuarded(
+      [&] {
+        HandleKeyEvent(event);
+        ShapeKeyedText();
+      },
+      this);
 }
 
 void TKelCustomStartEdit::HandleKeyEvent(QKeyEvent *event) {
@@ -349,6 +369,8 @@ void TKelCustomStartEdit::HandleKeyEvent(QKeyEvent *event) {
       TypeChar(key.Char);
       return event->accept();
     }
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (plain && key.Char.unicode() >= 32 && TypeShaped(key.Char)) return event->accept();
   }
   if (event->matches(QKeySequence::Paste)) {
     PasteFromClipboard();
@@ -380,7 +402,9 @@ void TKelCustomStartEdit::keyReleaseEvent(QKeyEvent *event) {
 }
 
 void TKelCustomStartEdit::PasteFromClipboard() {
-  if (!fReadOnly) PasteWithinLimit();
+  if (fReadOnly) return;
+  TChangeBatch change(*this);
+  PasteWithinLimit();
 }
 
 void TKelCustomStartEdit::CutToClipboard() {

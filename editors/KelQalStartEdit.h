@@ -263,7 +263,33 @@ protected:
   int RoomForTyping() const;
   void PasteWithinLimit();
 
+  // While one lives, changes of the text are gathered: when the last one ends,
+  // OnChange fires, and the value follows the text, once, for the final text, if
+  // the text changed at all. A key, a paste and a SetText are one change each.
+  class TChangeBatch {
+  public:
+    explicit TChangeBatch(TKelCustomStartEdit &Edit) : fEdit(Edit) { ++fEdit.fChangeHold; }
+    ~TChangeBatch();
+    TChangeBatch(const TChangeBatch &) = delete;
+    TChangeBatch &operator=(const TChangeBatch &) = delete;
+
+  private:
+    TKelCustomStartEdit &fEdit;
+  };
+  // After the key has edited the text, inside its change: a typed editor shapes
+  // what the key left here (regrouping), so that the change it reports is the
+  // final text. Nothing here.
+  virtual void ShapeKeyedText() {}
+  // A typed editor may write a character the key types together with the shaping
+  // it takes, in one write (true); false leaves the typing to the widget. No
+  // shaping here.
+  virtual bool TypeShaped(QChar Ch) { return false; }
+  // The text the value last followed, by an explicit conversion inside a change:
+  // the change then need not convert it again.
+  QString fFollowedText;
+
 private:
+  void TextChanged();
   void HandleKeyEvent(QKeyEvent *event);
   void TypeChar(QChar Ch);
   void UICtrlChanged();
@@ -298,6 +324,8 @@ private:
   bool fPaletteDue = false;
   TKelEntryState fEntryState = eesOpen;
   bool fEndingEntry = false;
+  int fChangeHold = 0;
+  bool fChangePending = false;
 };
 
 } // namespace kel

@@ -81,8 +81,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   if (good) {
     const uint8_t decimals = uint8_t((in.Flags >> 3) % 20);
-    ExpectRoundTrip(FloatToFixedText(fast.Value, decimals), FloatToFixedText, decimals);
-    ExpectRoundTrip(FloatToSciText(fast.Value, decimals), FloatToSciText, decimals);
+    ExpectRoundTrip(
+        FloatToFixedText(fast.Value, decimals),
+        [](Extended v, uint8_t d) { return FloatToFixedText(v, d); }, decimals);
+    ExpectRoundTrip(
+        FloatToSciText(fast.Value, decimals),
+        [](Extended v, uint8_t d) { return FloatToSciText(v, d); }, decimals);
     KEL_FUZZ_EXPECT(FloatToFixedText(fast.Value, decimals) ==
                         reference::FloatToFixedText(fast.Value, decimals),
                     s);

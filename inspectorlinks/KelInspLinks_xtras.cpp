@@ -72,8 +72,12 @@ void TKelInspFractionEditLink::SetProperties(const QRect &R, TInspectorItem *Ite
 // raises and leaves the editor's value.
 void TKelInspFractionEditLink::ReadRowText(const QString &Text) {
   // An empty row is a zero over the denominator the editor has: a denominator of 0
-  // is refused, so only the numerator changes.
-  if (Text.isEmpty()) return fEdit->SetNumerator(0);
+  // is refused, so only the numerator changes. A null editor has no denominator (its
+  // parts read 0): there the zero stands over 1.
+  if (Text.isEmpty()) {
+    if (fEdit->Null() || fEdit->Denominator() == 0) return fEdit->SetAsFraction({0, 1});
+    return fEdit->SetNumerator(0);
+  }
   const auto [numerator, denominator] = RowParts(Text, u'/');
   const int32_t n = StrToInt(numerator);
   fEdit->SetAsFraction({n, StrToUInt(denominator)});

@@ -91,8 +91,8 @@ template <typename Char>
 }
 
 // The cleaned text of S, as the error message shows it.
-QString CleanedText(QStringView S) {
-  const TFormatSettings &fs = FormatSettings();
+QString CleanedText(QStringView S, const TKelFormat &F) {
+  const TFormatSettings &fs = F.Settings();
   QString text(S.size(), Qt::Uninitialized);
   auto *buf = reinterpret_cast<char16_t *>(text.data());
   bool negative = false;
@@ -110,8 +110,8 @@ QString CleanedText(QStringView S) {
 // text's code stays as lean as it is.
 template <bool Long, typename Buffer>
 [[gnu::always_inline]] inline Extended ScanFloatTextIn(QStringView S, Buffer &Storage,
-                                                       TFloatScan &State) {
-  const TFormatSettings &fs = FormatSettings();
+                                                       TFloatScan &State, const TKelFormat &F) {
+  const TFormatSettings &fs = F.Settings();
   const char16_t dec = fs.DecimalSeparator.unicode();
   const char sep = detail::SeparatorByte(dec);
   char *const buf = Storage.Data();
@@ -135,14 +135,16 @@ struct TShortBuffer {
   char *Data() { return Bytes; }
 };
 
-[[gnu::noinline]] Extended ScanLongFloatText(QStringView S, TFloatScan &State) {
+[[gnu::noinline]] Extended ScanLongFloatText(QStringView S, TFloatScan &State,
+                                             const TKelFormat &F) {
   detail::TFloatBuffer buffer(S.size());
-  return ScanFloatTextIn<true>(S, buffer, State);
+  return ScanFloatTextIn<true>(S, buffer, State, F);
 }
 
-[[gnu::noinline]] Extended ScanShortFloatText(QStringView S, TFloatScan &State) {
+[[gnu::noinline]] Extended ScanShortFloatText(QStringView S, TFloatScan &State,
+                                              const TKelFormat &F) {
   TShortBuffer buffer;
-  return ScanFloatTextIn<false>(S, buffer, State);
+  return ScanFloatTextIn<false>(S, buffer, State, F);
 }
 
 // Nearly every number a user types is a run of digits with thousands separators, a
@@ -243,9 +245,10 @@ struct TShortBuffer {
   return true;
 }
 
-[[gnu::always_inline]] inline Extended ScanFloatText(QStringView S, TFloatScan &State) {
-  if (S.size() > detail::LongText) return ScanLongFloatText(S, State);
-  const TFormatSettings &fs = FormatSettings();
+[[gnu::always_inline]] inline Extended ScanFloatText(QStringView S, TFloatScan &State,
+                                                     const TKelFormat &F) {
+  if (S.size() > detail::LongText) return ScanLongFloatText(S, State, F);
+  const TFormatSettings &fs = F.Settings();
   const char16_t dec = fs.DecimalSeparator.unicode();
   Extended v;
   // A decimal separator that the grammar reads for something else is left to the
@@ -255,16 +258,17 @@ struct TShortBuffer {
     State = fsValid;
     return v;
   }
-  return ScanShortFloatText(S, State);
+  return ScanShortFloatText(S, State, F);
 }
 
-[[gnu::always_inline]] inline Extended TextToFloatOr(QStringView S, Extended Default) {
+[[gnu::always_inline]] inline Extended TextToFloatOr(QStringView S, Extended Default,
+                                                     const TKelFormat &F) {
   TFloatScan state;
-  const Extended v = ScanFloatText(S, state);
+  const Extended v = ScanFloatText(S, state, F);
   if (state == fsValid) [[likely]]
     return v;
-  if (GlobalFloatErrors) {
-    if (state == fsInvalid) RaiseInvalidFloat(CleanedText(S));
+  if (F.Switches().FloatErrors) {
+    if (state == fsInvalid) RaiseInvalidFloat(CleanedText(S, F));
     throw EMathError(QStringLiteral("Invalid Value"));
   }
   return Default;
@@ -295,19 +299,21 @@ QString StripSignMarks(const QString &S, bool &Negative) {
   return TrimBlanks(v).toString();
 }
 
-bool ParseFloatText(QStringView S, Extended &Value) {
+bool ParseFloatText(QStringView S, Extended &Value, const TKelFormat &F) {
   TFloatScan state;
-  Value = ScanFloatText(S, state);
-  if (state == fsInvalid) RaiseInvalidFloat(CleanedText(S));
+  Value = ScanFloatText(S, state, F);
+  if (state == fsInvalid) RaiseInvalidFloat(CleanedText(S, F));
   return state == fsValid;
 }
 
-Extended TextToFloat(QStringView S) { return TextToFloatOr(S, 0); }
+Extended TextToFloat(QStringView S, const TKelFormat &F) { return TextToFloatOr(S, 0, F); }
 
-Extended TextToFloatDef(QStringView S, Extended Default) { return TextToFloatOr(S, Default); }
+Extended TextToFloatDef(QStringView S, Extended Default, const TKelFormat &F) {
+  return TextToFloatOr(S, Default, F);
+}
 
-double TextToDoubleDef(QStringView S, double Default) {
-  const Extended x = TextToFloatDef(S, Default);
+double TextToDoubleDef(QStringView S, double Default, const TKelFormat &F) {
+  const Extended x = TextToFloatDef(S, Default, F);
   return x >= -1.7e308L && x <= 1.7e308L ? double(x) : Default;
 }
 

@@ -60,10 +60,10 @@ void PutLargeValue(TBackwardText &t, TDecimal18 d, char16_t Dec) {
 }
 
 QString FixedText(Extended Value, int Decimals, const char16_t *GroupSep, bool Lakh,
-                  TZeroSign ZeroSign) {
-  if (GlobalBlankWhenZero && FloatIsZero(Value)) return QString();
+                  TZeroSign ZeroSign, const TKelFormat &F) {
+  if (F.Switches().BlankWhenZero && FloatIsZero(Value)) return QString();
   const int p = std::min(Decimals, MaxFixedDecimals);
-  const TFormatSettings &fs = FormatSettings();
+  const TFormatSettings &fs = F.Settings();
   const char16_t dec = fs.DecimalSeparator.unicode();
   TBackwardText t;
   bool roundsToZero = false;
@@ -102,15 +102,15 @@ QString FixedText(Extended Value, int Decimals, const char16_t *GroupSep, bool L
   }
   if (bin.IsNegative() && (ZeroSign == zsSigned || !roundsToZero))
     t.Put(u'-');
-  else if (bin.IsPositive() && GlobalShowPosSign)
+  else if (bin.IsPositive() && F.Switches().ShowPosSign)
     t.Put(u'+');
   return t.ToString();
 }
 
 // Trailing zeros and then a bare separator go; scientific and non-finite texts are
 // left whole, their zeros belong to the exponent.
-QString TrimFixed(QString S) {
-  const QChar dec = FormatSettings().DecimalSeparator;
+QString TrimFixed(QString S, const TKelFormat &F) {
+  const QChar dec = F.Settings().DecimalSeparator;
   if (S.contains(u'E') || !S.contains(dec)) return S;
   S = StripTrailingChar(S, u'0');
   if (S.endsWith(dec)) S.chop(1);
@@ -119,27 +119,28 @@ QString TrimFixed(QString S) {
 
 } // namespace
 
-QString FloatToFixedText(Extended Value, uint8_t Decimals) {
-  return FixedText(Value, Decimals, nullptr, false, zsUnsigned);
+QString FloatToFixedText(Extended Value, uint8_t Decimals, const TKelFormat &F) {
+  return FixedText(Value, Decimals, nullptr, false, zsUnsigned, F);
 }
 
-QString FloatToTrimmedText(Extended Value, uint8_t Decimals) {
-  if (Decimals == 0) return FloatToFixedText(Value, 0);
-  return TrimFixed(FloatToFixedText(Value, Decimals));
+QString FloatToTrimmedText(Extended Value, uint8_t Decimals, const TKelFormat &F) {
+  if (Decimals == 0) return FloatToFixedText(Value, 0, F);
+  return TrimFixed(FloatToFixedText(Value, Decimals, F), F);
 }
 
-QString FloatToGroupedText(Extended Value, uint8_t Decimals, bool Lakh) {
-  const char16_t sep = FormatSettings().ThousandSeparator.unicode();
-  return FixedText(Value, Decimals, &sep, Lakh, zsSigned);
+QString FloatToGroupedText(Extended Value, uint8_t Decimals, bool Lakh, const TKelFormat &F) {
+  const char16_t sep = F.Settings().ThousandSeparator.unicode();
+  return FixedText(Value, Decimals, &sep, Lakh, zsSigned, F);
 }
 
-QString FloatToGroupedTrimmedText(Extended Value, uint8_t Decimals, bool Lakh) {
-  if (Decimals == 0) return FloatToGroupedText(Value, 0, Lakh);
-  return TrimFixed(FloatToGroupedText(Value, Decimals, Lakh));
+QString FloatToGroupedTrimmedText(Extended Value, uint8_t Decimals, bool Lakh,
+                                  const TKelFormat &F) {
+  if (Decimals == 0) return FloatToGroupedText(Value, 0, Lakh, F);
+  return TrimFixed(FloatToGroupedText(Value, Decimals, Lakh, F), F);
 }
 
-QString FloatToSciText(Extended Value, uint8_t Decimals) {
-  if (GlobalBlankWhenZero && FloatIsZero(Value)) return QString();
+QString FloatToSciText(Extended Value, uint8_t Decimals, const TKelFormat &F) {
+  if (F.Switches().BlankWhenZero && FloatIsZero(Value)) return QString();
   TBackwardText t;
   if (!std::isfinite(Value)) {
     PutNonFinite(t, Value);
@@ -159,16 +160,16 @@ QString FloatToSciText(Extended Value, uint8_t Decimals) {
     }
   }
   PutExponent(t, exp);
-  PutMantissa(t, q, p + 1, FormatSettings().DecimalSeparator.unicode());
+  PutMantissa(t, q, p + 1, F.Settings().DecimalSeparator.unicode());
   if (Value < 0) t.Put(u'-');
   return t.ToString();
 }
 
-QString FloatToTrimmedSciText(Extended Value, uint8_t Decimals) {
-  const QString s = FloatToSciText(Value, Decimals);
+QString FloatToTrimmedSciText(Extended Value, uint8_t Decimals, const TKelFormat &F) {
+  const QString s = FloatToSciText(Value, Decimals, F);
   const qsizetype e = s.indexOf(u'E');
   if (e < 0) return s;
-  return TrimFixed(s.left(e)) + s.sliced(e);
+  return TrimFixed(s.left(e), F) + s.sliced(e);
 }
 
 } // namespace kel

@@ -1,5 +1,5 @@
 // Integer and IPv4 address parsing. None of it raises except the address reader,
-// and that only while GlobalIPErrors asks for it.
+// and that only while its format's IPErrors switch asks for it.
 
 #include "numtext/KelQalConvert.h"
 #include "platform/KelExceptions.h"
@@ -90,8 +90,8 @@ TIntRead ReadInteger(QStringView S, char16_t Skip) {
   return r;
 }
 
-TIntRead ReadInteger(QStringView S) {
-  return ReadInteger(S, FormatSettings().ThousandSeparator.unicode());
+TIntRead ReadInteger(QStringView S, const TKelFormat &F) {
+  return ReadInteger(S, F.Settings().ThousandSeparator.unicode());
 }
 
 template <typename T> T Clamped(int64_t v) {
@@ -102,46 +102,55 @@ template <typename T> T Clamped(int64_t v) {
 
 } // namespace
 
-int64_t TextToInt64(QStringView S) { return ReadInteger(S).Value; }
+int64_t TextToInt64(QStringView S, const TKelFormat &F) { return ReadInteger(S, F).Value; }
 
-int32_t TextToInt(QStringView S) { return Clamped<int32_t>(ReadInteger(S).Value); }
+int32_t TextToInt(QStringView S, const TKelFormat &F) {
+  return Clamped<int32_t>(ReadInteger(S, F).Value);
+}
 
-int32_t TextToIntDef(QStringView S, int32_t Default) {
-  const TIntRead r = ReadInteger(S);
+int32_t TextToIntDef(QStringView S, int32_t Default, const TKelFormat &F) {
+  const TIntRead r = ReadInteger(S, F);
   if (!r.Whole || r.Value < std::numeric_limits<int32_t>::min() ||
       r.Value > std::numeric_limits<int32_t>::max())
     return Default;
   return int32_t(r.Value);
 }
 
-std::optional<int64_t> TextToInt64Within(QStringView S, int64_t Min, int64_t Max) {
-  const TIntRead r = ReadInteger(S);
+std::optional<int64_t> TextToInt64Within(QStringView S, int64_t Min, int64_t Max,
+                                         const TKelFormat &F) {
+  const TIntRead r = ReadInteger(S, F);
   if (r.Overflow || r.Value < Min || r.Value > Max) return std::nullopt;
   return r.Value;
 }
 
-uint32_t TextToLongWord(QStringView S) { return Clamped<uint32_t>(TextToInt64(S)); }
-uint16_t TextToWord(QStringView S) { return Clamped<uint16_t>(TextToInt64(S)); }
-uint8_t TextToByte(QStringView S) { return Clamped<uint8_t>(TextToInt64(S)); }
+uint32_t TextToLongWord(QStringView S, const TKelFormat &F) {
+  return Clamped<uint32_t>(TextToInt64(S, F));
+}
+uint16_t TextToWord(QStringView S, const TKelFormat &F) {
+  return Clamped<uint16_t>(TextToInt64(S, F));
+}
+uint8_t TextToByte(QStringView S, const TKelFormat &F) {
+  return Clamped<uint8_t>(TextToInt64(S, F));
+}
 
-int32_t HexTextToInt(QStringView S) {
-  QString t = AsciiUpper(StripCharSet(StripThousandsTrim(S.toString()), KelBlankChars));
+int32_t HexTextToInt(QStringView S, const TKelFormat &F) {
+  QString t = AsciiUpper(StripCharSet(StripThousandsTrim(S.toString(), F), KelBlankChars));
   if (t.startsWith(u"0X")) t.remove(0, 2);
   if (!t.isEmpty() && !t.startsWith(u'$')) t.prepend(u'$');
   // Blanks and separators are gone already, so nothing is skipped while reading.
   return int32_t(uint32_t(uint64_t(ReadInteger(t, 0).Value)));
 }
 
-uint32_t IPTextToLongWord(QStringView S) {
+uint32_t IPTextToLongWord(QStringView S, const TKelFormat &F) {
   uint32_t result = 0;
   QStringView rest = S;
   for (int i = 0; i < 4; ++i) {
     const qsizetype p = rest.indexOf(u'.');
     const QStringView component = p >= 0 ? rest.first(p) : rest;
     rest = p >= 0 ? rest.sliced(p + 1) : QStringView();
-    uint32_t b = TextToLongWord(component);
+    uint32_t b = TextToLongWord(component, F);
     if (b > 255) {
-      if (GlobalIPErrors)
+      if (F.Switches().IPErrors)
         throw EMathError(QStringLiteral("IP Address Components must be between 0 and 255"));
       // Without errors the component is held at its largest value, so the others
       // keep their places.

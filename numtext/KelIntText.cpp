@@ -12,54 +12,56 @@ using detail::TBackwardText;
 namespace {
 
 // The sign that the switches give a value: "-" for negatives, "+" for positives
-// while GlobalShowPosSign is on, nothing otherwise.
-void PutSign(TBackwardText &t, int64_t Value) {
+// while ShowPosSign is on, nothing otherwise.
+void PutSign(TBackwardText &t, int64_t Value, const TKelFormat &F) {
   if (Value < 0)
     t.Put(u'-');
-  else if (Value > 0 && GlobalShowPosSign)
+  else if (Value > 0 && F.Switches().ShowPosSign)
     t.Put(u'+');
 }
 
-bool HasSign(int64_t Value) { return Value < 0 || (Value > 0 && GlobalShowPosSign); }
+bool HasSign(int64_t Value, const TKelFormat &F) {
+  return Value < 0 || (Value > 0 && F.Switches().ShowPosSign);
+}
 
-QString PlainText(int64_t Value) {
-  if (GlobalBlankWhenZero && Value == 0) return QString();
+QString PlainText(int64_t Value, const TKelFormat &F) {
+  if (F.Switches().BlankWhenZero && Value == 0) return QString();
   TBackwardText t;
   t.PutDigits(Magnitude(Value));
-  PutSign(t, Value);
+  PutSign(t, Value, F);
   return t.ToString();
 }
 
-QString ZeroText(int64_t Value, uint8_t Width) {
-  if (GlobalBlankWhenZero && Value == 0) return Blanks(Width);
+QString ZeroText(int64_t Value, uint8_t Width, const TKelFormat &F) {
+  if (F.Switches().BlankWhenZero && Value == 0) return Blanks(Width);
   int width = Width;
-  if (width > 0 && HasSign(Value)) --width;
+  if (width > 0 && HasSign(Value, F)) --width;
   TBackwardText t;
   t.PutDigits(Magnitude(Value));
   // Up to 255 places: wider than the number buffer, so the padding goes on after.
   QString r = PadLeftWith(t.ToString(), u'0', width);
   if (Value < 0)
     r.prepend(u'-');
-  else if (Value > 0 && GlobalShowPosSign)
+  else if (Value > 0 && F.Switches().ShowPosSign)
     r.prepend(u'+');
   return r;
 }
 
-QString GroupedText(int64_t Value, bool Lakh) {
-  if (GlobalBlankWhenZero && Value == 0) return QString();
+QString GroupedText(int64_t Value, bool Lakh, const TKelFormat &F) {
+  if (F.Switches().BlankWhenZero && Value == 0) return QString();
   TBackwardText t;
-  t.PutGroupedDigits(Magnitude(Value), FormatSettings().ThousandSeparator.unicode(), Lakh);
-  PutSign(t, Value);
+  t.PutGroupedDigits(Magnitude(Value), F.Settings().ThousandSeparator.unicode(), Lakh);
+  PutSign(t, Value, F);
   return t.ToString();
 }
 
 } // namespace
 
-QString IntToText(int32_t Value) { return PlainText(Value); }
-QString Int64ToText(int64_t Value) { return PlainText(Value); }
+QString IntToText(int32_t Value, const TKelFormat &F) { return PlainText(Value, F); }
+QString Int64ToText(int64_t Value, const TKelFormat &F) { return PlainText(Value, F); }
 
-QString Int64ToHexText(int64_t Value) {
-  if (GlobalBlankWhenZero && Value == 0) return QString();
+QString Int64ToHexText(int64_t Value, const TKelFormat &F) {
+  if (F.Switches().BlankWhenZero && Value == 0) return QString();
   TBackwardText t;
   uint64_t u = uint64_t(Value);
   do {
@@ -69,16 +71,20 @@ QString Int64ToHexText(int64_t Value) {
   return t.ToString();
 }
 
-QString IntToZeroText(int32_t Value, uint8_t Width) { return ZeroText(Value, Width); }
-QString Int64ToZeroText(int64_t Value, uint8_t Width) { return ZeroText(Value, Width); }
-
-QString Int64ToZeroHexText(int64_t Value, uint8_t Width) {
-  if (GlobalBlankWhenZero && Value == 0) return Blanks(Width);
-  return PadLeftWith(Int64ToHexText(Value), u'0', Width);
+QString IntToZeroText(int32_t Value, uint8_t Width, const TKelFormat &F) {
+  return ZeroText(Value, Width, F);
+}
+QString Int64ToZeroText(int64_t Value, uint8_t Width, const TKelFormat &F) {
+  return ZeroText(Value, Width, F);
 }
 
-void GroupDigits(QString &S, bool Lakh) {
-  const QChar sep = FormatSettings().ThousandSeparator;
+QString Int64ToZeroHexText(int64_t Value, uint8_t Width, const TKelFormat &F) {
+  if (F.Switches().BlankWhenZero && Value == 0) return Blanks(Width);
+  return PadLeftWith(Int64ToHexText(Value, F), u'0', Width);
+}
+
+void GroupDigits(QString &S, bool Lakh, const TKelFormat &F) {
+  const QChar sep = F.Settings().ThousandSeparator;
   const int first = 3, rest = Lakh ? 2 : 3;
   if (S.size() <= first) return;
   QString r;
@@ -95,13 +101,17 @@ void GroupDigits(QString &S, bool Lakh) {
   S = r;
 }
 
-QString IntToGroupedText(int32_t Value, bool Lakh) { return GroupedText(Value, Lakh); }
-QString Int64ToGroupedText(int64_t Value, bool Lakh) { return GroupedText(Value, Lakh); }
+QString IntToGroupedText(int32_t Value, bool Lakh, const TKelFormat &F) {
+  return GroupedText(Value, Lakh, F);
+}
+QString Int64ToGroupedText(int64_t Value, bool Lakh, const TKelFormat &F) {
+  return GroupedText(Value, Lakh, F);
+}
 
-QString RegroupNumberText(const QString &S, bool Lakh, bool KeepBlanks) {
-  QString r = KeepBlanks ? StripThousands(S) : StripThousandsTrim(S);
+QString RegroupNumberText(const QString &S, bool Lakh, bool KeepBlanks, const TKelFormat &F) {
+  QString r = KeepBlanks ? StripThousands(S, F) : StripThousandsTrim(S, F);
   if (r.isEmpty()) return r;
-  const TFormatSettings &fs = FormatSettings();
+  const TFormatSettings &fs = F.Settings();
   qsizetype d = r.indexOf(fs.DecimalSeparator);
   if (d < 0) d = r.size();
   int count = 0, groupSize = 3;
@@ -117,10 +127,10 @@ QString RegroupNumberText(const QString &S, bool Lakh, bool KeepBlanks) {
   return r;
 }
 
-QString LongWordToIPText(uint32_t Value) {
+QString LongWordToIPText(uint32_t Value, const TKelFormat &F) {
   QString r;
   for (int i = 0; i < 4; ++i) {
-    r = i == 0 ? Int64ToText(Value & 0xFF) : Int64ToText(Value & 0xFF) + u'.' + r;
+    r = i == 0 ? Int64ToText(Value & 0xFF, F) : Int64ToText(Value & 0xFF, F) + u'.' + r;
     Value >>= 8;
   }
   return r;

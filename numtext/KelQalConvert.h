@@ -4,9 +4,11 @@
 //
 // Positions are 1-based and 0 means "not found", as everywhere in the suite.
 // Formatting never throws; integer parsing never throws; float and address parsing
-// throw only where their process-wide switch asks for it.
+// throw only where their switch asks for it. Every routine that reads a separator
+// or a switch takes them from its format argument F; left out, F is the
+// process-wide settings and switches as they stand at the call.
 
-#include "common/KelQalGlobals.h"
+#include "common/KelQalFormat.h"
 #include "platform/KelTypes.h"
 
 #include <QChar>
@@ -77,29 +79,31 @@ QString StripCharSet(const QString &S, const TKelCharSet &Set);
 // Characters with codes 0-32 removed from both ends.
 QString TrimBlanks(const QString &S);
 QStringView TrimBlanks(QStringView S);
-QString StripThousands(const QString &S);
-QString StripThousandsTrim(const QString &S);
+QString StripThousands(const QString &S, const TKelFormat &F = TKelFormat::Current());
+QString StripThousandsTrim(const QString &S, const TKelFormat &F = TKelFormat::Current());
 bool TextInCharSet(QStringView S, const TKelCharSet &Set);
 bool IsDigitText(QStringView S);
 
 // ---- Integer text ---------------------------------------------------------------
 
-QString IntToText(int32_t Value);
-QString Int64ToText(int64_t Value);
-QString Int64ToHexText(int64_t Value);
+QString IntToText(int32_t Value, const TKelFormat &F = TKelFormat::Current());
+QString Int64ToText(int64_t Value, const TKelFormat &F = TKelFormat::Current());
+QString Int64ToHexText(int64_t Value, const TKelFormat &F = TKelFormat::Current());
 // Zero-padded to Width, the sign inside the width. A number wider than Width is
 // never cut.
-QString IntToZeroText(int32_t Value, uint8_t Width);
-QString Int64ToZeroText(int64_t Value, uint8_t Width);
-QString Int64ToZeroHexText(int64_t Value, uint8_t Width);
+QString IntToZeroText(int32_t Value, uint8_t Width, const TKelFormat &F = TKelFormat::Current());
+QString Int64ToZeroText(int64_t Value, uint8_t Width, const TKelFormat &F = TKelFormat::Current());
+QString Int64ToZeroHexText(int64_t Value, uint8_t Width,
+                           const TKelFormat &F = TKelFormat::Current());
 // S is a run of digits without sign or decimals.
-void GroupDigits(QString &S, bool Lakh);
-QString IntToGroupedText(int32_t Value, bool Lakh);
-QString Int64ToGroupedText(int64_t Value, bool Lakh);
+void GroupDigits(QString &S, bool Lakh, const TKelFormat &F = TKelFormat::Current());
+QString IntToGroupedText(int32_t Value, bool Lakh, const TKelFormat &F = TKelFormat::Current());
+QString Int64ToGroupedText(int64_t Value, bool Lakh, const TKelFormat &F = TKelFormat::Current());
 // Puts the thousands separators of a partly typed number back in place. With
 // KeepBlanks the blanks at the ends stay: a currency string may be on its way.
-QString RegroupNumberText(const QString &S, bool Lakh, bool KeepBlanks = false);
-QString LongWordToIPText(uint32_t Value);
+QString RegroupNumberText(const QString &S, bool Lakh, bool KeepBlanks = false,
+                          const TKelFormat &F = TKelFormat::Current());
+QString LongWordToIPText(uint32_t Value, const TKelFormat &F = TKelFormat::Current());
 
 // ---- Float text -----------------------------------------------------------------
 // Fixed-point text is rounded on the value's 18-significant-digit decimal form,
@@ -107,28 +111,35 @@ QString LongWordToIPText(uint32_t Value);
 // are. Decimals above 18 count as 18; a value with more than 18 integer digits is
 // written in scientific notation instead. Non-finite values read INF, -INF, NAN.
 
-QString FloatToFixedText(Extended Value, uint8_t Decimals);
-QString FloatToTrimmedText(Extended Value, uint8_t Decimals);
-QString FloatToGroupedText(Extended Value, uint8_t Decimals, bool Lakh);
-QString FloatToGroupedTrimmedText(Extended Value, uint8_t Decimals, bool Lakh);
+QString FloatToFixedText(Extended Value, uint8_t Decimals,
+                         const TKelFormat &F = TKelFormat::Current());
+QString FloatToTrimmedText(Extended Value, uint8_t Decimals,
+                           const TKelFormat &F = TKelFormat::Current());
+QString FloatToGroupedText(Extended Value, uint8_t Decimals, bool Lakh,
+                           const TKelFormat &F = TKelFormat::Current());
+QString FloatToGroupedTrimmedText(Extended Value, uint8_t Decimals, bool Lakh,
+                                  const TKelFormat &F = TKelFormat::Current());
 // Decimals + 1 significant digits (at most 18): 1234.5 with 2 decimals is 1.23E+3.
-QString FloatToSciText(Extended Value, uint8_t Decimals);
-QString FloatToTrimmedSciText(Extended Value, uint8_t Decimals);
+QString FloatToSciText(Extended Value, uint8_t Decimals,
+                       const TKelFormat &F = TKelFormat::Current());
+QString FloatToTrimmedSciText(Extended Value, uint8_t Decimals,
+                              const TKelFormat &F = TKelFormat::Current());
 
 // ---- Integer parsing ------------------------------------------------------------
 
-int64_t TextToInt64(QStringView S);
-int32_t TextToInt(QStringView S);
-int32_t TextToIntDef(QStringView S, int32_t Default);
-uint32_t TextToLongWord(QStringView S);
-uint16_t TextToWord(QStringView S);
-uint8_t TextToByte(QStringView S);
-int32_t HexTextToInt(QStringView S);
-uint32_t IPTextToLongWord(QStringView S);
+int64_t TextToInt64(QStringView S, const TKelFormat &F = TKelFormat::Current());
+int32_t TextToInt(QStringView S, const TKelFormat &F = TKelFormat::Current());
+int32_t TextToIntDef(QStringView S, int32_t Default, const TKelFormat &F = TKelFormat::Current());
+uint32_t TextToLongWord(QStringView S, const TKelFormat &F = TKelFormat::Current());
+uint16_t TextToWord(QStringView S, const TKelFormat &F = TKelFormat::Current());
+uint8_t TextToByte(QStringView S, const TKelFormat &F = TKelFormat::Current());
+int32_t HexTextToInt(QStringView S, const TKelFormat &F = TKelFormat::Current());
+uint32_t IPTextToLongWord(QStringView S, const TKelFormat &F = TKelFormat::Current());
 // The number of S as TextToInt64 reads it, when it lies within Min..Max; nothing
 // for a number beyond them, or beyond 64 bits (which TextToInt64 reads short), so
 // that an editor can refuse what its type cannot hold instead of saturating it.
-std::optional<int64_t> TextToInt64Within(QStringView S, int64_t Min, int64_t Max);
+std::optional<int64_t> TextToInt64Within(QStringView S, int64_t Min, int64_t Max,
+                                         const TKelFormat &F = TKelFormat::Current());
 
 // ---- Float parsing --------------------------------------------------------------
 // Forgiving: thousands separators, brackets, leading and trailing minus signs, a
@@ -141,13 +152,14 @@ QString StripSignMarks(const QString &S, bool &Negative);
 // Valid is false (and Value 0) for text that is empty once cleaned; text that is
 // not a number raises EConvertError "'<cleaned text>' is not a valid floating
 // point value".
-bool ParseFloatText(QStringView S, Extended &Value);
-// With GlobalFloatErrors off these never raise and give 0 or Default for bad text;
+bool ParseFloatText(QStringView S, Extended &Value, const TKelFormat &F = TKelFormat::Current());
+// With FloatErrors off these never raise and give 0 or Default for bad text;
 // with it on, the EConvertError of ParseFloatText passes through and empty text
 // raises EMathError "Invalid Value".
-Extended TextToFloat(QStringView S);
-Extended TextToFloatDef(QStringView S, Extended Default);
+Extended TextToFloat(QStringView S, const TKelFormat &F = TKelFormat::Current());
+Extended TextToFloatDef(QStringView S, Extended Default,
+                        const TKelFormat &F = TKelFormat::Current());
 // Default also when the value lies beyond +-1.7e308.
-double TextToDoubleDef(QStringView S, double Default);
+double TextToDoubleDef(QStringView S, double Default, const TKelFormat &F = TKelFormat::Current());
 
 } // namespace kel

@@ -131,11 +131,13 @@ QString TrimBlanks(const QString &S) {
   return t.size() == S.size() ? S : t.toString();
 }
 
-QString StripThousands(const QString &S) {
-  return StripChar(S, FormatSettings().ThousandSeparator);
+QString StripThousands(const QString &S, const TKelFormat &F) {
+  return StripChar(S, F.Settings().ThousandSeparator);
 }
 
-QString StripThousandsTrim(const QString &S) { return TrimBlanks(StripThousands(S)); }
+QString StripThousandsTrim(const QString &S, const TKelFormat &F) {
+  return TrimBlanks(StripThousands(S, F));
+}
 
 bool TextInCharSet(QStringView S, const TKelCharSet &Set) {
   if (S.isEmpty()) return false;

@@ -109,8 +109,13 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale &locale) {
   return fs;
 }
 
+const QLocale &FormatSettingsLocale() {
+  static const QLocale locale;
+  return locale;
+}
+
 TFormatSettings &FormatSettings() {
-  static TFormatSettings settings = TFormatSettings::FromLocale(QLocale::system());
+  static TFormatSettings settings = TFormatSettings::FromLocale(FormatSettingsLocale());
   return settings;
 }
 

@@ -63,8 +63,12 @@ struct TFormatSettings {
   static TFormatSettings FromLocale(const QLocale &locale);
 };
 
-// The one process-wide instance, filled from QLocale::system() on first use.
+// The one process-wide instance, filled on first use from the default QLocale: the
+// system's, unless the program has set another with QLocale::setDefault.
 TFormatSettings &FormatSettings();
+// The locale FormatSettings() was filled from: a widget of another locale formats
+// with that locale's settings instead.
+const QLocale &FormatSettingsLocale();
 
 // Saves the whole settings record and puts it back when the scope ends, on every
 // path, exceptions included.

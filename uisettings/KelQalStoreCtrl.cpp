@@ -19,20 +19,26 @@ QStringList CustomColors;
 
 namespace {
 
+// The process-wide format with the switches that Change sets.
+template <typename Change> TKelFormat CurrentWith(Change change) {
+  const TKelFormat current = TKelFormat::Current();
+  TKelSwitches switches = current.Switches();
+  change(switches);
+  return current.WithSwitches(switches);
+}
+
 // Stored values must read back as they were written, whatever the process-wide
 // display switches say at the moment: a zero written as blank text, or a "+" that
 // an older reader does not expect, would lose the value.
-struct TPlainNumberText {
-  TValueGuard<bool> BlankWhenZero{GlobalBlankWhenZero, false};
-  TValueGuard<bool> ShowPosSign{GlobalShowPosSign, false};
-};
+TKelFormat PlainNumberText() {
+  return CurrentWith([](TKelSwitches &s) { s.BlankWhenZero = s.ShowPosSign = false; });
+}
 
 // Stored text that does not convert gives the read's Default, whatever the error
 // switches of the parsers say at the moment.
-struct TQuietParsing {
-  TValueGuard<bool> Float{GlobalFloatErrors, false};
-  TValueGuard<bool> Date{GlobalDateErrors, false};
-};
+TKelFormat QuietParsing() {
+  return CurrentWith([](TKelSwitches &s) { s.FloatErrors = s.DateErrors = false; });
+}
 
 bool IsBuffered(const TCustomIniFile *ini) { return dynamic_cast<const TMemIniFile *>(ini); }
 
@@ -307,58 +313,49 @@ int32_t TKelStoreCtrl::ReadInteger(const QString &Ident, int32_t Default) {
 }
 
 void TKelStoreCtrl::WriteInteger(const QString &Ident, int32_t Value) {
-  TPlainNumberText plain;
-  WriteRaw(Ident, IntToText(Value));
+  WriteRaw(Ident, IntToText(Value, PlainNumberText()));
 }
 
 double TKelStoreCtrl::ReadFloat(const QString &Ident, double Default) {
-  TQuietParsing quiet;
   QString text;
-  return ReadRaw(Ident, text) ? TextToDoubleDef(text, Default) : Default;
+  return ReadRaw(Ident, text) ? TextToDoubleDef(text, Default, QuietParsing()) : Default;
 }
 
 void TKelStoreCtrl::WriteFloat(const QString &Ident, double Value, uint8_t DP) {
-  TPlainNumberText plain;
-  WriteRaw(Ident, FloatToTrimmedText(Value, DP));
+  WriteRaw(Ident, FloatToTrimmedText(Value, DP, PlainNumberText()));
 }
 
 TDateTime TKelStoreCtrl::ReadDate(const QString &Ident, TDateTime Default) {
-  TQuietParsing quiet;
   QString text;
-  return ReadRaw(Ident, text) ? TextToDateDef(text, Default) : Default;
+  return ReadRaw(Ident, text) ? TextToDateDef(text, Default, QuietParsing()) : Default;
 }
 
 TDateTime TKelStoreCtrl::ReadDate(const QString &Ident, const QString &DateFormat,
                                   TDateTime Default) {
-  TQuietParsing quiet;
   QString text;
-  return ReadRaw(Ident, text) ? TextToDateDefFmt(text, DateFormat, Default) : Default;
+  return ReadRaw(Ident, text) ? TextToDateDefFmt(text, DateFormat, Default, QuietParsing())
+                              : Default;
 }
 
 void TKelStoreCtrl::WriteDate(const QString &Ident, TDateTime Value) {
-  TPlainNumberText plain;
-  WriteRaw(Ident, DateToText(Value));
+  WriteRaw(Ident, DateToText(Value, PlainNumberText()));
 }
 
 void TKelStoreCtrl::WriteDate(const QString &Ident, const QString &DateFormat, TDateTime Value) {
-  TPlainNumberText plain;
-  WriteRaw(Ident, DateToFormatText(DateFormat, Value));
+  WriteRaw(Ident, DateToFormatText(DateFormat, Value, PlainNumberText()));
 }
 
 TDateTime TKelStoreCtrl::ReadTime(const QString &Ident, TDateTime Default) {
-  TQuietParsing quiet;
   QString text;
-  return ReadRaw(Ident, text) ? TextToTimeDef(text, false, Default) : Default;
+  return ReadRaw(Ident, text) ? TextToTimeDef(text, false, Default, QuietParsing()) : Default;
 }
 
 void TKelStoreCtrl::WriteTime(const QString &Ident, TDateTime Value) {
-  TPlainNumberText plain;
-  WriteRaw(Ident, TimeToHoursMinutesText(Value));
+  WriteRaw(Ident, TimeToHoursMinutesText(Value, PlainNumberText()));
 }
 
 void TKelStoreCtrl::WriteTime(const QString &Ident, const QString &TimeFormat, TDateTime Value) {
-  TPlainNumberText plain;
-  WriteRaw(Ident, TimeToFormatText(TimeFormat, Value));
+  WriteRaw(Ident, TimeToFormatText(TimeFormat, Value, PlainNumberText()));
 }
 
 namespace {

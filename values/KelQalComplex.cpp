@@ -62,22 +62,22 @@ bool ComplexEqual(const TKelComplex &A, const TKelComplex &B) {
   return A.Real == B.Real && A.Imaginary == B.Imaginary;
 }
 
-QString ComplexToXYText(const TKelComplex &Z, uint8_t Decimals) {
+QString ComplexToXYText(const TKelComplex &Z, uint8_t Decimals, const TKelFormat &F) {
   if (Z.Imaginary >= 0)
-    return FloatToFixedText(Z.Real, Decimals) + QStringLiteral(" + i") +
-           FloatToFixedText(Z.Imaginary, Decimals);
-  return FloatToFixedText(Z.Real, Decimals) + QStringLiteral(" - i") +
-         FloatToFixedText(-Z.Imaginary, Decimals);
+    return FloatToFixedText(Z.Real, Decimals, F) + QStringLiteral(" + i") +
+           FloatToFixedText(Z.Imaginary, Decimals, F);
+  return FloatToFixedText(Z.Real, Decimals, F) + QStringLiteral(" - i") +
+         FloatToFixedText(-Z.Imaginary, Decimals, F);
 }
 
-QString ComplexToPairText(const TKelComplex &Z, uint8_t Decimals) {
-  return u'(' + FloatToFixedText(Z.Real, Decimals) + QStringLiteral(", ") +
-         FloatToFixedText(Z.Imaginary, Decimals) + u')';
+QString ComplexToPairText(const TKelComplex &Z, uint8_t Decimals, const TKelFormat &F) {
+  return u'(' + FloatToFixedText(Z.Real, Decimals, F) + QStringLiteral(", ") +
+         FloatToFixedText(Z.Imaginary, Decimals, F) + u')';
 }
 
-QString ComplexToPolarPairText(const TKelComplex &Z, uint8_t Decimals) {
-  return u'(' + FloatToFixedText(ComplexMagnitude(Z), Decimals) + QStringLiteral(", ") +
-         FloatToFixedText(ComplexAngle(Z), Decimals) + u')';
+QString ComplexToPolarPairText(const TKelComplex &Z, uint8_t Decimals, const TKelFormat &F) {
+  return u'(' + FloatToFixedText(ComplexMagnitude(Z), Decimals, F) + QStringLiteral(", ") +
+         FloatToFixedText(ComplexAngle(Z), Decimals, F) + u')';
 }
 
 } // namespace kel

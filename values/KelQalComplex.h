@@ -1,6 +1,7 @@
 #pragma once
 // Complex values in extended precision and their three text forms.
 
+#include "common/KelQalFormat.h"
 #include "platform/KelTypes.h"
 
 #include <QString>
@@ -29,8 +30,11 @@ bool ComplexEqual(const TKelComplex &A, const TKelComplex &B);
 
 // Each number goes through FloatToFixedText, so the formatting switches apply to
 // each separately: 3 − 4i with two decimals is "3.00 - i4.00".
-QString ComplexToXYText(const TKelComplex &Z, uint8_t Decimals);
-QString ComplexToPairText(const TKelComplex &Z, uint8_t Decimals);
-QString ComplexToPolarPairText(const TKelComplex &Z, uint8_t Decimals);
+QString ComplexToXYText(const TKelComplex &Z, uint8_t Decimals,
+                        const TKelFormat &F = TKelFormat::Current());
+QString ComplexToPairText(const TKelComplex &Z, uint8_t Decimals,
+                          const TKelFormat &F = TKelFormat::Current());
+QString ComplexToPolarPairText(const TKelComplex &Z, uint8_t Decimals,
+                               const TKelFormat &F = TKelFormat::Current());
 
 } // namespace kel

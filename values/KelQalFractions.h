@@ -4,6 +4,7 @@
 // silently on overflow, 32 bits for simple fractions and 64-bit intermediates for
 // mixed ones; the editors keep the values small.
 
+#include "common/KelQalFormat.h"
 #include "platform/KelTypes.h"
 
 #include <QString>
@@ -60,12 +61,13 @@ TKelMixedFraction InvertMixedFraction(const TKelMixedFraction &F);
 TKelMixedFraction DivideMixedFractions(const TKelMixedFraction &A, const TKelMixedFraction &B);
 
 // Text: 3/4, -3/4, 7; mixed 3/4, 2 3/4, 2, -2 3/4 and 0.
-QString FractionToText(const TKelFraction &F);
-QString MixedFractionToText(const TKelMixedFraction &F);
+QString FractionToText(const TKelFraction &F, const TKelFormat &Format = TKelFormat::Current());
+QString MixedFractionToText(const TKelMixedFraction &F,
+                            const TKelFormat &Format = TKelFormat::Current());
 // N/D or N; not reduced.
-TKelFraction TextToFraction(QStringView S);
+TKelFraction TextToFraction(QStringView S, const TKelFormat &F = TKelFormat::Current());
 // W N/D, N/D, W or W N; not reduced. The sign comes from the whole part, or from
 // the numerator when there is no whole part.
-TKelMixedFraction TextToMixedFraction(QStringView S);
+TKelMixedFraction TextToMixedFraction(QStringView S, const TKelFormat &F = TKelFormat::Current());
 
 } // namespace kel

@@ -59,7 +59,7 @@ TEST_F(CurrencyTest, the_globals_follow_the_locales_format_settings) {
   TCurrencyFormatType format;
   TNegativeFormatType negative;
   GetSystemCurrencyFormat(symbol, format, negative);
-  const TFormatSettings system = TFormatSettings::FromLocale(QLocale::system());
+  const TFormatSettings system = TFormatSettings::FromLocale(QLocale());
   EXPECT_EQ(symbol, system.CurrencyString);
   EXPECT_EQ(negative, NegativeFormatOfPattern(system.NegCurrFormat));
 }

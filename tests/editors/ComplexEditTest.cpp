@@ -109,8 +109,9 @@ TEST(TKelComplexEdit, a_typed_part_becomes_the_value_when_its_editor_is_left) {
   f.Press(Qt::Key_Tab);
   EXPECT_EQ(f.E.RealPortion(), 7);
   f.TypeHere("-2.5");
-  // "7", its redisplay on leaving, then the selection going and four characters.
-  EXPECT_EQ(elements, (QList<int>{0, 0, 1, 1, 1, 1, 1}));
+  // "7", its redisplay on leaving, then four keys, one change each (the first also
+  // takes the selection away).
+  EXPECT_EQ(elements, (QList<int>{0, 0, 1, 1, 1, 1}));
   f.Leave();
   EXPECT_EQ(f.E.ImaginaryPortion(), -2.5L);
   EXPECT_EQ(f.Shown(), QStringLiteral("7.0000|-2.5000"));

@@ -1,6 +1,7 @@
 // The typing rules of the number editors, without a widget.
 
 #include "editors/KelQalNumEditRules.h"
+#include "numtext/KelQalConvert.h"
 #include "platform/KelExceptions.h"
 #include "tests/support/KelTestSupport.h"
 
@@ -217,33 +218,34 @@ TEST(NumberTypingRules, character_sets_take_only_what_the_editor_allows) {
   EXPECT_FALSE(IsHexChar(u'g'));
 }
 
-TEST(NumberTypingRules, separator_scope_restores_the_locale_also_on_error) {
+TEST(NumberTypingRules, an_editors_separators_travel_in_its_format_not_in_the_locale) {
   TFormatSettingsGuard restore;
   FormatSettings().ThousandSeparator = u',';
   FormatSettings().DecimalSeparator = u'.';
-  try {
-    TSeparatorScope scope(true, u'.', u',');
-    EXPECT_EQ(FormatSettings().ThousandSeparator, u'.');
-    EXPECT_EQ(FormatSettings().DecimalSeparator, u',');
-    throw EConvertError(QStringLiteral("bad"));
-  } catch (const EConvertError &) {
+  const TKelFormat locale = TKelFormat::Current();
+  const struct {
+    const char *name;
+    bool custom;
+    QChar thousands, decimal;
+    char16_t inForceThousands, inForceDecimal;
+  } cases[] = {
+      {"european", true, u'.', u',', u'.', u','},
+      {"integer editor keeps the decimal", true, u' ', QChar(), u' ', u'.'},
+      {"not custom", false, u' ', u',', u',', u'.'},
+      {"unchosen thousands", true, QChar(), u'\'', u',', u'\''},
+  };
+  for (const auto &c : cases) {
+    const TKelFormat own = WithSeparators(
+        locale, SeparatorsInForce(locale.Settings(), c.custom, c.thousands, c.decimal));
+    EXPECT_EQ(own.Settings().ThousandSeparator, c.inForceThousands) << c.name;
+    EXPECT_EQ(own.Settings().DecimalSeparator, c.inForceDecimal) << c.name;
+    EXPECT_EQ(FloatToGroupedText(1234.5L, 1, false, own),
+              QStringLiteral("1") + QChar(c.inForceThousands) + QStringLiteral("234") +
+                  QChar(c.inForceDecimal) + u'5')
+        << c.name;
   }
   EXPECT_EQ(FormatSettings().ThousandSeparator, u',');
   EXPECT_EQ(FormatSettings().DecimalSeparator, u'.');
-  {
-    TSeparatorScope integerScope(true, u' ');
-    EXPECT_EQ(FormatSettings().ThousandSeparator, u' ');
-    EXPECT_EQ(FormatSettings().DecimalSeparator, u'.');
-  }
-  {
-    TSeparatorScope notCustom(false, u' ', u',');
-    EXPECT_EQ(FormatSettings().ThousandSeparator, u',');
-  }
-  {
-    TSeparatorScope unchosen(true, QChar(), u'\'');
-    EXPECT_EQ(FormatSettings().ThousandSeparator, u',');
-    EXPECT_EQ(FormatSettings().DecimalSeparator, u'\'');
-  }
 }
 
 TEST(NumberTypingRules, an_unchosen_thousands_separator_never_clashes_with_the_decimal_one) {
