@@ -912,8 +912,9 @@ void TInspectorBar::PaintCaption(QPainter &p, const TInspectorPanel *panel, cons
                                   !metal && IsSystemColor(fPanelCaption.Color()), palette());
   if (metal) {
     const QRgb key = text.rgb();
-    auto it = std::find_if(fCaptionShades.begin(), fCaptionShades.end(),
-                           [&](const CaptionShade &s) { return s.size == rect.size() && s.text == key; });
+    auto it = std::find_if(fCaptionShades.begin(), fCaptionShades.end(), [&](const auto &s) {
+      return s.size == rect.size() && s.text == key;
+    });
     if (it == fCaptionShades.end()) {
       QImage shade = MetalShadeImage(rect.size(), base, fPanelCaption.ShadeGrain());
       KeepTextReadable(shade, text);

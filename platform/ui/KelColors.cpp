@@ -3,6 +3,7 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kel {
@@ -48,13 +49,19 @@ TColor QColorToColor(const QColor &color) {
 }
 
 double RelativeLuminance(const QColor &c) {
-  const auto channel = [](int v) {
-    const double s = v / 255.0;
-    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
+  // The linear light of each of the 256 channel levels, worked out once: a caption's
+  // shade asks for every one of its pixels.
+  static const std::array<double, 256> linear = [] {
+    std::array<double, 256> table{};
+    for (int v = 0; v < 256; ++v) {
+      const double s = v / 255.0;
+      table[size_t(v)] = s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    }
+    return table;
+  }();
   const QColor rgb = c.toRgb();
-  return 0.2126 * channel(rgb.red()) + 0.7152 * channel(rgb.green()) +
-         0.0722 * channel(rgb.blue());
+  return 0.2126 * linear[size_t(rgb.red())] + 0.7152 * linear[size_t(rgb.green())] +
+         0.0722 * linear[size_t(rgb.blue())];
 }
 
 double ContrastRatio(const QColor &a, const QColor &b) {

@@ -54,6 +54,44 @@ TEST(TColor, system_colours_have_their_stored_integer_values) {
   EXPECT_EQ(QColorToColor(QColor(0x12, 0x34, 0x56)), 0x563412);
 }
 
+TEST(TColor, contrast_is_measured_as_wcag_does) {
+  EXPECT_DOUBLE_EQ(ContrastRatio(Qt::black, Qt::white), 21.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio(Qt::white, Qt::black), 21.0);
+  EXPECT_DOUBLE_EQ(ContrastRatio(QColor(120, 30, 200), QColor(120, 30, 200)), 1.0);
+  // #767676 is the lightest grey that reads on white.
+  EXPECT_GE(ContrastRatio(QColor(0x76, 0x76, 0x76), Qt::white), 4.5);
+  EXPECT_LT(ContrastRatio(QColor(0x77, 0x77, 0x77), Qt::white), 4.5);
+}
+
+// A dark palette's text colour: light, on a dark base.
+QPalette DarkText() {
+  QPalette p;
+  p.setColor(QPalette::Text, QColor(230, 230, 230));
+  p.setColor(QPalette::Base, QColor(35, 35, 35));
+  return p;
+}
+
+TEST(TColor, text_in_a_system_colour_is_fitted_to_a_fixed_ground_only) {
+  const QPalette dark = DarkText();
+  const QColor white(Qt::white), yellow(255, 255, 128), navy(0, 0, 128);
+  // On the palette's own ground the palette's pair stands.
+  EXPECT_EQ(TextColorOn(clWindowText, dark.color(QPalette::Base), true, dark),
+            QColor(230, 230, 230));
+  // On a fixed light ground the dark scheme's light text gives way to black ...
+  EXPECT_EQ(TextColorOn(clWindowText, white, false, dark), QColor(Qt::black));
+  EXPECT_EQ(TextColorOn(clWindowText, yellow, false, dark), QColor(Qt::black));
+  // ... on a fixed dark one it reads already and stays.
+  EXPECT_EQ(TextColorOn(clWindowText, navy, false, dark), QColor(230, 230, 230));
+  // A colour the program chose is kept, readable or not.
+  EXPECT_EQ(TextColorOn(clWhite, white, false, dark), white);
+  // A ground that runs from white to a mid grey under the text: the light text reads
+  // on neither end, black on both.
+  EXPECT_EQ(TextColorOn(clWindowText, white, false, dark, QColor(0x77, 0x77, 0x77)),
+            QColor(Qt::black));
+  // From white to navy nothing reads on both; black reads least badly on the worse end.
+  EXPECT_EQ(TextColorOn(clWindowText, white, false, dark, navy), QColor(Qt::black));
+}
+
 TEST(TFontStyles, round_trip_through_qfont) {
   QFont f;
   ApplyFontStyles(f, fsBold | fsStrikeOut);
