@@ -62,7 +62,7 @@ void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
     Edit->show();
   }
   Edit->SetAlignment(fAlignment);
-  Edit->SetArrowsStep(true);
+  Edit->SetArrowsStep(fArrows);
   RelayEditEvents(Edit);
   Edit->SetOnChange([this](QObject *) {
     if (fOnChange) fOnChange(this);
@@ -74,19 +74,15 @@ void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
   Edit->SetOnNull([this](QObject *) {
     if (fOnNull) fOnNull(this);
   });
-  Edit->installEventFilter(this);
   Relayout();
   Redraw();
 }
 
 // The editor outlives the spin edit's own fields for a moment: it must not call
 // back. (The buttons call back only from the mouse or their timer, which a
-// destructor never runs.) A spin edit that goes while its editor has the focus puts
-// the arrows-as-tab default back.
+// destructor never runs.)
 TKelCustomSpinEdit::~TKelCustomSpinEdit() {
-  RestoreArrows();
   if (!fEdit) return;
-  fEdit->removeEventFilter(this);
   fEdit->SetOnChange({});
   fEdit->SetOnExit({});
   fEdit->SetOnKeyDown({});
@@ -273,25 +269,9 @@ bool TKelCustomSpinEdit::EndEntry() {
   return true;
 }
 
-bool TKelCustomSpinEdit::eventFilter(QObject *Watched, QEvent *Event) {
-  if (Watched == fEdit) {
-    if (Event->type() == QEvent::FocusIn && fArrows) SwitchArrowsOff();
-    else if (Event->type() == QEvent::FocusOut) RestoreArrows();
-  }
-  return TKelPartsPanel::eventFilter(Watched, Event);
-}
-
-void TKelCustomSpinEdit::SwitchArrowsOff() {
-  if (fArrowsSwitched) return;
-  fHoldArrowsAsTab = GlobalArrowsAsTab;
-  GlobalArrowsAsTab = false;
-  fArrowsSwitched = true;
-}
-
-void TKelCustomSpinEdit::RestoreArrows() {
-  if (!fArrowsSwitched) return;
-  GlobalArrowsAsTab = fHoldArrowsAsTab;
-  fArrowsSwitched = false;
+void TKelCustomSpinEdit::SetArrows(bool Value) {
+  fArrows = Value;
+  if (fEdit) fEdit->SetArrowsStep(Value);
 }
 
 // ---- TKelWholeSpinEdit ------------------------------------------------------------

@@ -55,11 +55,10 @@ public:
   void SetHeight(int Value) { resize(width(), Value); }
   int Width() const { return width(); }
   void SetWidth(int Value) { resize(Value, height()); }
-  // While the editor has the focus the arrow keys step (the process-wide
-  // arrows-as-tab default is off meanwhile; an editor that takes its navigation
-  // from a UI controller follows the controller's ArrowsAsTab instead).
+  // The arrow keys step the value instead of moving to another control, whatever
+  // arrows-as-Tab rule (the process-wide default or a UI controller's) is in force.
   bool Arrows() const { return fArrows; }
-  void SetArrows(bool Value) { fArrows = Value; }
+  void SetArrows(bool Value);
   // Typing into the editor; the buttons and keys step either way.
   bool EditorEnabled() const { return fEditorEnabled; }
   void SetEditorEnabled(bool Value) { fEditorEnabled = Value; }
@@ -148,11 +147,9 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void wheelEvent(QWheelEvent *event) override;
-  bool eventFilter(QObject *Watched, QEvent *Event) override;
 
   bool fArrows = true;
   bool fEditorEnabled = true;
-  bool fHoldArrowsAsTab = true;
   uint32_t fInterval = 400;
   bool fNull = false;
   bool fWrap = false;
@@ -163,15 +160,9 @@ private:
   void Relayout();
   void ValueEditKeyDown(QObject *Sender, uint16_t &Key, TShiftState Shift);
   void ValueEditKeyPress(QObject *Sender, QChar &Key);
-  // Arrows-as-tab is switched off while the editor holds the focus, and switched
-  // back whenever it loses it, however (a click, Tab, another window) and when the
-  // spin edit goes while focused.
-  void SwitchArrowsOff();
-  void RestoreArrows();
 
   TKelCustomEdit *fEdit = nullptr;
   const int fInitialWidth;
-  bool fArrowsSwitched = false;
   int fWheelDelta = 0;
   TNotifyEvent fOnChange;
   TNotifyEvent fOnUpClick;

@@ -282,32 +282,19 @@ TEST(TKelSpeedBtn, a_spin_edit_deleted_while_its_button_is_held_goes_quietly) {
   EXPECT_TRUE(GlobalArrowsAsTab);
 }
 
-TEST(TKelIntSpinEdit, arrows_as_tab_is_off_only_while_the_editor_has_the_focus) {
-  struct Case {
-    const char *Name;
-    std::function<void(IntSpin &)> Leave;
-  };
-  QWidget other;
-  const Case cases[] = {
-      {"tab", [](IntSpin &f) { f.Key(Qt::Key_Tab); }},
-      {"mouse", [](IntSpin &f) { QTest::mouseClick(f.After, Qt::LeftButton); }},
-      {"another_window",
-       [&other](IntSpin &) {
-         other.show();
-         other.activateWindow();
-         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-       }},
-      {"deleted", [](IntSpin &f) { delete f.Editor; }},
-  };
-  for (const Case &c : cases) {
+// The arrows step without the process-wide switch being touched: nothing is left to
+// put back, however the editor is left; with Arrows off they move on as Tab.
+TEST(TKelIntSpinEdit, the_arrows_step_and_the_process_wide_switch_stays_as_it_is) {
+  for (const bool arrows : {true, false}) {
     IntSpin f;
     ASSERT_TRUE(f.Active);
+    f.E.SetArrows(arrows);
+    f.E.SetValue(5);
     f.Enter();
-    EXPECT_FALSE(GlobalArrowsAsTab) << c.Name;
-    f.Key(Qt::Key_Up); // steps instead of moving on
-    EXPECT_TRUE(f.E.ValueEdit->hasFocus()) << c.Name;
-    c.Leave(f);
-    EXPECT_TRUE(GlobalArrowsAsTab) << c.Name;
+    f.Key(Qt::Key_Up);
+    EXPECT_TRUE(GlobalArrowsAsTab) << arrows;
+    EXPECT_EQ(f.E.Value(), arrows ? 6 : 5);
+    EXPECT_EQ(f.E.ValueEdit->hasFocus(), arrows);
   }
 }
 
