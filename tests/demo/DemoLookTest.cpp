@@ -290,3 +290,26 @@ TEST_F(DemoEditorLook, a_click_enter_and_f2_all_open_a_list_rows_list) {
 
 } // namespace
 } // namespace kel
+
+namespace kel {
+namespace {
+
+// An editor stands wholly on the rows (the year spin's link places it a little
+// beyond its cell), centred in its cell as the caption and the edit box are.
+TEST_F(DemoEditorLook, an_editor_stands_on_the_rows_centred_in_its_cell) {
+  fForm.SpinPanel->SetState(mpsOpen);
+  TInspectorBar *bar = fForm.InspectorBar1;
+  for (int i = 0; i < fForm.SpinPanel->ItemCount(); ++i) {
+    TInspectorItem *row = fForm.SpinPanel->Item(i);
+    Click(row);
+    ASSERT_EQ(bar->EditedItem(), row);
+    const QWidget *editor = row->EditLink()->GetEditor();
+    const QRect cell = bar->ValueRect(row);
+    EXPECT_TRUE(bar->RowsArea().contains(editor->geometry())) << row->Caption().toStdString();
+    EXPECT_LE(std::abs(editor->geometry().center().y() - cell.center().y()), 1)
+        << row->Caption().toStdString();
+  }
+}
+
+} // namespace
+} // namespace kel
