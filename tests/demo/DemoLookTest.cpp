@@ -202,6 +202,8 @@ TEST_F(DemoEditorLook, after_a_zero_denominator_only_the_part_with_the_keyboard_
       [](TKelFractionEdit *) {
         QTest::keyClick(test::KeyboardTarget(), Qt::Key_Tab, Qt::ShiftModifier);
       },
+      // A click on another row: the edit stays on this one.
+      [this](TKelFractionEdit *) { Click(Row("Fract Edit")); },
   };
   for (const auto &leave : leaves) {
     TRecordingMessageHandler messages;
@@ -214,6 +216,7 @@ TEST_F(DemoEditorLook, after_a_zero_denominator_only_the_part_with_the_keyboard_
     leave(editor);
     QTest::qWait(20);
     EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Denominator cannot be 0")});
+    EXPECT_EQ(fForm.InspectorBar1->EditedItem(), Row("Fraction Edit"));
     EXPECT_TRUE(editor->DenominatorEdit->hasFocus());
     const auto base = [](QWidget *w) { return w->palette().color(QPalette::Base); };
     EXPECT_NE(base(editor->NumeratorEdit), base(editor->DenominatorEdit));
