@@ -373,6 +373,7 @@ void TInspectorBar::StartEditing(TInspectorItem *Item) {
   // Edit" as the editor takes the focus.
   if (QWidget *editor = link->GetEditor()) editor->setAccessibleName(Item->Caption());
   fEditing = true;
+  fEditor = link->GetEditor();
   // While the edit runs the bar watches the editor's events (and its drop-down's,
   // which are windows of their own): its size, the keys of a drop-down, the mouse.
   qApp->installEventFilter(this);
@@ -385,7 +386,7 @@ void TInspectorBar::StartEditing(TInspectorItem *Item) {
 }
 
 bool TInspectorBar::InEditor(const QObject *o) const {
-  const QWidget *editor = fEditLink ? fEditLink->GetEditor() : nullptr;
+  const QWidget *editor = fEditor;
   if (!editor) return false;
   // QObject parents, not widget ancestry, which stops at a drop-down's window.
   for (; o; o = o->parent())
@@ -394,7 +395,7 @@ bool TInspectorBar::InEditor(const QObject *o) const {
 }
 
 void TInspectorBar::FitEditor() {
-  QWidget *editor = fEditLink ? fEditLink->GetEditor() : nullptr;
+  QWidget *editor = fEditor;
   if (!fEditing || fPopup || !editor || editor->parentWidget() != this) return;
   QRect g = editor->geometry();
   const QRect rows = ComputeLayout().rows;
@@ -444,6 +445,7 @@ void TInspectorBar::CloseEdit() {
   const QPointer<QWidget> popup = fPopup;
   fEditing = false;
   qApp->removeEventFilter(this);
+  fEditor = nullptr;
   fEditItem = nullptr;
   fEditLink = nullptr;
   fPopup = nullptr;
@@ -823,7 +825,7 @@ bool TInspectorBar::eventFilter(QObject *watched, QEvent *event) {
   if (fEditing && InEditor(watched)) {
     switch (event->type()) {
     case QEvent::Resize:
-      if (fEditLink && watched == fEditLink->GetEditor()) FitEditor();
+      if (watched == fEditor) FitEditor();
       break;
     case QEvent::MouseButtonPress:
     case QEvent::Wheel: fEscapeLeaves = false; break;
@@ -832,7 +834,7 @@ bool TInspectorBar::eventFilter(QObject *watched, QEvent *event) {
       // change panels, as they do from the editor itself.
       auto *key = static_cast<QKeyEvent *>(event);
       const auto *w = qobject_cast<QWidget *>(watched);
-      const QWidget *editor = fEditLink ? fEditLink->GetEditor() : nullptr;
+      const QWidget *editor = fEditor;
       if (w && editor && w->window() != editor->window() &&
           (key->modifiers() & Qt::ControlModifier) &&
           (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown)) {

@@ -290,6 +290,10 @@ private:
   // Nothing has changed in the editor since the edit started or Escape restored it:
   // another Escape leaves the edit.
   bool fEscapeLeaves = false;
+  // The running edit's editor, as a widget: the bar watches its events while it is
+  // being destroyed too, when asking the link for it would cast a half-destroyed
+  // object to the link's editor class.
+  QPointer<QWidget> fEditor;
   mutable bool fLayoutPending = false;
   bool fRepaintRequested = false; // by ContentChanged, since the last paint
   QMetaObject::Connection fFocusWatch;

@@ -297,10 +297,11 @@ TEST_F(IniFileTest, a_failed_write_keeps_the_previous_file_and_the_accessor_in_s
 
 namespace {
 
-// Two programs at once, each writing a thousand keys of its own through TIniFile:
+// Two programs at once, each writing a thousand keys of its own through TIniFile (fewer
+// under AddressSanitizer):
 // every write reads the file again under its lock, so neither loses the other's.
 TEST_F(IniFileTest, two_programs_writing_their_own_keys_at_once_both_keep_them) {
-  constexpr int Count = 1000;
+  constexpr int Count = kel::test::ConcurrentWrites;
   QProcess first, second;
   for (auto [process, prefix] : {std::pair{&first, "a"}, std::pair{&second, "b"}})
     process->start(QStringLiteral(KEL_SETTINGS_WRITER),

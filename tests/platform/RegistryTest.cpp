@@ -177,10 +177,11 @@ TEST_F(RegistryTest, an_update_writes_once_at_its_end_and_a_failed_or_cancelled_
 
 namespace {
 
-// Two programs at once, each writing a thousand values of its own into one key:
+// Two programs at once, each writing a thousand values of its own into one key (fewer
+// under AddressSanitizer):
 // every write reads the file again under its lock, so neither loses the other's.
 TEST_F(RegistryTest, two_programs_writing_their_own_values_at_once_both_keep_them) {
-  constexpr int Count = 1000;
+  constexpr int Count = kel::test::ConcurrentWrites;
   QProcess first, second;
   for (auto [process, prefix] : {std::pair{&first, "a"}, std::pair{&second, "b"}})
     process->start(

@@ -50,6 +50,17 @@ private:
   QByteArray fOldHome;
 };
 
+// How many writes each of two programs makes to one settings file at once. Every
+// write reads and rewrites the whole file under its lock; under AddressSanitizer each
+// costs many times as much, and on two cores shared with the rest of the suite the
+// full thousand would outlast any sane wait, so that pass writes fewer (the plain
+// pass writes them all).
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int ConcurrentWrites = 150;
+#else
+inline constexpr int ConcurrentWrites = 1000;
+#endif
+
 // Every test gets an empty home of its own.
 class TempHomeFixture : public ::testing::Test {
 protected:
