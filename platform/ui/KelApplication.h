@@ -13,7 +13,8 @@
 // button's clicked() in its mouse release). Qt does not promise that its own
 // objects are left in a sound state by an exception that crossed their code: the
 // frames in between (most of Qt is built without exception support) unwind
-// without running their clean-up, so a widget may keep a half-finished state, and
+// without running their clean-up, so a widget may keep a half-finished state and
+// what those frames held (a copy of the event, a guard pointer) is never freed, and
 // an exception raised on another thread, or in code Qt calls outside an event (a
 // model's data() while painting is an event; a destructor is not), is not caught.
 
