@@ -298,7 +298,7 @@ TEST_F(IniFileTest, a_failed_write_keeps_the_previous_file_and_the_accessor_in_s
 namespace {
 
 // Two programs at once, each writing a thousand keys of its own through TIniFile (fewer
-// under AddressSanitizer):
+// under a sanitizer):
 // every write reads the file again under its lock, so neither loses the other's.
 TEST_F(IniFileTest, two_programs_writing_their_own_keys_at_once_both_keep_them) {
   constexpr int Count = kel::test::ConcurrentWrites;

@@ -178,7 +178,7 @@ TEST_F(RegistryTest, an_update_writes_once_at_its_end_and_a_failed_or_cancelled_
 namespace {
 
 // Two programs at once, each writing a thousand values of its own into one key (fewer
-// under AddressSanitizer):
+// under a sanitizer):
 // every write reads the file again under its lock, so neither loses the other's.
 TEST_F(RegistryTest, two_programs_writing_their_own_values_at_once_both_keep_them) {
   constexpr int Count = kel::test::ConcurrentWrites;

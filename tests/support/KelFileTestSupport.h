@@ -51,11 +51,11 @@ private:
 };
 
 // How many writes each of two programs makes to one settings file at once. Every
-// write reads and rewrites the whole file under its lock; under AddressSanitizer each
+// write reads and rewrites the whole file under its lock; under a sanitizer each
 // costs many times as much, and on two cores shared with the rest of the suite the
-// full thousand would outlast any sane wait, so that pass writes fewer (the plain
+// full thousand would outlast any sane wait, so those passes write fewer (the plain
 // pass writes them all).
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 inline constexpr int ConcurrentWrites = 150;
 #else
 inline constexpr int ConcurrentWrites = 1000;
