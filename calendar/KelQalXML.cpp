@@ -87,9 +87,20 @@ QString EncodeXMLText(const QString &S) {
       code = QChar::surrogateToUcs4(S[i], S[i + 1]);
       ++i;
     }
-    if (code >= 160 || code == u'"' || code == u'&' || code == u'<' || code == u'>')
-      out += QStringLiteral("&#") + QString::number(uint32_t(code)) + u';';
-    else
+    if (code >= 160 || code == u'"' || code == u'&' || code == u'<' || code == u'>') {
+      // Digits written straight into the text: a foreign name escapes most of
+      // its characters, and a temporary for each would cost more than the rest.
+      char16_t digits[8];
+      int count = 0;
+      do {
+        digits[count++] = char16_t(u'0' + code % 10);
+        code /= 10;
+      } while (code != 0);
+      out += u"&#";
+      while (count > 0)
+        out += QChar(digits[--count]);
+      out += u';';
+    } else
       out += QChar(char16_t(code));
   }
   return out;

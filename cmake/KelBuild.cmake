@@ -94,8 +94,12 @@ function(kel_add_fuzzer name)
     add_test(NAME ${name}_fuzz
       COMMAND ${name}_fuzzer -max_total_time=30 -timeout=5 -rss_limit_mb=2048
               -artifact_prefix=${CMAKE_CURRENT_BINARY_DIR}/ ${corpus} ${seeds})
+    # AddressSanitizer records no allocation stacks in the short runs: taking one
+    # for every allocation costs a third of an allocating target's speed, and a
+    # fault found replays with whole stacks through <name>_replay in the
+    # sanitizer build.
     set_tests_properties(${name}_fuzz PROPERTIES LABELS fuzz
-      ENVIRONMENT "LC_ALL=C.UTF-8;TZ=UTC")
+      ENVIRONMENT "LC_ALL=C.UTF-8;TZ=UTC;ASAN_OPTIONS=malloc_context_size=0")
   else()
     add_executable(${name}_replay ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/fuzz/replay_main.cpp)
     target_link_libraries(${name}_replay PRIVATE ${ARG_DEPENDS})

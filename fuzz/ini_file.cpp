@@ -9,7 +9,6 @@
 
 #include <QByteArray>
 #include <QMap>
-#include <QRegularExpression>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,9 +28,15 @@ TValues AllValues(TCustomIniFile &ini) {
 }
 
 QStringList Lines(const QString &text) {
-  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-  QStringList lines = text.split(lineBreak);
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\r' && text[i] != u'\n') continue;
+    lines << text.sliced(start, i - start);
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines << text.sliced(start);
   return lines;
 }
 

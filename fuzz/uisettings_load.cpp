@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QSet>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   if (loaded.StoreCtrl()) Fail("controller kept a destroyed store");
   CheckRanges(loaded);
+
+  // A save and a second load of settings already taken through them would find
+  // nothing new: most inputs load settings an earlier one loaded.
+  static QSet<std::pair<QList<int32_t>, QString>> checked;
+  if (checked.size() > 100000) checked.clear();
+  if (checked.contains({loaded.StoredNumbers(), loaded.NullStr()})) return 0;
+  checked.insert({loaded.StoredNumbers(), loaded.NullStr()});
 
   const QByteArray first = SavedText(loaded);
   TKelUICtrl reloaded;

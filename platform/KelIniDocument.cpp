@@ -32,7 +32,7 @@ QByteArrayView Trimmed(QByteArrayView s) {
 
 char16_t FoldChar(QChar c) {
   const char16_t u = c.unicode();
-  return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+  return char16_t(u - u'A') < 26 ? char16_t(u + 32) : u;
 }
 
 QString Fold(QString s) {
@@ -92,6 +92,14 @@ bool HasNonAscii(QByteArrayView s) {
 
 const QByteArray ByteOrderMark("\xEF\xBB\xBF");
 
+// One of the three line breaks, as shared constant data: a file of many lines
+// costs no allocation for its breaks.
+QByteArray LineBreak(QByteArrayView Break) {
+  static const QByteArray lf = QByteArrayLiteral("\n"), crlf = QByteArrayLiteral("\r\n"),
+                          cr = QByteArrayLiteral("\r");
+  return Break.size() == 2 ? crlf : Break.front() == '\n' ? lf : cr;
+}
+
 } // namespace
 
 bool TIniDocument::TKeyName::operator==(const TKeyName &Other) const {
@@ -124,6 +132,7 @@ void TIniDocument::Parse(const QByteArray &Bytes) {
     return;
   }
   bool breakSeen = false;
+  fLines.reserve(data.count('\n') + 1);
   qsizetype pos = 0;
   while (pos < data.size()) {
     qsizetype end = pos;
@@ -133,7 +142,7 @@ void TIniDocument::Parse(const QByteArray &Bytes) {
     qsizetype next = end;
     if (end < data.size()) {
       next = end + (data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n' ? 2 : 1);
-      line.Break = data.sliced(end, next - end).toByteArray();
+      line.Break = LineBreak(data.sliced(end, next - end));
       if (!breakSeen) fBreak = line.Break;
       breakSeen = true;
     }
@@ -201,10 +210,14 @@ QByteArray TIniDocument::Bytes() const {
 }
 
 QString TIniDocument::Text() const {
-  QString text;
-  for (const TLine &line : fLines)
-    text += Decode(line.Raw) + QString::fromLatin1(line.Break);
-  return text;
+  // Lines and breaks decode alike whether taken one by one or whole: a break is
+  // ASCII, and no character spans two lines.
+  QByteArray bytes;
+  for (const TLine &line : fLines) {
+    bytes += line.Raw;
+    bytes += line.Break;
+  }
+  return Decode(bytes);
 }
 
 QString TIniDocument::NameOf(const TLine &Line) const {
@@ -232,18 +245,19 @@ qsizetype TIniDocument::KeyLine(const QString &Section, const QString &Key) cons
 }
 
 qsizetype TIniDocument::InsertionPoint(const QString &FoldedSection) const {
-  qsizetype point = -1;
-  bool inSection = false;
-  for (qsizetype i = 0; i < fLines.size(); ++i) {
+  // From the end: the section's last block holds the point, and a save that adds
+  // key after key to the last section finds it at once.
+  qsizetype content = -1; // the last key or other content of the block being passed
+  for (qsizetype i = fLines.size() - 1; i >= 0; --i) {
     const TLine &line = fLines[i];
     if (line.Kind == lkSection) {
-      inSection = line.Folded == FoldedSection;
-      if (inSection) point = i;
-    } else if (inSection && (line.Kind == lkKey || line.Kind == lkOther)) {
-      point = i;
+      if (line.Folded == FoldedSection) return (content < 0 ? i : content) + 1;
+      content = -1;
+    } else if (content < 0 && (line.Kind == lkKey || line.Kind == lkOther)) {
+      content = i;
     }
   }
-  return point < 0 ? -1 : point + 1;
+  return -1;
 }
 
 void TIniDocument::InsertLine(qsizetype At, const QByteArray &Raw, const QString &FoldedSection) {
@@ -263,8 +277,9 @@ void TIniDocument::InsertLine(qsizetype At, const QByteArray &Raw, const QString
   // A save of many new keys inserts one after the other: the index follows each
   // insertion instead of being rebuilt for the next lookup.
   if (fIndexed) {
-    for (qsizetype &i : fIndex)
-      if (i >= At) ++i;
+    if (At < fLines.size())
+      for (qsizetype &i : fIndex)
+        if (i >= At) ++i;
     if (line.Kind == lkKey) fIndex.insert({FoldedSection, line.Folded}, At);
   }
   fLines.insert(At, std::move(line));
@@ -340,9 +355,13 @@ bool TIniDocument::SetValue(const QString &Section, const QString &Key, const QS
     return true;
   }
   const QByteArray keyLine = Encode(Key + u'=' + Value);
-  const qsizetype point = InsertionPoint(section);
+  // A save adds key after key to one section: each goes after the one before.
+  const qsizetype point = fNextKeyAt >= 0 && fNextKeySection == section
+                              ? fNextKeyAt
+                              : InsertionPoint(section);
   if (point >= 0) {
     InsertLine(point, keyLine, section);
+    RememberNextKey(section, point + 1);
     return true;
   }
   const QByteArray header = Encode(u'[' + Section + u']');
@@ -355,7 +374,13 @@ bool TIniDocument::SetValue(const QString &Section, const QString &Key, const QS
   InsertLine(fLines.size(), header, section);
   // The header may have turned the document into UTF-8: the key line follows suit.
   InsertLine(fLines.size(), Encode(Key + u'=' + Value), section);
+  RememberNextKey(section, fLines.size());
   return true;
+}
+
+void TIniDocument::RememberNextKey(const QString &FoldedSection, qsizetype At) {
+  fNextKeySection = FoldedSection;
+  fNextKeyAt = At;
 }
 
 bool TIniDocument::DeleteKey(const QString &Section, const QString &Key) {
@@ -368,6 +393,7 @@ bool TIniDocument::DeleteKey(const QString &Section, const QString &Key) {
   });
   if (fLines.size() == before) return false;
   fIndexed = false;
+  fNextKeyAt = -1;
   return true;
 }
 
@@ -389,6 +415,7 @@ bool TIniDocument::EraseSection(const QString &Section) {
     fLines.remove(it->first, it->second - it->first + 1);
   if (blocks.isEmpty()) return false;
   fIndexed = false;
+  fNextKeyAt = -1;
   return true;
 }
 

@@ -85,6 +85,9 @@ private:
   // Where a new key of the section goes, or -1 when the section has no header.
   qsizetype InsertionPoint(const QString &FoldedSection) const;
   void Reindex() const;
+  // Where the next new key of the section goes, known after a key was added to
+  // it; forgotten when lines are removed.
+  void RememberNextKey(const QString &FoldedSection, qsizetype At);
 
   // A section and a key name, equal to another without regard to the case of ASCII
   // letters: a lookup takes the names as the caller spelt them, folding nothing.
@@ -102,6 +105,8 @@ private:
   // changes) and again after a removal.
   mutable QHash<TKeyName, qsizetype> fIndex;
   mutable bool fIndexed = false;
+  QString fNextKeySection;
+  qsizetype fNextKeyAt = -1;
 };
 
 } // namespace kel

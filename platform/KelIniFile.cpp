@@ -206,7 +206,8 @@ void TCustomIniFile::WriteString(const QString &Section, const QString &Ident,
 
 void TCustomIniFile::Change(std::function<bool(TIniDocument &)> Edit) {
   if (!Edit(d->Doc)) return;
-  d->Changes.append(std::move(Edit));
+  // Content without a file is never written, so there is nothing to make again.
+  if (!d->LocalPath.isEmpty()) d->Changes.append(std::move(Edit));
   d->Modified = true;
   AfterChange();
 }

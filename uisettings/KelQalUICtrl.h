@@ -43,6 +43,10 @@ public:
   void SetStoreCtrl(TKelStoreCtrl *Value);
   void LoadFromStore() override;
   void SaveToStore() override;
+  // The number behind every stored setting but the null text, in a fixed order:
+  // two controllers with equal numbers, null texts and store options save the
+  // same keys with the same values.
+  QList<int32_t> StoredNumbers() const;
   // ---- end settings store ----
   const QString &StoreSection() const { return fStoreSection; }
   void SetStoreSection(const QString &Value) { fStoreSection = Value; }

@@ -304,6 +304,14 @@ void TKelUICtrl::LoadFromStore() {
   finish();
 }
 
+QList<int32_t> TKelUICtrl::StoredNumbers() const {
+  QList<int32_t> numbers;
+  numbers.reserve(qsizetype(TKelUICtrlStoreAccess::Settings().size()));
+  for (const TStoredSetting &s : TKelUICtrlStoreAccess::Settings())
+    if (s.Kind != TKelUICtrlStoreAccess::skString) numbers << s.Get(*this);
+  return numbers;
+}
+
 void TKelUICtrl::SaveToStore() {
   if (!fStoreCtrl) return;
   TKelStoreCtrl &store = *fStoreCtrl;

@@ -192,6 +192,26 @@ TEST_F(IniFileTest, a_write_keeps_every_line_it_does_not_change) {
                          QStringLiteral("Third")}));
 }
 
+TEST_F(IniFileTest, new_keys_join_the_last_block_of_their_section_in_write_order) {
+  // Writes that alternate between sections, into a section given twice, around a
+  // removal: each new key lands after the last content of its section's last block.
+  TMemIniFile ini{QString()};
+  ini.SetBytes("[A]\na=1\n[B]\nb=1\n[a]\nc=1\n\n; about C\n[C]\n");
+  const auto write = [&](const char *section, const char *key) {
+    ini.WriteString(QString::fromLatin1(section), QString::fromLatin1(key), QStringLiteral("n"));
+  };
+  write("A", "x");
+  write("B", "y");
+  write("A", "z");
+  ini.DeleteKey(QStringLiteral("A"), QStringLiteral("c"));
+  write("A", "w");
+  write("D", "d");
+  write("D", "e");
+  write("C", "f");
+  EXPECT_EQ(ini.GetBytes(), "[A]\na=1\n[B]\nb=1\ny=n\n[a]\nx=n\nz=n\nw=n\n\n; about C\n[C]\nf=n\n"
+                            "\n\n[D]\nd=n\ne=n\n");
+}
+
 TEST_F(IniFileTest, a_single_byte_file_keeps_its_code_page_while_it_can) {
   // Windows-1252, as the suite's older versions wrote: "Grüße €".
   PutFile(Path(), "[S]\r\nk=Gr\xfc\xdf" "e \x80\r\n");
