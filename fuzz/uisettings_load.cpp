@@ -8,10 +8,11 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QSet>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 using namespace kel;
 
@@ -36,6 +37,39 @@ void CheckRanges(const TKelUICtrl &c) {
         s.ItemROFontStyle(), s.ItemFocusFontStyle(), s.ItemHotFontStyle(), s.HeadingFontStyle(),
         s.HeadingFocusFontStyle(), s.HeadingHotFontStyle()})
     if (style & ~all) Fail("font style with unknown bits");
+}
+
+// 64 bits of what a save of c writes (FNV-1a over its numbers and its null text).
+uint64_t Fingerprint(const TKelUICtrl &c) {
+  uint64_t h = 14695981039346656037u;
+  const auto add = [&h](uint32_t v) { h = (h ^ v) * 1099511628211u; };
+  for (int32_t n : c.StoredNumbers())
+    add(uint32_t(n));
+  for (QChar ch : c.NullStr())
+    add(ch.unicode());
+  return h;
+}
+
+// Whether the fingerprint is new; remembered in a table of fixed size, so that an
+// input that finds its settings there allocates nothing that outlives it (which
+// would set off libFuzzer's leak check on every input).
+bool FirstSeen(uint64_t key) {
+  constexpr size_t size = size_t(1) << 20;
+  static std::vector<uint64_t> table(size);
+  static size_t used = 0;
+  if (key == 0) key = 1; // 0 marks an empty slot
+  if (used > size / 2) {
+    std::fill(table.begin(), table.end(), 0);
+    used = 0;
+  }
+  for (size_t i = key & (size - 1);; i = (i + 1) & (size - 1)) {
+    if (table[i] == key) return false;
+    if (table[i] == 0) {
+      table[i] = key;
+      ++used;
+      return true;
+    }
+  }
 }
 
 // Saves c through a store of INI text in memory and returns the text's bytes.
@@ -79,10 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
 
   // A save and a second load of settings already taken through them would find
   // nothing new: most inputs load settings an earlier one loaded.
-  static QSet<std::pair<QList<int32_t>, QString>> checked;
-  if (checked.size() > 100000) checked.clear();
-  if (checked.contains({loaded.StoredNumbers(), loaded.NullStr()})) return 0;
-  checked.insert({loaded.StoredNumbers(), loaded.NullStr()});
+  if (!FirstSeen(Fingerprint(loaded))) return 0;
 
   const QByteArray first = SavedText(loaded);
   TKelUICtrl reloaded;
