@@ -10,11 +10,11 @@
 //   StartEdit       LoadRow (the row into the list), the choice recorded for
 //                   Escape, the list shown, focused and dropped down
 //   StopEdit        IntValue and TextValue := ItemIndex and RowText(), in one step
-//                   that the bar hears once, then hidden. A list
-//                   on which nothing is chosen leaves the row as it was: opening and
-//                   closing the list is no edit, and a row whose text names nothing
-//                   the list holds keeps it (a list whose typed text is its value, the
-//                   lookup list, writes that text back, with no item index)
+//                   that the bar hears once, then hidden. A list on which nothing is
+//                   chosen leaves the row as it was: opening and closing the list is
+//                   no edit, and a row whose text names nothing the list holds keeps
+//                   it (a list whose typed text is its value, the lookup list, writes
+//                   that text back, with no item index)
 //   Escape          RestoreRow: the choice the edit started with
 //
 // A list link names its list class, its drop-down count and its height setting

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 using namespace kel;
 
@@ -133,14 +134,19 @@ TEST_F(DemoForm, the_edit_button_handler_maps_tags_to_buttons) {
 // editor goes once, with the window; what the links leave to later deletion finds
 // it gone.
 TEST(DemoWindow, closing_it_mid_edit_frees_every_component_once) {
-  const int panels = TForm1().InspectorBar1->PanelCount();
+  QList<int> rowCounts;
+  {
+    const TForm1 form;
+    for (int p = 0; p < form.InspectorBar1->PanelCount(); ++p)
+      rowCounts << form.InspectorBar1->Panel(p)->ItemCount();
+  }
   for (const bool linksFirst : {false, true})
-    for (int p = 0; p < panels; ++p)
-      for (int i = 0; i < TForm1().InspectorBar1->Panel(p)->ItemCount(); ++i) {
-        auto *form = new TForm1;
+    for (int p = 0; p < rowCounts.size(); ++p)
+      for (int i = 0; i < rowCounts.at(p); ++i) {
+        auto form = std::make_unique<TForm1>();
         form->show();
-        QApplication::setActiveWindow(form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
         TInspectorBar *bar = form->InspectorBar1;
         TInspectorItem *row = bar->Panel(p)->Item(i);
         SCOPED_TRACE(row->Caption().toStdString() + (linksFirst ? ", links first" : ""));
@@ -152,7 +158,7 @@ TEST(DemoWindow, closing_it_mid_edit_frees_every_component_once) {
         ASSERT_TRUE(editor && editor->isVisible());
         if (linksFirst)
           qDeleteAll(form->findChildren<TInspectorEditLink *>(Qt::FindDirectChildrenOnly));
-        delete form;
+        form.reset();
         EXPECT_TRUE(editor.isNull());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       }
