@@ -121,8 +121,7 @@ void TKelInspBaseEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
 void TKelInspBaseEditLink::StartEdit(TInspectorItem *Item) {
   TKelStartNInspectorLink::StartEdit(Item);
   if (!fEdit) return;
-  fOrigValue = Item->TextValue();
-  fEdit.Load(fOrigValue, [this](const QString &Text) {
+  fEdit.Load(Item, fOrigValue, [this](const QString &Text) {
     if (LoadsEmptyText() || !Text.isEmpty()) Edit()->SetText(Text);
   });
 }

@@ -85,6 +85,11 @@ public:
   // focus, also when Read raised: the error is reported and the edit goes on with
   // the editor's value as it was.
   template <typename Read> void Load(const QString &Text, Read &&read);
+  // The same, the row's text first recorded in OrigValue for Escape.
+  template <typename Read> void Load(TInspectorItem *Item, QString &OrigValue, Read &&read) {
+    OrigValue = Item->TextValue();
+    Load(OrigValue, read);
+  }
   // StopEdit: the editor ends its entry (asked again after the inspector's
   // EndEntry, it answers without a second run), the keyboard goes back to the
   // inspector, Write gives the row its value when the entry passed, and the editor
@@ -255,9 +260,7 @@ public:
   // editor's value as it was.
   void StartEdit(TInspectorItem *Item) override {
     TKelStartNInspectorLink::StartEdit(Item);
-    if (!fEdit) return;
-    fOrigValue = Item->TextValue();
-    fEdit.Load(fOrigValue, [this](const QString &Text) { ReadRowText(Text); });
+    if (fEdit) fEdit.Load(Item, fOrigValue, [this](const QString &Text) { ReadRowText(Text); });
   }
   // The part editor that has the focus ends its entry first (the composite's
   // EndEntry), so the value takes what was typed into it; a failed entry leaves

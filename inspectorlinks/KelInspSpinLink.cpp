@@ -21,9 +21,7 @@ void TKelInspBaseSpinEditLink::SetProperties(const QRect &R, TInspectorItem *Ite
 
 void TKelInspBaseSpinEditLink::StartEdit(TInspectorItem *Item) {
   TKelStartNInspectorLink::StartEdit(Item);
-  if (!fEdit) return;
-  fOrigValue = Item->TextValue();
-  fEdit.Load(fOrigValue, [this](const QString &Text) { ReadRowText(Text); });
+  if (fEdit) fEdit.Load(Item, fOrigValue, [this](const QString &Text) { ReadRowText(Text); });
 }
 
 void TKelInspBaseSpinEditLink::StopEdit(TInspectorItem *Item) {
