@@ -43,10 +43,10 @@ TKelInspDateTimeEditLink::TKelInspDateTimeEditLink(QObject *AOwner)
   DecodeTimeStrict(kel::Time(), fHour, fMinute, fSecond, fMillisecond);
 }
 
-void TKelInspDateTimeEditLink::EditorCreated(TKelDateTimeEdit *Edit) {
+void TKelInspDateTimeEditLink::EditorCreated(TKelDateTimeEdit *Editor) {
   // A value the user enters ends what the row kept.
-  Edit->SetOnNullChange([this](QObject *) {
-    if (fEdit && !this->Edit()->Null()) fKeepsOrigValue = false;
+  Editor->SetOnNullChange([this](QObject *) {
+    if (fEdit && !Edit()->Null()) fKeepsOrigValue = false;
   });
 }
 

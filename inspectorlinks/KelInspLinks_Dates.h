@@ -278,7 +278,7 @@ public:
 
 protected:
   QSize InitialSize() const override { return QSize(0, 0); }
-  void EditorCreated(TKelDateTimeEdit *Edit) override;
+  void EditorCreated(TKelDateTimeEdit *Editor) override;
   // An empty text shows the moment now. A text that is no date and time is
   // reported (once, at the start of the edit); the editor is null and the row
   // keeps the text unless the user enters a value.
