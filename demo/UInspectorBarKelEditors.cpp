@@ -26,15 +26,6 @@ TForm1::TForm1(QWidget *AParent) : QWidget(AParent) {
   FormCreate(this);
 }
 
-TForm1::~TForm1() {
-  // Each link frees its editor, which leaves the inspector; then the inspector,
-  // whose rows no longer reach any link; the controller goes last, after every
-  // editor that was registered with it.
-  qDeleteAll(findChildren<TInspectorEditLink *>(Qt::FindDirectChildrenOnly));
-  delete InspectorBar1;
-  delete KelUICtrl1;
-}
-
 void TForm1::CreateComponents() {
   // Stored order: the inspector, the links in the order of the links table, the
   // controller.

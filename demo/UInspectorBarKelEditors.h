@@ -26,10 +26,10 @@ namespace kel {
 class TForm1 : public QWidget, public TComponentState {
   Q_OBJECT
 public:
+  // The components are the window's children and go with it, in any order: an
+  // editor belongs to the inspector it is shown in, and links, editors and the
+  // controller refer to one another only through guarded pointers.
   explicit TForm1(QWidget *AParent = nullptr);
-  // Tears the components down links first, then the inspector, then the
-  // controller, so that no editor is freed twice and none outlives its controller.
-  ~TForm1() override;
 
   // Published fields, in their stored order.
   TInspectorBar *InspectorBar1 = nullptr;

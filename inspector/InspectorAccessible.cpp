@@ -35,7 +35,8 @@ public:
   int childCount() const override { return Bar()->PanelCount() + int(ShownWidgets().size()); }
   QAccessibleInterface *child(int Index) const override {
     const int panels = Bar()->PanelCount();
-    if (Index >= 0 && Index < panels) return QAccessible::queryAccessibleInterface(Bar()->Panel(Index));
+    if (Index >= 0 && Index < panels)
+      return QAccessible::queryAccessibleInterface(Bar()->Panel(Index));
     const QList<QWidget *> widgets = ShownWidgets();
     Index -= panels;
     if (Index < 0 || Index >= widgets.size()) return nullptr;
@@ -52,7 +53,8 @@ public:
   }
   QAccessibleInterface *focusChild() const override {
     if (Bar()->hasFocus() && !Bar()->IsEditing()) {
-      if (TInspectorItem *row = Bar()->SelectedItem()) return QAccessible::queryAccessibleInterface(row);
+      if (TInspectorItem *row = Bar()->SelectedItem())
+        return QAccessible::queryAccessibleInterface(row);
       if (TInspectorPanel *caption = Bar()->SelectedCaption())
         return QAccessible::queryAccessibleInterface(caption);
     }

@@ -369,11 +369,11 @@ void TInspectorBar::StartEditing(TInspectorItem *Item) {
     return;
   }
   if (fPopup) fPopup->show();
-  // The editor is named after its row, so that a screen reader announces "Float
-  // Edit" as the editor takes the focus.
-  if (QWidget *editor = link->GetEditor()) editor->setAccessibleName(Item->Caption());
   fEditing = true;
   fEditor = link->GetEditor();
+  // The editor is named after its row, so that a screen reader announces "Float
+  // Edit" as the editor takes the focus.
+  if (fEditor) fEditor->setAccessibleName(Item->Caption());
   // While the edit runs the bar watches the editor's events (and its drop-down's,
   // which are windows of their own): its size, the keys of a drop-down, the mouse.
   qApp->installEventFilter(this);

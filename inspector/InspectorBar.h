@@ -13,13 +13,14 @@
 // caption opens or closes its panel, Enter or F2 on a row edits it. During an edit
 // Tab and Shift+Tab move the edit to the next and previous row, committing it as
 // Enter does, and leave the inspector past the last row. Ctrl+Page Up and Ctrl+Page
-// Down open the previous and next panel, an edit going on in its first row. The user ends an edit by clicking another row,
-// elsewhere in the inspector or on a panel caption, by turning the mouse wheel, by
-// moving the focus to another control of the window, or with a navigation key that
-// the link does not want; such an end waits for the editor's entry to pass (a
-// failed one keeps the row in edit, with the typed text and the focus). An edit
-// also ends, whatever its entry holds, when its cell moves or goes: the inspector
-// is resized or scrolled, the row is destroyed or its panel closed.
+// Down open the previous and next panel, an edit going on in its first row. The
+// user ends an edit by clicking another row, elsewhere in the inspector or on a
+// panel caption, by turning the mouse wheel, by moving the focus to another control
+// of the window, or with a navigation key that the link does not want; such an end
+// waits for the editor's entry to pass (a failed one keeps the row in edit, with the
+// typed text and the focus). An edit also ends, whatever its entry holds, when its
+// cell moves or goes: the inspector is resized or scrolled, the row is destroyed or
+// its panel closed.
 
 #include "inspector/InspectorEditLink.h"
 #include "inspector/InspectorPanel.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The base of every edit link: a non-visual component that the inspector calls to
-// edit a row with an editor control the link owns. The inspector keeps one order of
-// calls, which every link relies on:
+// edit a row with an editor control of the link's. The editor is a child of the
+// parent passed to CreateEditor, which owns it as any Qt parent owns its children.
+// The inspector keeps one order of calls, which every link relies on:
 //   start:  CreateEditor(parent), SetProperties(R, Item), StartEdit(Item)
 //   stop:   EndEntry() when the user ends the edit (a key, a click, the focus
 //           leaving); false keeps the edit open. Then StopEdit(Item).

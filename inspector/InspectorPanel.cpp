@@ -184,9 +184,13 @@ void TInspectorItem::Changed(bool layout) {
   if (fPanel) fPanel->ItemChanged(this, layout);
 }
 
-void TInspectorItem::SetIntValue(int Value) {
-  fIntValue = Value;
-  SetTextValue(QString::number(Value));
+void TInspectorItem::SetValues(int IntValue, const QString &TextValue) {
+  const bool changed = fIntValue != IntValue || fTextValue != TextValue;
+  if (!changed) return;
+  fIntValue = IntValue;
+  fTextValue = TextValue;
+  Changed(false);
+  Q_EMIT valueChanged();
 }
 
 void TInspectorItem::SetHeight(int Value) {

@@ -42,12 +42,13 @@ public:
     if (SetIfChanged(fCaption, Value)) Changed(false);
   }
   const QString &TextValue() const { return fTextValue; }
-  void SetTextValue(const QString &Value) {
-    if (SetIfChanged(fTextValue, Value)) Changed(false);
-  }
+  void SetTextValue(const QString &Value) { SetValues(fIntValue, Value); }
   int IntValue() const { return fIntValue; }
   // Also sets TextValue to the number as text.
-  void SetIntValue(int Value);
+  void SetIntValue(int Value) { SetValues(Value, QString::number(Value)); }
+  // Both values in one step, which the bar (and valueChanged) hears of once: a list
+  // row's chosen index and that item's text.
+  void SetValues(int IntValue, const QString &TextValue);
   bool BoolValue() const { return fBoolValue; }
   void SetBoolValue(bool Value) { fBoolValue = Value; }
   TColor ColorValue() const { return fColorValue; }
@@ -92,6 +93,10 @@ public:
   // gets the ordinary heap.
   static void *operator new(std::size_t Size);
   static void operator delete(void *Row, std::size_t Size) noexcept;
+
+Q_SIGNALS:
+  // TextValue or IntValue changed, by an edit or by a program.
+  void valueChanged();
 
 private:
   friend class TInspectorPanel;

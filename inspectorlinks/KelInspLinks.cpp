@@ -37,6 +37,11 @@ TKeyEvent TKelStartInspectorLink::KeyDownToInspector() {
   };
 }
 
+void TKelStartInspectorLink::DestroyEditor() {
+  TInspectorEditLink::DestroyEditor();
+  fEdit.Free();
+}
+
 bool TKelStartInspectorLink::EndEntry() {
   auto *entry = dynamic_cast<TKelEntry *>(GetEditor());
   return !entry || entry->EndEntry();
@@ -56,42 +61,79 @@ void TKelStartInspectorLink::LeaveEditor(QWidget *Editor) const {
     Editor->clearFocus();
 }
 
-void TKelStartInspectorLink::FreeEditor(QWidget *Editor) {
-  if (!Editor) return;
-  Editor->hide();
-  Editor->deleteLater();
+// ---- TKelInspEditorSlot
+
+TKelInspEditorSlot::~TKelInspEditorSlot() {
+  if (fEditor) fEditor->deleteLater();
 }
 
-// ---- TKelStartNInspectorLink: the text-box pattern
+void TKelInspEditorSlot::Place(const QRect &R, TInspectorItem *Item,
+                               TKelInspPlacement Placement) const {
+  fEditor->setGeometry(PlaceEditor(R, Placement));
+  SetPanelFont(Item);
+}
 
-void TKelStartNInspectorLink::PlaceTextEditor(TKelCustomEdit *Editor, const QRect &R,
-                                              TInspectorItem *Item) const {
-  Editor->setGeometry(PlaceEditor(R, eipInset));
+void TKelInspEditorSlot::Fit(const QRect &R, TInspectorItem *Item,
+                             TKelInspPlacement Placement) const {
+  SetPanelFont(Item);
+  fEditor->setGeometry(PlaceEditor(R, Placement));
+}
+
+void TKelInspEditorSlot::SetPanelFont(TInspectorItem *Item) const {
   if (const TInspectorPanel *panel = Item->InspectorPanel())
-    Editor->setFont(panel->Font().ToQFont());
+    fEditor->setFont(panel->Font().ToQFont());
 }
 
-void TKelStartNInspectorLink::LoadTextEditor(TKelCustomEdit *Editor, TInspectorItem *Item,
-                                             QString &OrigValue) const {
-  OrigValue = Item->TextValue();
-  Editor->SetText(OrigValue);
-  Editor->show();
-  Editor->setFocus(Qt::OtherFocusReason);
+void TKelInspEditorSlot::Show() const {
+  fEditor->show();
+  fEditor->setFocus(Qt::OtherFocusReason);
 }
 
-void TKelStartNInspectorLink::StoreTextEditor(TKelCustomEdit *Editor, TInspectorItem *Item) const {
-  // Asked again after the inspector's EndEntry, it answers without a second run.
-  const bool passed = Editor->EndEntry();
-  LeaveEditor(Editor);
-  if (passed) Item->SetTextValue(Editor->Text());
-  Editor->hide();
+void TKelInspEditorSlot::Free() {
+  if (!fEditor) return;
+  fEditor->hide();
+  // Later, not now: DestroyEditor may be reached from inside the editor's own key
+  // handling (a popup edit ended by a key).
+  fEditor->deleteLater();
+  fEditor = nullptr;
 }
 
-// ---- TKelInspQalEditLink
+// ---- TKelInspBaseEditLink: the text-box pattern
 
-void TKelInspQalEditLink::SetOriginalValue() {
+void TKelInspBaseEditLink::CreateEditor(QWidget *AParent) {
+  TKelStartNInspectorLink::CreateEditor(AParent);
+  fEdit.Prepare(*this, AParent, InitialSize(), [this](QWidget *P) { return NewEditor(P); });
+}
+
+void TKelInspBaseEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
+  TKelStartNInspectorLink::SetProperties(R, Item);
+  if (!fEdit) return;
+  // The height the font gives an editor that sizes itself stays only with the inset;
+  // any other rule of the link has the last word.
+  if (Placement() == eipInset)
+    fEdit.Place(R, Item, eipInset);
+  else
+    fEdit.Fit(R, Item, Placement());
+  CopySettings();
+  ApplyUISettings(Edit());
+}
+
+void TKelInspBaseEditLink::StartEdit(TInspectorItem *Item) {
+  TKelStartNInspectorLink::StartEdit(Item);
+  if (!fEdit) return;
+  fEdit.Load(Item, fOrigValue, [this](const QString &Text) {
+    if (LoadsEmptyText() || !Text.isEmpty()) Edit()->SetText(Text);
+  });
+}
+
+void TKelInspBaseEditLink::StopEdit(TInspectorItem *Item) {
+  TKelStartNInspectorLink::StopEdit(Item);
+  if (fEdit) fEdit.Store(*this, [&] { Item->SetTextValue(Edit()->Text()); });
+}
+
+void TKelInspBaseEditLink::SetOriginalValue() {
   TKelStartNInspectorLink::SetOriginalValue();
-  if (fEdit && !fOrigValue.isEmpty()) fEdit->SetText(fOrigValue);
+  if (fEdit && (RestoresEmptyText() || !fOrigValue.isEmpty())) Edit()->SetText(fOrigValue);
 }
 
 } // namespace kel

@@ -13,7 +13,7 @@ void TKelInspPercentSettings::CopyTo(TKelPercentEdit &Edit) const {
 
 TKelBaseEdit *TKelInspPercentEditLink::CreateEditControl(QWidget *AOwner) {
   fShowPercent = true;
-  return TKelInspEditLinkOf::CreateEditControl(AOwner);
+  return new TKelPercentEdit(AOwner);
 }
 
 void TKelInspSciFloatSettings::CopyTo(TKelSciFloatEdit &Edit) const {

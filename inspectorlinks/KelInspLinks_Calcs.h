@@ -12,7 +12,7 @@
 //   TKelInspCurrEditLink, TKelInspLongCurrEditLink,      TKelCurrEdit, TKelLongCurrEdit,
 //   TKelInspCurrencyEditLink                             TKelCurrencyEdit
 //   TKelInspEMUComboBoxEditLink                          TKelEMUComboBox
-//   TKelInspBaseSpinEditLink, TKelInspIntSpinEditLink    TKelBaseSpinEdit, TKelIntSpinEdit
+//   TKelInspIntSpinEditLink                              TKelIntSpinEdit
 //   TKelInspPosSpinEditLink, TKelInspFloatSpinEditLink   TKelPosSpinEdit, TKelFloatSpinEdit
 
 #include "editors/KelQalCurrComboBox.h"
@@ -29,9 +29,10 @@
 
 namespace kel {
 
-// Each link is a TKelInspEditLinkOf<Editor, Settings> (KelInspLinks.h); the settings
-// structs below hold what the links publish and copy it into the editor, in the
-// order each comment lists, at every SetProperties.
+// Each text-box link is a TKelInspBaseEditLink that makes its editor and copies the
+// struct of its settings into it; the settings structs below hold what the links
+// publish and copy it into the editor, in the order each comment lists, at every
+// SetProperties.
 
 // CustomSeparators, CustomThousands, ShowThousandSeparators: the integer links.
 struct TKelInspSeparatorSettings {
@@ -162,79 +163,125 @@ protected:
   int fDecimalPlaces = 0;
 };
 
-class TKelInspPosEditLink : public TKelInspEditLinkOf<TKelPosEdit, TKelInspSeparatorSettings> {
+class TKelInspPosEditLink : public TKelInspBaseEditLink, public TKelInspSeparatorSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelPosEdit *Edit() const { return EditAs<TKelPosEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelPosEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspIntEditLink : public TKelInspEditLinkOf<TKelIntEdit, TKelInspSeparatorSettings> {
+class TKelInspIntEditLink : public TKelInspBaseEditLink, public TKelInspSeparatorSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelIntEdit *Edit() const { return EditAs<TKelIntEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelIntEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspPosFloatEditLink
-    : public TKelInspEditLinkOf<TKelPosFloatEdit, TKelInspFloatSettings> {
+class TKelInspPosFloatEditLink : public TKelInspBaseEditLink, public TKelInspFloatSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelPosFloatEdit *Edit() const { return EditAs<TKelPosFloatEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelPosFloatEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspFloatEditLink : public TKelInspEditLinkOf<TKelFloatEdit, TKelInspFloatSettings> {
+class TKelInspFloatEditLink : public TKelInspBaseEditLink, public TKelInspFloatSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelFloatEdit *Edit() const { return EditAs<TKelFloatEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelFloatEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspPercentEditLink
-    : public TKelInspEditLinkOf<TKelPercentEdit, TKelInspPercentSettings> {
+class TKelInspPercentEditLink : public TKelInspBaseEditLink, public TKelInspPercentSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelPercentEdit *Edit() const { return EditAs<TKelPercentEdit>(); }
 
 protected:
   TKelBaseEdit *CreateEditControl(QWidget *AOwner) override;
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspSciFloatEditLink
-    : public TKelInspEditLinkOf<TKelSciFloatEdit, TKelInspSciFloatSettings> {
+class TKelInspSciFloatEditLink : public TKelInspBaseEditLink, public TKelInspSciFloatSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelSciFloatEdit *Edit() const { return EditAs<TKelSciFloatEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelSciFloatEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspIPEditLink : public TKelInspEditLinkOf<TKelIPEdit, TKelInspBoundsSettings<QString>> {
+class TKelInspIPEditLink : public TKelInspBaseEditLink, public TKelInspBoundsSettings<QString> {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelIPEdit *Edit() const { return EditAs<TKelIPEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelIPEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspHexEditLink
-    : public TKelInspEditLinkOf<TKelHexEdit, TKelInspBoundsSettings<QString>> {
+class TKelInspHexEditLink : public TKelInspBaseEditLink, public TKelInspBoundsSettings<QString> {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelHexEdit *Edit() const { return EditAs<TKelHexEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelHexEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspCurrEditLink : public TKelInspEditLinkOf<TKelCurrEdit, TKelInspCurrSettings> {
+class TKelInspCurrEditLink : public TKelInspBaseEditLink, public TKelInspCurrSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelCurrEdit *Edit() const { return EditAs<TKelCurrEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelCurrEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspLongCurrEditLink
-    : public TKelInspEditLinkOf<TKelLongCurrEdit, TKelInspCurrSettings> {
+class TKelInspLongCurrEditLink : public TKelInspBaseEditLink, public TKelInspCurrSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelLongCurrEdit *Edit() const { return EditAs<TKelLongCurrEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelLongCurrEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspCurrencyEditLink
-    : public TKelInspEditLinkOf<TKelCurrencyEdit, TKelInspCurrSettings> {
+class TKelInspCurrencyEditLink : public TKelInspBaseEditLink, public TKelInspCurrSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelCurrencyEdit *Edit() const { return EditAs<TKelCurrencyEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelCurrencyEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
 // The EMU list over a row, as the time-zone list: the first currency is chosen
@@ -249,26 +296,9 @@ public:
   void SetDropHeigth(int Value) { fDropHeight = Value; }
 
 protected:
-  void AfterCreateEditor() override { fEdit->SetItemIndex(0); }
-  void LoadRow(TInspectorItem *Item) override { LoadRowIntoChosenEntry(Item); }
+  void AfterCreateEditor() override { Edit()->SetItemIndex(0); }
+  void LoadRow(TInspectorItem *, const QString &Text) override { LoadRowIntoChosenEntry(Text); }
   QString RowText() const override { return ChosenEntry(); }
-};
-
-// The base of the integer and year spin links: a 0 × 0 flat spin edit made by the
-// factory, one of the link's own class.
-class TKelInspBaseSpinEditLink : public TKelInspSpinLink<TKelBaseSpinEdit> {
-  Q_OBJECT
-public:
-  explicit TKelInspBaseSpinEditLink(QObject *AOwner = nullptr)
-      : TKelInspBaseSpinEditLink(AOwner, eipSpinInset) {}
-
-protected:
-  TKelInspBaseSpinEditLink(QObject *AOwner, TKelInspPlacement Placement)
-      : TKelInspSpinLink(AOwner, QSize(0, 0), Placement, true) {}
-  virtual TKelBaseSpinEdit *CreateEditControl(QWidget *AOwner) {
-    return new TKelBaseSpinEdit(AOwner);
-  }
-  TKelBaseSpinEdit *NewEditor(QWidget *AOwner) final { return CreateEditControl(AOwner); }
 };
 
 class TKelInspIntSpinEditLink : public TKelInspBaseSpinEditLink {
@@ -278,53 +308,53 @@ public:
 
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
-  TKelIntSpinEdit *Edit() const { return static_cast<TKelIntSpinEdit *>(fEdit.data()); }
+  TKelIntSpinEdit *Edit() const { return EditAs<TKelIntSpinEdit>(); }
 
 protected:
   TKelBaseSpinEdit *CreateEditControl(QWidget *AOwner) override {
     return new TKelIntSpinEdit(AOwner);
   }
-  void CopySettings(TKelBaseSpinEdit *Edit) override {
-    Edit->SetShowThousandSeparators(fShowThousandSeparators);
-  }
+  void CopySettings() override { Edit()->SetShowThousandSeparators(fShowThousandSeparators); }
 
   bool fShowThousandSeparators = false;
 };
 
-class TKelInspFloatSpinEditLink : public TKelInspSpinLink<TKelFloatSpinEdit> {
+class TKelInspFloatSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
   explicit TKelInspFloatSpinEditLink(QObject *AOwner = nullptr)
-      : TKelInspSpinLink(AOwner, QSize(10, 10), eipSpinInset, true) {}
+      : TKelInspBaseSpinEditLink(AOwner, QSize(10, 10), eipSpinInset, true) {}
 
   uint8_t DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(uint8_t Value) { fDecimalPlaces = Value; }
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
+  TKelFloatSpinEdit *Edit() const { return EditAs<TKelFloatSpinEdit>(); }
 
 protected:
-  void CopySettings(TKelFloatSpinEdit *Edit) override {
-    Edit->SetShowThousandSeparators(fShowThousandSeparators);
-    Edit->SetDecimalPlaces(fDecimalPlaces);
+  TKelCustomSpinEdit *NewEditor(QWidget *AOwner) override { return new TKelFloatSpinEdit(AOwner); }
+  void CopySettings() override {
+    Edit()->SetShowThousandSeparators(fShowThousandSeparators);
+    Edit()->SetDecimalPlaces(fDecimalPlaces);
   }
 
   uint8_t fDecimalPlaces = 0;
   bool fShowThousandSeparators = false;
 };
 
-class TKelInspPosSpinEditLink : public TKelInspSpinLink<TKelPosSpinEdit> {
+class TKelInspPosSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
   explicit TKelInspPosSpinEditLink(QObject *AOwner = nullptr)
-      : TKelInspSpinLink(AOwner, QSize(10, 10), eipSpinInset, false) {}
+      : TKelInspBaseSpinEditLink(AOwner, QSize(10, 10), eipSpinInset, false) {}
 
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
+  TKelPosSpinEdit *Edit() const { return EditAs<TKelPosSpinEdit>(); }
 
 protected:
-  void CopySettings(TKelPosSpinEdit *Edit) override {
-    Edit->SetShowThousandSeparators(fShowThousandSeparators);
-  }
+  TKelCustomSpinEdit *NewEditor(QWidget *AOwner) override { return new TKelPosSpinEdit(AOwner); }
+  void CopySettings() override { Edit()->SetShowThousandSeparators(fShowThousandSeparators); }
 
   bool fShowThousandSeparators = false;
 };

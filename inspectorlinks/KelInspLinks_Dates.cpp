@@ -43,41 +43,40 @@ TKelInspDateTimeEditLink::TKelInspDateTimeEditLink(QObject *AOwner)
   DecodeTimeStrict(kel::Time(), fHour, fMinute, fSecond, fMillisecond);
 }
 
-void TKelInspDateTimeEditLink::EditorCreated(TKelDateTimeEdit *Edit) {
+void TKelInspDateTimeEditLink::EditorCreated(TKelDateTimeEdit *Editor) {
   // A value the user enters ends what the row kept.
-  Edit->SetOnNullChange([this](QObject *) {
-    if (fEdit && !fEdit->Null()) fKeepsOrigValue = false;
+  Editor->SetOnNullChange([this](QObject *) {
+    if (fEdit && !Edit()->Null()) fKeepsOrigValue = false;
   });
 }
 
 void TKelInspDateTimeEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
   TKelInspCompositeLink::SetProperties(R, Item);
-  PlaceEditor(R, Item, eipInset);
-  if (!fEdit) return;
-  // Width 0: the editor takes the width of its parts.
-  fEdit->resize(0, fEdit->height());
-  fEdit->SetFormatDateType(fFormatDateType);
-  fEdit->SetFormatTimeType(fFormatTimeType);
-  fEdit->SetFormatDate(fFormatDate);
-  fEdit->SetFormatTime(fFormatTime);
-  // Day 1 first, so that no date on the way is impossible.
-  fEdit->SetDay(1);
-  fEdit->SetMonth(fMonth);
-  fEdit->SetYear(fYear);
-  fEdit->SetHour(fHour);
-  fEdit->SetMinute(fMinute);
-  fEdit->SetSecond(fSecond);
-  fEdit->SetMillisecond(fMillisecond);
-  fEdit->SetDay(fDay);
-  ApplyUISettings();
+  PlaceEditor(R, Item, eipInset, [this] {
+    // Width 0: the editor takes the width of its parts.
+    Edit()->resize(0, Edit()->height());
+    Edit()->SetFormatDateType(fFormatDateType);
+    Edit()->SetFormatTimeType(fFormatTimeType);
+    Edit()->SetFormatDate(fFormatDate);
+    Edit()->SetFormatTime(fFormatTime);
+    // Day 1 first, so that no date on the way is impossible.
+    Edit()->SetDay(1);
+    Edit()->SetMonth(fMonth);
+    Edit()->SetYear(fYear);
+    Edit()->SetHour(fHour);
+    Edit()->SetMinute(fMinute);
+    Edit()->SetSecond(fSecond);
+    Edit()->SetMillisecond(fMillisecond);
+    Edit()->SetDay(fDay);
+  });
 }
 
 bool TKelInspDateTimeEditLink::LoadText(const QString &Text, bool Report) {
   try {
-    fEdit->SetAsDateTime(StrToDateTime(Text));
+    Edit()->SetAsDateTime(StrToDateTime(Text));
     return true;
   } catch (const EConvertError &) {
-    fEdit->SetNull(true);
+    Edit()->SetNull(true);
     if (Report) throw;
     return false;
   }
@@ -85,27 +84,27 @@ bool TKelInspDateTimeEditLink::LoadText(const QString &Text, bool Report) {
 
 void TKelInspDateTimeEditLink::ReadRowText(const QString &Text) {
   fKeepsOrigValue = false;
-  if (Text.trimmed().isEmpty()) return fEdit->SetAsDateTime(kel::Now());
+  if (Text.trimmed().isEmpty()) return Edit()->SetAsDateTime(kel::Now());
   fKeepsOrigValue = true;
   if (LoadText(Text, true)) fKeepsOrigValue = false;
 }
 
 QString TKelInspDateTimeEditLink::RowText() const {
-  return fKeepsOrigValue && fEdit->Null() ? fOrigValue : fEdit->DateTimeStr();
+  return fKeepsOrigValue && Edit()->Null() ? fOrigValue : Edit()->DateTimeStr();
 }
 
 void TKelInspDateTimeEditLink::SetOriginalValue() {
   TKelInspCompositeLink::SetOriginalValue();
   if (!fEdit) return;
   if (fOrigValue.trimmed().isEmpty() || !LoadText(fOrigValue, false)) {
-    fEdit->SetNull(true);
+    Edit()->SetNull(true);
     fKeepsOrigValue = true;
   }
 }
 
 // ---- the calendar spin links
 
-void TKelInspYearSpinEditLink::CopySettings(TKelBaseSpinEdit *) {
+void TKelInspYearSpinEditLink::CopySettings() {
   Edit()->SetYearCutOff(uint16_t(std::clamp(fYearCutOff, 0, 65535)));
 }
 
@@ -121,25 +120,27 @@ void TKelInspYearSpinEditLink::SetOriginalValue() {
 
 void TKelInspMonthSpinEditLink::ReadRowText(const QString &Text) {
   if (Text.isEmpty())
-    fEdit->SetMonth(ThisMonth());
+    Edit()->SetMonth(ThisMonth());
   else
-    fEdit->SetMonthShort(Text);
+    Edit()->SetMonthShort(Text);
 }
 
+// Not the spin pattern's restore, which would put the start text back as text.
 void TKelInspMonthSpinEditLink::SetOriginalValue() {
-  TKelInspCompositeLink::SetOriginalValue();
+  TKelStartNInspectorLink::SetOriginalValue();
   if (fEdit) ReadRowText(fOrigValue);
 }
 
 void TKelInspDOWSpinEditLink::ReadRowText(const QString &Text) {
   if (Text.isEmpty())
-    fEdit->SetDOW(uint8_t(ThisDOW()));
+    Edit()->SetDOW(uint8_t(ThisDOW()));
   else
-    fEdit->SetDOWShort(Text);
+    Edit()->SetDOWShort(Text);
 }
 
+// Not the spin pattern's restore, which would put the start text back as text.
 void TKelInspDOWSpinEditLink::SetOriginalValue() {
-  TKelInspCompositeLink::SetOriginalValue();
+  TKelStartNInspectorLink::SetOriginalValue();
   if (fEdit && !fOrigValue.isEmpty()) ReadRowText(fOrigValue);
 }
 

@@ -29,6 +29,7 @@
 #include "inspectorlinks/KelInspLinks.h"
 #include "inspectorlinks/KelInspLinks_Calcs.h"
 #include "inspectorlinks/KelInspListLink.h"
+#include "inspectorlinks/KelInspSpinLink.h"
 
 #include <QString>
 #include <cstdint>
@@ -38,10 +39,10 @@ namespace kel {
 // A link's 32-bit bound as the editors keep it: 0 to 65535.
 uint16_t EditorBound(int32_t Value);
 
-// Each link is a TKelInspEditLinkOf<Editor, Settings> (KelInspLinks.h); the
-// settings structs below hold what the links publish and copy it into the editor
-// in the order each comment lists. The bounds are plain fields of the editors:
-// storing them shows nothing.
+// Each text-box link is a TKelInspBaseEditLink that makes its editor and copies the
+// struct of its settings into it; the settings structs below hold what the links
+// publish and copy it into the editor in the order each comment lists. The bounds
+// are plain fields of the editors: storing them shows nothing.
 
 // Year: BoundLowerYear, BoundUpperYear, BoundsEnabled.
 struct TKelInspYearSettings {
@@ -125,35 +126,59 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-class TKelInspYearEditLink : public TKelInspEditLinkOf<TKelYearEdit, TKelInspYearSettings> {
+class TKelInspYearEditLink : public TKelInspBaseEditLink, public TKelInspYearSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelYearEdit *Edit() const { return EditAs<TKelYearEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelYearEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspDateEditLink : public TKelInspEditLinkOf<TKelDateEdit, TKelInspDateSettings> {
+class TKelInspDateEditLink : public TKelInspBaseEditLink, public TKelInspDateSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelDateEdit *Edit() const { return EditAs<TKelDateEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelDateEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspTimeEditLink : public TKelInspEditLinkOf<TKelTimeEdit, TKelInspTimeSettings> {
+class TKelInspTimeEditLink : public TKelInspBaseEditLink, public TKelInspTimeSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelTimeEdit *Edit() const { return EditAs<TKelTimeEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelTimeEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspDOWEditLink : public TKelInspEditLinkOf<TKelDOWEdit, TKelInspNameBoundsSettings> {
+class TKelInspDOWEditLink : public TKelInspBaseEditLink, public TKelInspNameBoundsSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelDOWEdit *Edit() const { return EditAs<TKelDOWEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelDOWEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspMonthEditLink
-    : public TKelInspEditLinkOf<TKelMonthEdit, TKelInspNameBoundsSettings> {
+class TKelInspMonthEditLink : public TKelInspBaseEditLink, public TKelInspNameBoundsSettings {
   Q_OBJECT
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelMonthEdit *Edit() const { return EditAs<TKelMonthEdit>(); }
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelMonthEdit(AOwner); }
+  void CopySettings() override { CopyTo(*Edit()); }
 };
 
 // The month and weekday links: the row's item index, then its name, chooses.
@@ -165,10 +190,10 @@ public:
   void SetDropHeigth(int Value) { this->fDropHeight = Value; }
 
 protected:
-  void AfterCreateEditor() override { this->fEdit->SetItemIndex(0); }
-  void LoadRow(TInspectorItem *Item) override {
-    this->fEdit->SetItemIndex(Item->IntValue());
-    SetLongName(Item->TextValue());
+  void AfterCreateEditor() override { this->Edit()->SetItemIndex(0); }
+  void LoadRow(TInspectorItem *Item, const QString &Text) override {
+    this->Edit()->SetItemIndex(Item->IntValue());
+    SetLongName(Text);
   }
   QString RowText() const override { return LongName(); }
   virtual QString LongName() const = 0;
@@ -182,8 +207,8 @@ public:
       : TKelInspNamedListLink(AOwner, 12) {}
 
 protected:
-  QString LongName() const override { return fEdit->MonthLong(); }
-  void SetLongName(const QString &Value) override { fEdit->SetMonthLong(Value); }
+  QString LongName() const override { return Edit()->MonthLong(); }
+  void SetLongName(const QString &Value) override { Edit()->SetMonthLong(Value); }
 };
 
 class TKelInspDOWComboBoxEditLink : public TKelInspNamedListLink<TKelDOWComboBox> {
@@ -193,8 +218,8 @@ public:
       : TKelInspNamedListLink(AOwner, 7) {}
 
 protected:
-  QString LongName() const override { return fEdit->DOWLong(); }
-  void SetLongName(const QString &Value) override { fEdit->SetDOWLong(Value); }
+  QString LongName() const override { return Edit()->DOWLong(); }
+  void SetLongName(const QString &Value) override { Edit()->SetDOWLong(Value); }
 };
 
 // The row holds a zone's display name; any other text is shown in the place of the
@@ -208,8 +233,8 @@ public:
   void SetDropHeigth(int Value) { fDropHeight = Value; }
 
 protected:
-  void AfterCreateEditor() override { fEdit->SetItemIndex(0); }
-  void LoadRow(TInspectorItem *Item) override { LoadRowIntoChosenEntry(Item); }
+  void AfterCreateEditor() override { Edit()->SetItemIndex(0); }
+  void LoadRow(TInspectorItem *, const QString &Text) override { LoadRowIntoChosenEntry(Text); }
   QString RowText() const override { return ChosenEntry(); }
 };
 
@@ -253,7 +278,7 @@ public:
 
 protected:
   QSize InitialSize() const override { return QSize(0, 0); }
-  void EditorCreated(TKelDateTimeEdit *Edit) override;
+  void EditorCreated(TKelDateTimeEdit *Editor) override;
   // An empty text shows the moment now. A text that is no date and time is
   // reported (once, at the start of the edit); the editor is null and the row
   // keeps the text unless the user enters a value.
@@ -284,11 +309,11 @@ class TKelInspYearSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
   explicit TKelInspYearSpinEditLink(QObject *AOwner = nullptr)
-      : TKelInspBaseSpinEditLink(AOwner, eipSpinOutset) {}
+      : TKelInspBaseSpinEditLink(AOwner, QSize(0, 0), eipSpinOutset, true) {}
 
   int32_t YearCutOff() const { return fYearCutOff; }
   void SetYearCutOff(int32_t Value) { fYearCutOff = Value; }
-  TKelYearSpinEdit *Edit() const { return static_cast<TKelYearSpinEdit *>(fEdit.data()); }
+  TKelYearSpinEdit *Edit() const { return EditAs<TKelYearSpinEdit>(); }
 
   // The start text, then the year it reads as; an empty start text gives this year.
   void SetOriginalValue() override;
@@ -297,17 +322,18 @@ protected:
   TKelBaseSpinEdit *CreateEditControl(QWidget *AOwner) override {
     return new TKelYearSpinEdit(AOwner);
   }
-  void CopySettings(TKelBaseSpinEdit *Edit) override;
+  void CopySettings() override;
 
   int32_t fYearCutOff = 0;
 };
 
 // The row holds the month's short name; an empty row starts at this month.
-class TKelInspMonthSpinEditLink : public TKelInspSpinLink<TKelMonthSpinEdit> {
+class TKelInspMonthSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
   explicit TKelInspMonthSpinEditLink(QObject *AOwner = nullptr)
-      : TKelInspSpinLink(AOwner, QSize(0, 0), eipSpinInset, false) {}
+      : TKelInspBaseSpinEditLink(AOwner, QSize(0, 0), eipSpinInset, false) {}
+  TKelMonthSpinEdit *Edit() const { return EditAs<TKelMonthSpinEdit>(); }
 
   // Kept with the link.
   int32_t Month() const { return fMonth; }
@@ -317,24 +343,27 @@ public:
   void SetOriginalValue() override;
 
 protected:
+  TKelCustomSpinEdit *NewEditor(QWidget *AOwner) override { return new TKelMonthSpinEdit(AOwner); }
   void ReadRowText(const QString &Text) override;
-  QString RowText() const override { return fEdit->MonthShort(); }
+  QString RowText() const override { return Edit()->MonthShort(); }
 
   int32_t fMonth = 0;
 };
 
 // The row's text is read as a weekday's short name (an empty row starts at today)
 // and gets the editor's text back.
-class TKelInspDOWSpinEditLink : public TKelInspSpinLink<TKelDOWSpinEdit> {
+class TKelInspDOWSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
   explicit TKelInspDOWSpinEditLink(QObject *AOwner = nullptr)
-      : TKelInspSpinLink(AOwner, QSize(0, 0), eipSpinInset, false) {}
+      : TKelInspBaseSpinEditLink(AOwner, QSize(0, 0), eipSpinInset, false) {}
+  TKelDOWSpinEdit *Edit() const { return EditAs<TKelDOWSpinEdit>(); }
 
   // A start text that was not empty is read again.
   void SetOriginalValue() override;
 
 protected:
+  TKelCustomSpinEdit *NewEditor(QWidget *AOwner) override { return new TKelDOWSpinEdit(AOwner); }
   void ReadRowText(const QString &Text) override;
 };
 

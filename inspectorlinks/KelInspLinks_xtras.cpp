@@ -28,24 +28,23 @@ void TKelInspComplexEditLink::EditorCreated(TKelComplexEdit *Edit) {
 
 void TKelInspComplexEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
   TKelInspCompositeLink::SetProperties(R, Item);
-  PlaceEditor(R, Item, eipInsetButtonRoom);
-  if (!fEdit) return;
-  fEdit->SetDecimalPlaces(fDecimals);
-  fEdit->SetAsComplex({fRealPortion, fImaginaryPortion});
-  ApplyUISettings();
+  PlaceEditor(R, Item, eipInsetButtonRoom, [this] {
+    Edit()->SetDecimalPlaces(fDecimals);
+    Edit()->SetAsComplex({fRealPortion, fImaginaryPortion});
+  });
 }
 
 // Both parts are read before either is given to the editor.
 void TKelInspComplexEditLink::ReadRowText(const QString &Text) {
-  if (Text.isEmpty()) return fEdit->SetAsComplex({0, 0});
+  if (Text.isEmpty()) return Edit()->SetAsComplex({0, 0});
   const auto [real, imaginary] = RowParts(Text, u':');
   const Extended re = StrToFloat(real);
-  fEdit->SetAsComplex({re, StrToFloat(imaginary)});
+  Edit()->SetAsComplex({re, StrToFloat(imaginary)});
 }
 
 QString TKelInspComplexEditLink::RowText() const {
-  return FloatToStr(double(fEdit->RealPortion())) + QStringLiteral(": ") +
-         FloatToStr(double(fEdit->ImaginaryPortion()));
+  return FloatToStr(double(Edit()->RealPortion())) + QStringLiteral(": ") +
+         FloatToStr(double(Edit()->ImaginaryPortion()));
 }
 
 void TKelInspComplexEditLink::SetOriginalValue() {
@@ -59,13 +58,12 @@ void TKelInspComplexEditLink::SetOriginalValue() {
 // difference, and the editor is to be as high as the link says at every edit.
 void TKelInspFractionEditLink::SetProperties(const QRect &R, TInspectorItem *Item) {
   TKelInspCompositeLink::SetProperties(R, Item);
-  PlaceEditor(R, Item, eipInset);
-  if (!fEdit) return;
-  fEdit->SetDenominator(uint32_t(fDenominator));
-  fEdit->SetNumerator(fNumerator);
-  fEdit->SetLineWidth(fLineWidth);
-  ApplyUISettings();
-  fEdit->resize(fEdit->width(), fHeight);
+  PlaceEditor(R, Item, eipInset, [this] {
+    Edit()->SetDenominator(uint32_t(fDenominator));
+    Edit()->SetNumerator(fNumerator);
+    Edit()->SetLineWidth(fLineWidth);
+  });
+  if (fEdit) Edit()->resize(Edit()->width(), fHeight);
 }
 
 // Both parts are read before either is given to the editor; a zero denominator
@@ -75,19 +73,19 @@ void TKelInspFractionEditLink::ReadRowText(const QString &Text) {
   // is refused, so only the numerator changes. A null editor has no denominator (its
   // parts read 0): there the zero stands over 1.
   if (Text.isEmpty()) {
-    if (fEdit->Null() || fEdit->Denominator() == 0) return fEdit->SetAsFraction({0, 1});
-    return fEdit->SetNumerator(0);
+    if (Edit()->Null() || Edit()->Denominator() == 0) return Edit()->SetAsFraction({0, 1});
+    return Edit()->SetNumerator(0);
   }
   const auto [numerator, denominator] = RowParts(Text, u'/');
   const int32_t n = StrToInt(numerator);
-  fEdit->SetAsFraction({n, StrToUInt(denominator)});
+  Edit()->SetAsFraction({n, StrToUInt(denominator)});
 }
 
 // A null editor (Ctrl+N in either part) holds no fraction: its parts read 0, and
 // "n/0" is no value. The row is left empty, which reads back as 0/1.
 QString TKelInspFractionEditLink::RowText() const {
-  if (fEdit->Null()) return QString();
-  return QString::number(fEdit->Numerator()) + u'/' + QString::number(fEdit->Denominator());
+  if (Edit()->Null()) return QString();
+  return QString::number(Edit()->Numerator()) + u'/' + QString::number(Edit()->Denominator());
 }
 
 void TKelInspFractionEditLink::SetOriginalValue() {
@@ -98,45 +96,27 @@ void TKelInspFractionEditLink::SetOriginalValue() {
 // ---- TKelInspFractEditLink
 
 void TKelInspFractEditLink::CopySettings() {
-  fEdit->SetTrimTrailingZeroes(fTrimZeroes);
-  fEdit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
-  fEdit->SetDecimalsFract(EditorDecimals(fDecimalsFract));
-  fEdit->SetBoundLower(fBoundLower);
-  fEdit->SetBoundUpper(fBoundUpper);
-  fEdit->SetBoundsEnabled(fBoundsEnabled);
-}
-
-void TKelInspFractEditLink::StartEdit(TInspectorItem *Item) {
-  TKelStartNInspectorLink::StartEdit(Item);
   TKelFractEdit *edit = Edit();
-  if (!edit) return;
-  fOrigValue = Item->TextValue();
-  if (!fOrigValue.isEmpty()) edit->SetText(fOrigValue);
-  edit->show();
-  edit->setFocus(Qt::OtherFocusReason);
-}
-
-void TKelInspFractEditLink::SetOriginalValue() {
-  TKelStartNInspectorLink::SetOriginalValue();
-  if (Edit() && !fOrigValue.isEmpty()) Edit()->SetText(fOrigValue);
+  edit->SetTrimTrailingZeroes(fTrimZeroes);
+  edit->SetDecimalPlaces(EditorDecimals(fDecimalPlaces));
+  edit->SetDecimalsFract(EditorDecimals(fDecimalsFract));
+  edit->SetBoundLower(fBoundLower);
+  edit->SetBoundUpper(fBoundUpper);
+  edit->SetBoundsEnabled(fBoundsEnabled);
 }
 
 // ---- TKelInspSuperEditLink
 
-TKelInspSuperEditLink::TKelInspSuperEditLink(QObject *AOwner) : TKelInspTextBoxLink(AOwner) {
+TKelInspSuperEditLink::TKelInspSuperEditLink(QObject *AOwner) : TKelInspBaseEditLink(AOwner) {
   fUIUsage = {};
 }
 
 void TKelInspSuperEditLink::CopySettings() {
   // No frame of its own in the cell.
-  fEdit->setFrame(false);
-  fEdit->SetTrimLeading(fTrimLeading);
-  fEdit->SetTrimTrailing(fTrimTrailing);
-}
-
-void TKelInspSuperEditLink::SetOriginalValue() {
-  TKelStartNInspectorLink::SetOriginalValue();
-  if (Edit() && !fOrigValue.isEmpty()) Edit()->SetText(fOrigValue);
+  TKelSuperEdit *edit = Edit();
+  edit->setFrame(false);
+  edit->SetTrimLeading(fTrimLeading);
+  edit->SetTrimTrailing(fTrimTrailing);
 }
 
 // ---- TKelInspLookUpComboBoxEditLink
@@ -144,16 +124,16 @@ void TKelInspSuperEditLink::SetOriginalValue() {
 TKelInspLookUpComboBoxEditLink::TKelInspLookUpComboBoxEditLink(QObject *AOwner)
     : TKelInspListLink(AOwner, 5) {}
 
-void TKelInspLookUpComboBoxEditLink::CopySettings() { fEdit->SetItems(fItems); }
+void TKelInspLookUpComboBoxEditLink::CopySettings() { Edit()->SetItems(fItems); }
 
-void TKelInspLookUpComboBoxEditLink::LoadRow(TInspectorItem *Item) {
-  fOrigValue = Item->TextValue();
-  fEdit->SetAsItem(fOrigValue);
+void TKelInspLookUpComboBoxEditLink::LoadRow(TInspectorItem *, const QString &Text) {
+  fOrigValue = Text;
+  Edit()->SetAsItem(fOrigValue);
 }
 
-QString TKelInspLookUpComboBoxEditLink::RowText() const { return fEdit->AsItem(); }
+QString TKelInspLookUpComboBoxEditLink::RowText() const { return Edit()->AsItem(); }
 
-void TKelInspLookUpComboBoxEditLink::RestoreRow() { fEdit->SetAsItem(fOrigValue); }
+void TKelInspLookUpComboBoxEditLink::RestoreRow() { Edit()->SetAsItem(fOrigValue); }
 
 // ---- TKelInspCountryComboBoxEditLink
 
@@ -163,15 +143,14 @@ TKelInspCountryComboBoxEditLink::TKelInspCountryComboBoxEditLink(QObject *AOwner
 }
 
 void TKelInspCountryComboBoxEditLink::AfterCreateEditor() {
-  fEdit->SetItemIndex(0);
-  CallGuarded([] { ReloadCountryList(); }, fEdit);
-  fEdit->LoadItems();
+  Edit()->SetItemIndex(0);
+  CallGuarded([] { ReloadCountryList(); }, Edit());
+  Edit()->LoadItems();
 }
 
-void TKelInspCountryComboBoxEditLink::LoadRow(TInspectorItem *Item) {
-  const QString text = Item->TextValue();
-  fEdit->SetDisplayName(text);
-  if (fEdit->CurrItem() < 0) fEdit->SetText(text);
+void TKelInspCountryComboBoxEditLink::LoadRow(TInspectorItem *, const QString &Text) {
+  Edit()->SetDisplayName(Text);
+  if (Edit()->CurrItem() < 0) Edit()->SetText(Text);
 }
 
 } // namespace kel

@@ -94,10 +94,11 @@ protected:
   int32_t fWidth = 0;
 };
 
-class TKelInspFractEditLink : public TKelInspTextBoxLink<TKelFractEdit> {
+class TKelInspFractEditLink : public TKelInspBaseEditLink {
   Q_OBJECT
 public:
-  using TKelInspTextBoxLink::TKelInspTextBoxLink;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+  TKelFractEdit *Edit() const { return EditAs<TKelFractEdit>(); }
 
   bool TrimTrailingZeroes() const { return fTrimZeroes; }
   void SetTrimTrailingZeroes(bool Value) { fTrimZeroes = Value; }
@@ -113,15 +114,14 @@ public:
   bool BoundsEnabled() const { return fBoundsEnabled; }
   void SetBoundsEnabled(bool Value) { fBoundsEnabled = Value; }
 
-  // An empty row text leaves the editor's value; an empty start text is not put
-  // back by Escape.
-  void StartEdit(TInspectorItem *Item) override;
-  void SetOriginalValue() override;
-
 protected:
-  TKelFractEdit *NewEditor(QWidget *AOwner) override { return new TKelFractEdit(AOwner); }
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelFractEdit(AOwner); }
   QSize InitialSize() const override { return QSize(10, 20); }
   void CopySettings() override;
+  // An empty row text leaves the editor's value; an empty start text is not put
+  // back by Escape.
+  bool LoadsEmptyText() const override { return false; }
+  bool RestoresEmptyText() const override { return false; }
 
   bool fTrimZeroes = false;
   int32_t fBoundLower = 0;
@@ -161,11 +161,12 @@ protected:
   bool fFlat = false;
 };
 
-class TKelInspSuperEditLink : public TKelInspTextBoxLink<TKelSuperEdit>, public TKelInspKeptLook {
+class TKelInspSuperEditLink : public TKelInspBaseEditLink, public TKelInspKeptLook {
   Q_OBJECT
 public:
   // No controller usage until one is given.
   explicit TKelInspSuperEditLink(QObject *AOwner = nullptr);
+  TKelSuperEdit *Edit() const { return EditAs<TKelSuperEdit>(); }
 
   // Passed to the editor at every edit.
   bool TrimLeading() const { return fTrimLeading; }
@@ -181,15 +182,14 @@ public:
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
 
-  // An empty start text is not put back by Escape.
-  void SetOriginalValue() override;
-
 protected:
-  TKelSuperEdit *NewEditor(QWidget *AOwner) override { return new TKelSuperEdit(AOwner); }
+  TKelCustomEdit *NewEditor(QWidget *AOwner) override { return new TKelSuperEdit(AOwner); }
   QSize InitialSize() const override { return QSize(10, 10); }
   // Room at the right for an edit button.
   TKelInspPlacement Placement() const override { return eipInsetButtonRoom; }
   void CopySettings() override;
+  // An empty start text is not put back by Escape.
+  bool RestoresEmptyText() const override { return false; }
 
   int32_t fDecimalPlaces = 0;
   QString fNullStr;
@@ -214,7 +214,7 @@ public:
 
 protected:
   void CopySettings() override;
-  void LoadRow(TInspectorItem *Item) override;
+  void LoadRow(TInspectorItem *Item, const QString &Text) override;
   QString RowText() const override;
   void RestoreRow() override;
   bool FreeTextIsValue() const override { return true; }
@@ -242,7 +242,7 @@ public:
 
 protected:
   void AfterCreateEditor() override;
-  void LoadRow(TInspectorItem *Item) override;
+  void LoadRow(TInspectorItem *Item, const QString &Text) override;
   QString RowText() const override { return ChosenEntry(); }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 namespace kel {
 namespace {
@@ -298,6 +299,29 @@ TEST_F(DemoComboRows, a_list_row_whose_list_has_no_choice_keeps_its_text_and_ind
     fForm.InspectorBar1->StopEditing();
     EXPECT_EQ(row->TextValue(), QString::fromLatin1(texts[i]));
     EXPECT_EQ(row->IntValue(), 7);
+  }
+}
+
+// The row takes the chosen index and that item's text together: the bar (and
+// whoever watches the row) hears of one change, not of an index standing as text
+// for a moment.
+TEST_F(DemoComboRows, a_list_commit_changes_the_row_once) {
+  for (const TListRow &k : kListRows) {
+    SCOPED_TRACE(k.caption);
+    TInspectorItem *row = Row(k.caption);
+    Click(row);
+    TKelCustomComboBox *list = k.list(fForm);
+    test::ClickListRow(*list, 3);
+    const QString chosen = list->itemText(3);
+    QSignalSpy changes(row, &TInspectorItem::valueChanged);
+    QStringList seen;
+    QObject watch;
+    QObject::connect(row, &TInspectorItem::valueChanged, &watch, [&] { seen << row->TextValue(); });
+    ClickElsewhere();
+    EXPECT_FALSE(fForm.InspectorBar1->IsEditing());
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(seen, QStringList{chosen});
+    EXPECT_EQ(row->IntValue(), 3);
   }
 }
 

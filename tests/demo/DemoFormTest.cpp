@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 using namespace kel;
 
@@ -126,15 +128,40 @@ TEST_F(DemoForm, the_edit_button_handler_maps_tags_to_buttons) {
   EditRow()->SetTag(0);
 }
 
+// The window's components go in whatever order they are destroyed: the window's own
+// (the inspector, with the editors shown in it, before the links) or the links
+// first. Every row of every panel is closed in edit, started with a click, and its
+// editor goes once, with the window; what the links leave to later deletion finds
+// it gone.
 TEST(DemoWindow, closing_it_mid_edit_frees_every_component_once) {
-  auto *form = new TForm1;
-  form->show();
-  form->MiscPanel->SetState(mpsOpen);
-  form->InspectorBar1->StartEditing(form->MiscPanel->Item(0));
-  QPointer<QWidget> editor = form->kelQalEditEditLink->GetEditor();
-  ASSERT_TRUE(editor);
-  delete form;
-  EXPECT_TRUE(editor.isNull());
+  QList<int> rowCounts;
+  {
+    const TForm1 form;
+    for (int p = 0; p < form.InspectorBar1->PanelCount(); ++p)
+      rowCounts << form.InspectorBar1->Panel(p)->ItemCount();
+  }
+  for (const bool linksFirst : {false, true})
+    for (int p = 0; p < rowCounts.size(); ++p)
+      for (int i = 0; i < rowCounts.at(p); ++i) {
+        auto form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        TInspectorBar *bar = form->InspectorBar1;
+        TInspectorItem *row = bar->Panel(p)->Item(i);
+        SCOPED_TRACE(row->Caption().toStdString() + (linksFirst ? ", links first" : ""));
+        bar->Panel(p)->SetState(mpsOpen);
+        bar->EnsureVisible(row);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ValueRect(row).center());
+        ASSERT_EQ(bar->EditedItem(), row);
+        const QPointer<QWidget> editor = row->EditLink()->GetEditor();
+        ASSERT_TRUE(editor && editor->isVisible());
+        if (linksFirst)
+          qDeleteAll(form->findChildren<TInspectorEditLink *>(Qt::FindDirectChildrenOnly));
+        form.reset();
+        EXPECT_TRUE(editor.isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      }
 }
 
 TEST(DemoOptions, the_command_line_is_read_or_refused_clearly) {

@@ -21,9 +21,12 @@ public:
   }
 };
 
-class TUpperEditLink : public TKelInspEditLinkOf<TUpperEdit> {
+class TUpperEditLink : public TKelInspBaseEditLink {
 public:
-  using TKelInspEditLinkOf::TKelInspEditLinkOf;
+  using TKelInspBaseEditLink::TKelInspBaseEditLink;
+
+protected:
+  TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TUpperEdit(AOwner); }
 };
 
 // A window with the inspector and one other control; one open panel whose rows
@@ -191,7 +194,7 @@ TEST_F(InspLinks, every_way_of_stopping_gives_the_row_the_exited_text) {
 
 TEST_F(InspLinks, typed_links_create_their_own_editor_and_store_its_exited_text) {
   Click(Row("Upper"));
-  TKelBaseEdit *editor = fUpperLink->Edit();
+  TKelCustomEdit *editor = fUpperLink->Edit();
   ASSERT_NE(dynamic_cast<TUpperEdit *>(editor), nullptr);
   EXPECT_EQ(fUpperLink->GetEditor(), editor);
   EXPECT_EQ(editor->parentWidget(), fBar);
@@ -228,7 +231,8 @@ TEST_F(InspLinks, deleting_a_row_frees_the_editor_and_the_next_edit_makes_a_new_
   EXPECT_EQ(Row("One")->TextValue(), QStringLiteral("first"));
 }
 
-// The editor dies with whichever of its owner and its link goes first, once.
+// The editor dies with whichever of its owner and its link goes first, once: with
+// its owner at once, after its link when control is back in the event loop.
 TEST_F(InspLinks, the_editor_dies_once_whichever_side_goes_first) {
   struct {
     const char *name;
@@ -251,6 +255,7 @@ TEST_F(InspLinks, the_editor_dies_once_whichever_side_goes_first) {
 
     if (order.linkFirst) {
       delete link;
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       EXPECT_TRUE(editor.isNull());
       EXPECT_FALSE(bar->children().contains(editor.data()));
       delete bar;
