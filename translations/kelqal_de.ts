@@ -243,6 +243,89 @@
         <source>The settings store cannot write &quot;%1&quot;: its INI file or section is empty</source>
         <translation>Der Einstellungsspeicher kann „%1“ nicht schreiben: Seine INI-Datei oder sein Abschnitt ist leer</translation>
     </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Realteil</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Imaginärteil</translation>
+    </message>
+    <message>
+        <source>The country file &quot;%1&quot; is incomplete or damaged: the country lists show the %2 countries read before the fault</source>
+        <translation>Die Länderdatei „%1“ ist unvollständig oder beschädigt: Die Länderlisten zeigen die %2 Länder, die vor dem Fehler gelesen wurden</translation>
+    </message>
+    <message>
+        <source>%1 can only be changed for FormatType = ecfCustom</source>
+        <translation>%1 kann nur bei FormatType = ecfCustom geändert werden</translation>
+    </message>
+    <message>
+        <source>Cannot have more than %1 Decimal Places</source>
+        <translation>Mehr als %1 Nachkommastellen sind nicht möglich</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Invalid Date %1</source>
+        <translation>Ungültiges Datum: %1</translation>
+    </message>
+    <message>
+        <source>Invalid Time %1</source>
+        <translation>Ungültige Uhrzeit: %1</translation>
+    </message>
+    <message>
+        <source>Your entered Value is not acceptable!</source>
+        <translation>Der eingegebene Wert ist nicht zulässig!</translation>
+    </message>
+    <message>
+        <source>Your entered Value is below the acceptable limit of %1</source>
+        <translation>Der eingegebene Wert liegt unter der zulässigen Grenze von %1</translation>
+    </message>
+    <message>
+        <source>Your entered Value is above the acceptable limit of %1</source>
+        <translation>Der eingegebene Wert liegt über der zulässigen Grenze von %1</translation>
+    </message>
+    <message>
+        <source>Numerator</source>
+        <translation>Zähler</translation>
+    </message>
+    <message>
+        <source>Denominator</source>
+        <translation>Nenner</translation>
+    </message>
+</context>
+<context>
+    <name>kel::TForm1</name>
+    <message>
+        <source>InspectorBar with Kel editors v%1</source>
+        <translation>InspectorBar mit Kel-Editoren v%1</translation>
+    </message>
+    <message>
+        <source>Panel with Spin Editors</source>
+        <translation>Panel mit Drehfeld-Editoren</translation>
+    </message>
+    <message>
+        <source>Panel with ComboBox Editors</source>
+        <translation>Panel mit Auswahllisten-Editoren</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Verschiedenes</translation>
+    </message>
 </context>
 <context>
     <name>kel::TKelCustomStartEdit</name>

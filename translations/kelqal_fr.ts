@@ -243,6 +243,89 @@
         <source>The settings store cannot write &quot;%1&quot;: its INI file or section is empty</source>
         <translation>Le magasin de réglages ne peut pas écrire « %1 » : son fichier INI ou sa section est vide</translation>
     </message>
+    <message>
+        <source>Magnitude</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>Real part</source>
+        <translation>Partie réelle</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>Imaginary part</source>
+        <translation>Partie imaginaire</translation>
+    </message>
+    <message>
+        <source>The country file &quot;%1&quot; is incomplete or damaged: the country lists show the %2 countries read before the fault</source>
+        <translation>Le fichier des pays « %1 » est incomplet ou endommagé : les listes de pays montrent les %2 pays lus avant l’erreur</translation>
+    </message>
+    <message>
+        <source>%1 can only be changed for FormatType = ecfCustom</source>
+        <translation>%1 ne peut être modifié qu’avec FormatType = ecfCustom</translation>
+    </message>
+    <message>
+        <source>Cannot have more than %1 Decimal Places</source>
+        <translation>Impossible d’avoir plus de %1 décimales</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Invalid Date %1</source>
+        <translation>Date non valide : %1</translation>
+    </message>
+    <message>
+        <source>Invalid Time %1</source>
+        <translation>Heure non valide : %1</translation>
+    </message>
+    <message>
+        <source>Your entered Value is not acceptable!</source>
+        <translation>La valeur saisie n’est pas acceptable !</translation>
+    </message>
+    <message>
+        <source>Your entered Value is below the acceptable limit of %1</source>
+        <translation>La valeur saisie est inférieure à la limite acceptable de %1</translation>
+    </message>
+    <message>
+        <source>Your entered Value is above the acceptable limit of %1</source>
+        <translation>La valeur saisie est supérieure à la limite acceptable de %1</translation>
+    </message>
+    <message>
+        <source>Numerator</source>
+        <translation>Numérateur</translation>
+    </message>
+    <message>
+        <source>Denominator</source>
+        <translation>Dénominateur</translation>
+    </message>
+</context>
+<context>
+    <name>kel::TForm1</name>
+    <message>
+        <source>InspectorBar with Kel editors v%1</source>
+        <translation>InspectorBar avec les éditeurs Kel v%1</translation>
+    </message>
+    <message>
+        <source>Panel with Spin Editors</source>
+        <translation>Panneau des éditeurs à flèches</translation>
+    </message>
+    <message>
+        <source>Panel with ComboBox Editors</source>
+        <translation>Panneau des éditeurs à liste déroulante</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Divers</translation>
+    </message>
 </context>
 <context>
     <name>kel::TKelCustomStartEdit</name>

@@ -32,9 +32,10 @@ done
 
 # Texts a user reads handed over as plain literals: a message raised, shown in a box
 # or given a window title, a tooltip or an accessible name.
-pattern='(?:throw\s+\w+|\b\w*(?:Error|Exception)|ShowErrorBox|MessageDlg|setWindowTitle|setToolTip|'
+pattern='(?:throw\s+\w+|\b\w*(?:Error|Exception)|Show\w*Box|MessageDlg|setWindowTitle|setToolTip|'
 pattern+='setAccessibleName|setAccessibleDescription|setPlaceholderText|setStatusTip)'
-pattern+='\(\s*(?:QStringLiteral|QLatin1String|QString::fromLatin1|QString::fromUtf8)\(\s*"'
+pattern+='\(\s*(?:\w+\s*\?\s*)?(?:QStringLiteral|QLatin1String|QString::fromLatin1|QString::fromUtf8)'
+pattern+='\(\s*"[^"\n]*[A-Za-z]'
 hits=$(perl -0777 -ne 'while (/'"$pattern"'/g) {
   my $line = 1 + (substr($_, 0, pos($_)) =~ tr/\n//);
   print "$ARGV:$line\n";
