@@ -1,4 +1,5 @@
 #include "calendar/KelQalCountries.h"
+#include "platform/KelTr.h"
 
 #include "calendar/KelQalXML.h"
 #include "numtext/KelQalConvert.h"
@@ -124,9 +125,9 @@ bool ReloadCountryList(const QString &FileName) {
   if (FileName.isEmpty() || !QFileInfo::exists(LocalFilePath(FileName))) return false;
   TKelCountryList list;
   if (!LoadCountryList(list, FileName))
-    throw Exception(QStringLiteral("The country file \"%1\" is incomplete or damaged: only %2 "
-                                   "countries could be read from it, so the country list is "
-                                   "left as it was")
+    throw Exception(TKelTr::tr("The country file \"%1\" is incomplete or damaged: only %2 "
+                               "countries could be read from it, so the country list is "
+                               "left as it was")
                         .arg(FileName, QString::number(list.size())));
   CountryList() = std::move(list);
   return true;

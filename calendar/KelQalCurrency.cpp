@@ -1,4 +1,5 @@
 #include "calendar/KelQalCurrency.h"
+#include "platform/KelTr.h"
 
 #include "numtext/KelQalConvert.h"
 #include "numtext/KelQalMath.h"
@@ -47,7 +48,7 @@ namespace {
 // The locale's placement and negative style before anything else runs.
 const bool kCurrencyGlobalsRead = (InitializeCurrencyGlobals(), true);
 
-[[noreturn]] void InvalidValue() { throw EConvertError(QStringLiteral("Invalid Value")); }
+[[noreturn]] void InvalidValue() { throw EConvertError(TKelTr::tr("Invalid Value")); }
 
 // Half to even: the processor's rounding mode is left at its default, round to
 // nearest even.

@@ -1,4 +1,5 @@
 #include "calendar/KelQalDateTime.h"
+#include "platform/KelTr.h"
 
 #include "numtext/KelQalConvert.h"
 #include "platform/KelExceptions.h"
@@ -239,7 +240,7 @@ TDateTime ParseDateText(const QString &text, bool implyHistoric, const TDateTime
     TDateTime value;
     return TryStrToDate(s, value, ordered) ? std::trunc(value) : *def;
   } catch (const Exception &) {
-    if (F.Switches().DateErrors) throw EConvertError(QStringLiteral("Invalid Date - ") + text);
+    if (F.Switches().DateErrors) throw EConvertError(TKelTr::tr("Invalid Date - %1").arg(text));
     return def ? *def : 0;
   }
 }
@@ -259,7 +260,7 @@ int NameIndex(const QString &s, const OneBasedArray<QString, N> &shortNames,
 }
 
 [[noreturn]] void InvalidDayOfWeek() {
-  throw EConvertError(QStringLiteral("Invalid Day of the Week"));
+  throw EConvertError(TKelTr::tr("Invalid Day of the Week"));
 }
 
 } // namespace
@@ -300,7 +301,7 @@ TTime TimeOfDay(TDateTime Moment) { return std::fabs(Moment - std::trunc(Moment)
 
 void DayCountToYMD(TDateTime Date, int32_t &Year, int32_t &Month, int32_t &Day) {
   if (!std::isfinite(Date) || std::fabs(Date) > 1e12)
-    throw EConvertError(QStringLiteral("Invalid argument to date decode"));
+    throw EConvertError(TKelTr::tr("Invalid argument to date decode"));
   int64_t y;
   int m, d;
   DayCountToCivil(int64_t(std::trunc(Date)), y, m, d);
@@ -323,7 +324,7 @@ bool YearIsLeap(int32_t Year) { return IsLeapYear(Year); }
 TDateTime EncodeTimeStrict(int Hour, int Min, int Sec, int MSec) {
   TDateTime time;
   if (!TryEncodeTime(Hour, Min, Sec, MSec, time))
-    throw EConvertError(QStringLiteral("Invalid Time"));
+    throw EConvertError(TKelTr::tr("Invalid Time"));
   return time;
 }
 
@@ -332,7 +333,7 @@ void DecodeTimeStrict(TDateTime Time, uint16_t &Hour, uint16_t &Min, uint16_t &S
   try {
     DecodeTime(Time, Hour, Min, Sec, MSec);
   } catch (const Exception &) {
-    throw EConvertError(QStringLiteral("Invalid Date/Time"));
+    throw EConvertError(TKelTr::tr("Invalid Date/Time"));
   }
 }
 
@@ -443,7 +444,7 @@ int ISODOWOfDate(TDateTime Date) { return DOWToISO(DayOfWeek(Date)); }
 
 TDateTime FileTimeToDate(TFileTime FileTime) {
   TSystemTime st;
-  if (!FileTimeToSystemTime(FileTime, st)) throw EConvertError(QStringLiteral("Invalid file time"));
+  if (!FileTimeToSystemTime(FileTime, st)) throw EConvertError(TKelTr::tr("Invalid file time"));
   return SystemTimeToDateTime(st);
 }
 

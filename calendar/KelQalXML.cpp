@@ -1,4 +1,5 @@
 #include "calendar/KelQalXML.h"
+#include "platform/KelTr.h"
 
 #include "numtext/KelQalConvert.h"
 #include "platform/KelExceptions.h"
@@ -49,7 +50,7 @@ QStringList LoadLines(const QString &fileName) {
   QByteArray data;
   QString error;
   if (!ReadWholeFile(LocalFilePath(fileName), data, error))
-    throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, error));
+    throw Exception(TKelTr::tr("Cannot open file \"%1\". %2").arg(fileName, error));
   return LinesOf(data);
 }
 
@@ -68,7 +69,7 @@ void SaveLines(const QString &fileName, const QStringList &lines) {
   const QByteArray bytes = BytesOf(lines);
   QString error;
   if (!ReplaceWholeFile(LocalFilePath(fileName), bytes, error))
-    throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, error));
+    throw Exception(TKelTr::tr("Cannot create file \"%1\". %2").arg(fileName, error));
 }
 
 QString StartTag(const QString &token) { return u'<' + token + u'>'; }

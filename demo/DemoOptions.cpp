@@ -2,6 +2,7 @@
 
 #include "demo/UInspectorBarKelEditors.h"
 
+#include <QLocale>
 #include <QPixmap>
 
 namespace kel {
@@ -40,6 +41,15 @@ TDemoOptions ParseDemoOptions(const QStringList &Arguments) {
       }
       options.DarkPalette = name == QLatin1String("dark");
       ++i;
+    } else if (arg == QLatin1String("--lang")) {
+      // QLocale takes any text, and reads what it does not know as the C locale.
+      const QString name = hasValue ? Arguments.at(i + 1) : QString();
+      if (name.isEmpty() || QLocale(name).language() == QLocale::C) {
+        options.Error = QStringLiteral("--lang needs a language, such as de or fr");
+        return options;
+      }
+      options.Language = name;
+      ++i;
     } else if (arg == QLatin1String("--first-frame")) {
       options.FirstFrame = true;
     } else if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
@@ -55,7 +65,8 @@ TDemoOptions ParseDemoOptions(const QStringList &Arguments) {
 QString DemoUsage() {
   return QStringLiteral(
       "usage: InspectorBarKelEditors [--screenshot FILE] [--open-panel N] [--first-frame]\n"
-      "                              [--edit-row CAPTION] [--palette dark|light] [--help]\n"
+      "                              [--edit-row CAPTION] [--palette dark|light]\n"
+      "                              [--lang LANGUAGE] [--help]\n"
       "  --screenshot FILE  render the window into a PNG file and exit (offscreen\n"
       "                     when there is no display)\n"
       "  --open-panel N     start with panel N (1 = the first) open\n"
@@ -64,6 +75,7 @@ QString DemoUsage() {
       "                     when there is no display)\n"
       "  --edit-row CAPTION start editing the row with that caption in the open panel\n"
       "  --palette dark     draw with a dark palette (light: the style's own, as without)\n"
+      "  --lang LANGUAGE    messages in that language (de, fr...) instead of the system's\n"
       "  --help             print these options and exit\n");
 }
 

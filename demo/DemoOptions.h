@@ -6,6 +6,8 @@
 //                      (start-up timing)
 //   --edit-row CAPTION start editing the row of that caption in the open panel
 //   --palette dark     draw with a dark palette (light text on dark grounds)
+//   --lang LANGUAGE    show the messages in that language (de, fr, en_GB...)
+//                      instead of the system's
 //   --help             print the options and exit
 
 #include <QPalette>
@@ -23,6 +25,7 @@ struct TDemoOptions {
   bool FirstFrame = false; // end once the window's first frame is painted
   QString EditRow;          // empty: no row in edit at start
   bool DarkPalette = false;
+  QString Language;         // empty: the system's
   QString Error;           // not empty: the command line was not understood
 };
 

@@ -3,6 +3,7 @@
 #include "demo/DemoFirstFrame.h"
 #include "demo/DemoOptions.h"
 #include "demo/UInspectorBarKelEditors.h"
+#include "platform/KelTranslations.h"
 #include "platform/ui/KelApplication.h"
 
 #include <cstdio>
@@ -31,6 +32,9 @@ int main(int argc, char **argv) {
   }
 
   if (options.DarkPalette) QApplication::setPalette(kel::DarkDemoPalette());
+  // The system's language where the suite has a translation for it, or the one asked
+  // for; the window's numbers and dates follow the system's locale either way.
+  kel::InstallKelTranslations(options.Language.isEmpty() ? QLocale() : QLocale(options.Language));
 
   kel::TForm1 form;
   if (options.OpenPanel && !kel::OpenDemoPanel(form, options.OpenPanel)) {

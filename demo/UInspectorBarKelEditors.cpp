@@ -82,7 +82,7 @@ void TForm1::ReadProperties() {
 }
 
 void TForm1::ReadFormProperties() {
-  setWindowTitle(QStringLiteral("InspectorBar with Kel editors v") + KelQalVersion);
+  setWindowTitle(tr("InspectorBar with Kel editors v%1").arg(KelQalVersion));
   move(213, 242);
   resize(477, 378);
   QPalette pal = palette();
@@ -112,9 +112,9 @@ void TForm1::ReadInspectorProperties() {
     InspectorBar1CustomEditButton(Sender, Item, Button);
   });
 
-  SpinPanel = AddPanel(QStringLiteral("Panel with Spin Editors"), mpsOpen, 48, false);
-  ComboPanel = AddPanel(QStringLiteral("Panel with ComboBox Editors"), mpsClose, 48, false);
-  MiscPanel = AddPanel(QStringLiteral("Miscellaneous"), mpsClose, 29, true);
+  SpinPanel = AddPanel(tr("Panel with Spin Editors"), mpsOpen, 48, false);
+  ComboPanel = AddPanel(tr("Panel with ComboBox Editors"), mpsClose, 48, false);
+  MiscPanel = AddPanel(tr("Miscellaneous"), mpsClose, 29, true);
 }
 
 TInspectorPanel *TForm1::AddPanel(const QString &Caption, TMenuPanelState State, int ItemHeight,

@@ -2,6 +2,7 @@
 
 #include "editors/KelQalNumEditSupport.h"
 #include "platform/ui/KelMessages.h"
+#include "platform/KelTr.h"
 
 #include <QResizeEvent>
 
@@ -163,9 +164,8 @@ void TKelComplexEdit::SetComplexDisplay(TKelComplexType Value) {
 // What a screen reader calls the parts, which change meaning with the display.
 void TKelComplexEdit::NameParts() {
   const bool polar = fComplexDisplay == ectPolar;
-  RealEdit->setAccessibleName(polar ? QStringLiteral("Magnitude") : QStringLiteral("Real part"));
-  ImaginaryEdit->setAccessibleName(polar ? QStringLiteral("Angle")
-                                         : QStringLiteral("Imaginary part"));
+  RealEdit->setAccessibleName(polar ? TKelTr::tr("Magnitude") : TKelTr::tr("Real part"));
+  ImaginaryEdit->setAccessibleName(polar ? TKelTr::tr("Angle") : TKelTr::tr("Imaginary part"));
 }
 
 // ---- Look and layout

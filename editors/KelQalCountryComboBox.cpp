@@ -3,6 +3,7 @@
 #include "platform/KelExceptions.h"
 #include "platform/KelFiles.h"
 #include "platform/ui/KelMessages.h"
+#include "platform/KelTr.h"
 
 #include <QCollator>
 #include <QFileInfo>
@@ -33,8 +34,8 @@ void FillCountryList(QWidget *List) {
         CountryList() = std::move(read);
         if (!complete)
           throw Exception(
-              QStringLiteral("The country file \"%1\" is incomplete or damaged: the "
-                             "country lists show the %2 countries read before the fault")
+              TKelTr::tr("The country file \"%1\" is incomplete or damaged: the "
+                         "country lists show the %2 countries read before the fault")
                   .arg(file, QString::number(CountryList().size())));
       },
       List);

@@ -11,6 +11,7 @@
 #include "platform/KelExceptions.h"
 #include "platform/KelFormatSettings.h"
 #include "platform/ui/KelMessages.h"
+#include "platform/KelTr.h"
 
 #include <cmath>
 #include <limits>
@@ -49,7 +50,7 @@ Extended AmountOfText(QStringView Text, const TKelFormat &F) {
   try {
     ParseFloatText(Text, value, F);
   } catch (const EConvertError &) {
-    throw EConvertError(QStringLiteral("Invalid Value"));
+    throw EConvertError(TKelTr::tr("Invalid Value"));
   }
   return value;
 }
@@ -190,8 +191,8 @@ void TKelBaseCurrEdit::ChangeOwnStyle(T &Field, const T &Value, const char *Name
     Field = Value;
     DoDisplay();
   } else if (IsDesigning()) {
-    ShowWarningBox(QString::fromLatin1(Name) +
-                   QStringLiteral(" can only be changed for FormatType = ecfCustom"));
+    ShowWarningBox(
+        TKelTr::tr("%1 can only be changed for FormatType = ecfCustom").arg(QLatin1String(Name)));
   }
 }
 
@@ -209,8 +210,7 @@ void TKelBaseCurrEdit::SetNegativeFormat(TNegativeFormatType Value) {
 
 void TKelBaseCurrEdit::SetDecimalPlaces(uint8_t Value) {
   if (Value > fMaxDecimals) {
-    ShowErrorBox(QStringLiteral("Cannot have more than ") + IntToText(fMaxDecimals) +
-                 QStringLiteral(" Decimal Places"));
+    ShowErrorBox(TKelTr::tr("Cannot have more than %1 Decimal Places").arg(int(fMaxDecimals)));
     return;
   }
   // Fewer decimals round the amount on show, which may then not fit the type.

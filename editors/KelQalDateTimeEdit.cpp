@@ -8,6 +8,7 @@
 #include "editors/KelQalNumEditSupport.h"
 #include "numtext/KelQalConvert.h"
 #include "platform/KelFormatSettings.h"
+#include "platform/KelTr.h"
 
 #include <cmath>
 
@@ -82,7 +83,7 @@ void TKelYearEdit::ConvertText() {
         // number beyond a year's 16 bits is refused, and the last good year stays.
         const std::optional<int64_t> year = TextToInt64Within(Text, 0, UINT16_MAX);
         if (!year) {
-          if (fCheckforErrors) RaiseConvertError(QStringLiteral("Invalid Value"));
+          if (fCheckforErrors) RaiseConvertError(TKelTr::tr("Invalid Value"));
           return false;
         }
         fYear = uint16_t(*year);

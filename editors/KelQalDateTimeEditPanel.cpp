@@ -4,6 +4,7 @@
 #include "common/KelQalSetters.h"
 #include "platform/KelFormatSettings.h"
 #include "platform/ui/KelMessages.h"
+#include "platform/KelTr.h"
 
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -28,8 +29,8 @@ TKelBaseDateTimeEdit::TKelBaseDateTimeEdit(QWidget *parent)
   DateEdit->setGeometry(0, 0, fDateWidth, kPartHeight);
   TimeEdit->setGeometry(fDateWidth + fGap, 0, fTimeWidth, kPartHeight);
   // What a screen reader calls the parts.
-  DateEdit->setAccessibleName(QStringLiteral("Date"));
-  TimeEdit->setAccessibleName(QStringLiteral("Time"));
+  DateEdit->setAccessibleName(TKelTr::tr("Date"));
+  TimeEdit->setAccessibleName(TKelTr::tr("Time"));
   SetParts(DateEdit, TimeEdit);
   DateEdit->SetOnExit([this](QObject *) {
     if (fOnDateExit) fOnDateExit(this);

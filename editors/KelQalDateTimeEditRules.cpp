@@ -3,6 +3,7 @@
 #include "numtext/KelQalConvert.h"
 #include "platform/KelExceptions.h"
 #include "platform/KelFormatSettings.h"
+#include "platform/KelTr.h"
 
 #include <cmath>
 
@@ -65,7 +66,7 @@ TDateTime ReadDateText(const QString &Text, const TDateReading &Reading, const T
 }
 
 EConvertError InvalidDateError(const QString &Text) {
-  return EConvertError(QStringLiteral("Invalid Date ") + Text);
+  return EConvertError(TKelTr::tr("Invalid Date %1").arg(Text));
 }
 
 QString DateShownText(TDateTime Date, TKelDateFormatType Type, const QString &Custom,
@@ -87,7 +88,7 @@ TTime ReadTimeText(const QString &Text, bool AMPMAllowFirst, const TKelFormat &F
 }
 
 EConvertError InvalidTimeError(const QString &Text) {
-  return EConvertError(QStringLiteral("Invalid Time ") + Text);
+  return EConvertError(TKelTr::tr("Invalid Time %1").arg(Text));
 }
 
 QString TimeShownText(TTime Time, TKelTimeFormatType Type, const QString &Custom,

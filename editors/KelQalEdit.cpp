@@ -8,6 +8,7 @@
 #include "platform/KelFormatSettings.h"
 #include "platform/ui/KelMessages.h"
 #include "uisettings/KelQalUICtrl.h"
+#include "platform/KelTr.h"
 
 #include <utility>
 
@@ -322,7 +323,7 @@ void TKelBaseEdit::ValidateBounds() {
   if (fOnBoundsError)
     fOnBoundsError(this, ControlText(), fBoundsValidationtype);
   else
-    ShowErrorBox(QStringLiteral("Your entered Value is not acceptable!"));
+    ShowErrorBox(TKelTr::tr("Your entered Value is not acceptable!"));
 }
 
 void TKelBaseEdit::ReportBounds(TKelBoundsValidationtype Type, const QString &Bound) {
@@ -333,9 +334,9 @@ void TKelBaseEdit::ReportBounds(TKelBoundsValidationtype Type, const QString &Bo
     return;
   }
   ShowErrorBox((Type == evtBelowLower
-                    ? QStringLiteral("Your entered Value is below the acceptable limit of ")
-                    : QStringLiteral("Your entered Value is above the acceptable limit of ")) +
-               Bound);
+                    ? TKelTr::tr("Your entered Value is below the acceptable limit of %1")
+                    : TKelTr::tr("Your entered Value is above the acceptable limit of %1"))
+                   .arg(Bound));
   RefocusLater();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/KelExceptions.h"
 #include "platform/KelFormatSettings.h"
 #include "platform/ui/KelMessages.h"
+#include "platform/KelTr.h"
 
 #include <QResizeEvent>
 #include <exception>
@@ -27,7 +28,7 @@ TKelDenominatorEdit::TKelDenominatorEdit(QWidget *parent) : TKelPosEdit(parent, 
 void TKelDenominatorEdit::ConvertText() {
   TKelPosEdit::ConvertText();
   if (fCheckforErrors && !fNull && fIntValue == 0)
-    throw EMathError(QStringLiteral("Denominator cannot be 0"));
+    throw EMathError(TKelTr::tr("Denominator cannot be 0"));
 }
 
 TKelFractionEdit::TKelFractionEdit(QWidget *parent)
@@ -38,8 +39,8 @@ TKelFractionEdit::TKelFractionEdit(QWidget *parent)
   NumeratorEdit->setGeometry(0, 0, 71, 21);
   DenominatorEdit->setGeometry(0, 25, 71, 21);
   // What a screen reader calls the parts.
-  NumeratorEdit->setAccessibleName(QStringLiteral("Numerator"));
-  DenominatorEdit->setAccessibleName(QStringLiteral("Denominator"));
+  NumeratorEdit->setAccessibleName(TKelTr::tr("Numerator"));
+  DenominatorEdit->setAccessibleName(TKelTr::tr("Denominator"));
   SetParts(NumeratorEdit, DenominatorEdit);
   RelayMouse(SepLine);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -160,7 +161,7 @@ void TKelFractEdit::SyncFromFloat(Extended Value) {
 }
 
 void TKelFractEdit::SyncFromFraction(const TKelMixedFraction &Value) {
-  if (Value.Denominator == 0) throw EMathError(QStringLiteral("Denominator cannot be 0"));
+  if (Value.Denominator == 0) throw EMathError(TKelTr::tr("Denominator cannot be 0"));
   FFraction = Value;
   fFloatValue = MixedFractionToFloat(Value);
   FExpression = MixedFractionToText(Value);

@@ -6,6 +6,7 @@
 #include "numtext/KelQalConvert.h"
 #include "numtext/KelQalMath.h"
 #include "platform/KelFormatSettings.h"
+#include "platform/KelTr.h"
 
 namespace kel {
 
@@ -63,7 +64,7 @@ void TKelPosEdit::ConvertText() {
       if (TextToInt64Within(text, TypeMin(), TypeMax(), format))
         fIntValue = read;
       else if (fCheckforErrors)
-        RaiseConvertError(QStringLiteral("Invalid Value"));
+        RaiseConvertError(TKelTr::tr("Invalid Value"));
     }
   }
   SetSign(Int64Sign(fIntValue));

@@ -5,6 +5,7 @@
 // buffer, and the strict conversion reads it where it lies.
 
 #include "numtext/KelQalConvert.h"
+#include "platform/KelTr.h"
 #include "platform/KelExceptions.h"
 #include "platform/KelFloatConv.h"
 #include "platform/KelFormatSettings.h"
@@ -269,7 +270,7 @@ struct TShortBuffer {
     return v;
   if (F.Switches().FloatErrors) {
     if (state == fsInvalid) RaiseInvalidFloat(CleanedText(S, F));
-    throw EMathError(QStringLiteral("Invalid Value"));
+    throw EMathError(TKelTr::tr("Invalid Value"));
   }
   return Default;
 }

@@ -2,6 +2,7 @@
 // and that only while its format's IPErrors switch asks for it.
 
 #include "numtext/KelQalConvert.h"
+#include "platform/KelTr.h"
 #include "platform/KelExceptions.h"
 #include "platform/KelFormatSettings.h"
 
@@ -151,7 +152,7 @@ uint32_t IPTextToLongWord(QStringView S, const TKelFormat &F) {
     uint32_t b = TextToLongWord(component, F);
     if (b > 255) {
       if (F.Switches().IPErrors)
-        throw EMathError(QStringLiteral("IP Address Components must be between 0 and 255"));
+        throw EMathError(TKelTr::tr("IP Address Components must be between 0 and 255"));
       // Without errors the component is held at its largest value, so the others
       // keep their places.
       b = 255;

@@ -1,4 +1,5 @@
 #include "numtext/KelQalMath.h"
+#include "platform/KelTr.h"
 #include "platform/KelExceptions.h"
 
 #include <QString>
@@ -38,20 +39,20 @@ Extended ArcTanXY(Extended X, Extended Y) {
 void SafeSinCos(Extended Angle, Extended &Sin, Extended &Cos) {
   // The processor's sine and cosine give up beyond 2^63.
   if (std::fabs(Angle) >= 9223372036854775808.0L)
-    throw EMathError(QStringLiteral("Angle Magnitude Too Large"));
+    throw EMathError(TKelTr::tr("Angle Magnitude Too Large"));
   Sin = std::sin(Angle);
   Cos = std::cos(Angle);
 }
 
 Extended SafeLog2(Extended X) {
-  if (!FloatIsPositive(X)) throw EMathError(QStringLiteral("Value must be > 0"));
+  if (!FloatIsPositive(X)) throw EMathError(TKelTr::tr("Value must be > 0"));
   // Near 1 the log-of-one-plus form keeps the digits that log2(X) would lose.
   if (std::fabs(X - 1) < 0.1L) return std::log1p(X - 1) / std::numbers::ln2_v<Extended>;
   return std::log2(X);
 }
 
 int64_t Int64Power(int32_t Base, uint8_t Exponent) {
-  if (Exponent > 62) throw EMathError(QStringLiteral("Power would cause Int64 overflow"));
+  if (Exponent > 62) throw EMathError(TKelTr::tr("Power would cause Int64 overflow"));
   if (Exponent == 0) return 1;
   if (Base == 0 || Base == 1) return Base;
   if (Base == -1) return Exponent % 2 ? -1 : 1;
@@ -70,7 +71,7 @@ uint32_t GreatestCommonDivisor(uint32_t A, uint32_t B) {
 }
 
 int64_t LeastCommonMultiple(int32_t A, int32_t B) {
-  if (A == 0 || B == 0) throw EMathError(QStringLiteral("Not Defined for that Value"));
+  if (A == 0 || B == 0) throw EMathError(TKelTr::tr("Not Defined for that Value"));
   const auto magnitude = [](int32_t x) { return x < 0 ? 0u - uint32_t(x) : uint32_t(x); };
   const int64_t g = GreatestCommonDivisor(magnitude(A), magnitude(B));
   // |A / g| and |B| are at most 2^31, so the product stays inside 64 bits.

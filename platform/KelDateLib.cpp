@@ -1,4 +1,5 @@
 #include "platform/KelDateLib.h"
+#include "platform/KelTr.h"
 
 #include "platform/KelExceptions.h"
 
@@ -214,7 +215,7 @@ class TDateTimeWriter {
 public:
   TDateTimeWriter(TDateTime value, const TFormatSettings &fs) : fValue(value), fs(fs) {
     if (!MSecOfDay(value, fMSec))
-      throw EConvertError(QStringLiteral("Invalid argument to time decode"));
+      throw EConvertError(TKelTr::tr("Invalid argument to time decode"));
   }
 
   void Write(const QString &format, int depth);
@@ -430,13 +431,13 @@ bool TryEncodeDate(int32_t Year, int Month, int Day, TDateTime &Date) {
 TDateTime EncodeDate(int32_t Year, int Month, int Day) {
   TDateTime date;
   if (!TryEncodeDate(Year, Month, Day, date))
-    throw EConvertError(QStringLiteral("Invalid argument to date encode"));
+    throw EConvertError(TKelTr::tr("Invalid argument to date encode"));
   return date;
 }
 
 void DecodeDate(TDateTime Date, uint16_t &Year, uint16_t &Month, uint16_t &Day) {
   int64_t day;
-  if (!DayOf(Date, day)) throw EConvertError(QStringLiteral("Invalid argument to date decode"));
+  if (!DayOf(Date, day)) throw EConvertError(TKelTr::tr("Invalid argument to date decode"));
   int64_t y;
   int m, d;
   DayCountToCivil(day, y, m, d);
@@ -455,13 +456,13 @@ bool TryEncodeTime(int Hour, int Min, int Sec, int MSec, TDateTime &Time) {
 TDateTime EncodeTime(int Hour, int Min, int Sec, int MSec) {
   TDateTime time;
   if (!TryEncodeTime(Hour, Min, Sec, MSec, time))
-    throw EConvertError(QStringLiteral("Invalid argument to time encode"));
+    throw EConvertError(TKelTr::tr("Invalid argument to time encode"));
   return time;
 }
 
 void DecodeTime(TDateTime Time, uint16_t &Hour, uint16_t &Min, uint16_t &Sec, uint16_t &MSec) {
   int ms;
-  if (!MSecOfDay(Time, ms)) throw EConvertError(QStringLiteral("Invalid argument to time decode"));
+  if (!MSecOfDay(Time, ms)) throw EConvertError(TKelTr::tr("Invalid argument to time decode"));
   Hour = uint16_t(ms / 3600000);
   Min = uint16_t(ms / 60000 % 60);
   Sec = uint16_t(ms / 1000 % 60);
@@ -469,7 +470,7 @@ void DecodeTime(TDateTime Time, uint16_t &Hour, uint16_t &Min, uint16_t &Sec, ui
 }
 
 int DayOfWeek(TDateTime Date) {
-  if (!std::isfinite(Date)) throw EConvertError(QStringLiteral("Invalid argument to date decode"));
+  if (!std::isfinite(Date)) throw EConvertError(TKelTr::tr("Invalid argument to date decode"));
   // Day 0 was a Saturday.
   const double r = std::fmod(std::trunc(Date) - 1, 7.0);
   return int(r < 0 ? r + 7 : r) + 1;
@@ -542,7 +543,7 @@ bool TryStrToDate(const QString &S, TDateTime &Value, const TFormatSettings &Set
 TDateTime StrToDate(const QString &S, const TFormatSettings &Settings) {
   TDateTime value;
   if (!ParseDate(S, Settings, value))
-    throw EConvertError(Quoted(S) + QStringLiteral(" is not a valid date"));
+    throw EConvertError(TKelTr::tr("%1 is not a valid date").arg(Quoted(S)));
   return value;
 }
 
@@ -558,7 +559,7 @@ bool TryStrToTime(const QString &S, TDateTime &Value, const TFormatSettings &Set
 TDateTime StrToTime(const QString &S, const TFormatSettings &Settings) {
   TDateTime value;
   if (!ParseTime(S, Settings, value))
-    throw EConvertError(Quoted(S) + QStringLiteral(" is not a valid time"));
+    throw EConvertError(TKelTr::tr("%1 is not a valid time").arg(Quoted(S)));
   return value;
 }
 
@@ -577,7 +578,7 @@ bool TryStrToDateTime(const QString &S, TDateTime &Value, const TFormatSettings 
 TDateTime StrToDateTime(const QString &S, const TFormatSettings &Settings) {
   TDateTime value;
   if (!TryStrToDateTime(S, value, Settings))
-    throw EConvertError(Quoted(S) + QStringLiteral(" is not a valid date and time"));
+    throw EConvertError(TKelTr::tr("%1 is not a valid date and time").arg(Quoted(S)));
   return value;
 }
 

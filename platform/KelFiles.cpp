@@ -1,4 +1,5 @@
 #include "platform/KelFiles.h"
+#include "platform/KelTr.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -106,10 +107,10 @@ bool ReadWholeFile(const QString &LocalPath, QByteArray &Data, QString &Error, i
   bool ok = ::fstat(fd, &st) == 0;
   QString refusal;
   if (ok && !S_ISREG(st.st_mode)) {
-    refusal = S_ISDIR(st.st_mode) ? QStringLiteral("it is a folder")
-                                  : QStringLiteral("it is not a regular file");
+    refusal = S_ISDIR(st.st_mode) ? TKelTr::tr("it is a folder")
+                                  : TKelTr::tr("it is not a regular file");
   } else if (ok && st.st_size > MaxSize) {
-    refusal = QStringLiteral("it is larger than %1 bytes").arg(MaxSize);
+    refusal = TKelTr::tr("it is larger than %1 bytes").arg(MaxSize);
   }
   if (ok && refusal.isEmpty()) {
     // Room for one byte more than the size said: the file may have grown since.
@@ -130,7 +131,7 @@ bool ReadWholeFile(const QString &LocalPath, QByteArray &Data, QString &Error, i
       if (n == 0 || got < Data.size() || got > MaxSize) break;
     }
     Data.resize(got);
-    if (ok && got > MaxSize) refusal = QStringLiteral("it is larger than %1 bytes").arg(MaxSize);
+    if (ok && got > MaxSize) refusal = TKelTr::tr("it is larger than %1 bytes").arg(MaxSize);
   }
   if (!ok)
     Error = qt_error_string(errno);
@@ -148,7 +149,7 @@ TFileWriteLock::TFileWriteLock(const QString &LocalPath) {
       QFile::encodeName(file.absolutePath() + QStringLiteral("/.") + file.fileName() + ".lock");
   fFd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
   if (fFd < 0) {
-    fError = QStringLiteral("its lock file cannot be made: ") + qt_error_string(errno);
+    fError = TKelTr::tr("its lock file cannot be made: %1").arg(qt_error_string(errno));
     return;
   }
   // Tried again at short intervals rather than waited on without an end: a lock
@@ -161,11 +162,11 @@ TFileWriteLock::TFileWriteLock(const QString &LocalPath) {
       return;
     }
     if (errno != EWOULDBLOCK && errno != EINTR) {
-      fError = QStringLiteral("it cannot be locked: ") + qt_error_string(errno);
+      fError = TKelTr::tr("it cannot be locked: %1").arg(qt_error_string(errno));
       return;
     }
     if (std::chrono::steady_clock::now() > deadline) {
-      fError = QStringLiteral("another program has held it locked for over %1 seconds")
+      fError = TKelTr::tr("another program has held it locked for over %1 seconds")
                    .arg(FileLockTimeoutMs / 1000);
       return;
     }

@@ -1,4 +1,5 @@
 #include "platform/KelFloatConv.h"
+#include "platform/KelTr.h"
 #include "platform/KelExceptions.h"
 #include "platform/KelFormatSettings.h"
 
@@ -364,7 +365,7 @@ bool TryStrToFloat(QStringView S, Extended &Value) {
 }
 
 void RaiseInvalidFloat(QStringView S) {
-  throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(S));
+  throw EConvertError(TKelTr::tr("'%1' is not a valid floating point value").arg(S));
 }
 
 Extended StrToFloat(QStringView S) {

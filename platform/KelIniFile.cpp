@@ -1,4 +1,5 @@
 #include "platform/KelIniFile.h"
+#include "platform/KelTr.h"
 
 #include "platform/KelFiles.h"
 #include "platform/KelIniDocument.h"
@@ -53,15 +54,14 @@ QString ValueOf(const QString &fileForm) {
   return IsQuoted(fileForm) ? fileForm.mid(1, fileForm.size() - 2) : fileForm;
 }
 
-[[noreturn]] void RaiseBadName(const char *what, const QString &name) {
-  throw EIniFileException(
-      QStringLiteral("An INI file cannot hold the %1 \"%2\"").arg(QLatin1String(what), name));
+[[noreturn]] void RaiseBadName(const QString &message, const QString &name) {
+  throw EIniFileException(message.arg(name));
 }
 
 void CheckSection(const QString &section) {
   if (section.isEmpty() || HasOuterBlank(section) || HasLineBreakOrNul(section) ||
       section.contains(QLatin1Char(']')))
-    RaiseBadName("section name", section);
+    RaiseBadName(TKelTr::tr("An INI file cannot hold the section name \"%1\""), section);
 }
 
 // The files the process has read, parsed once for each version of their bytes:
@@ -147,7 +147,7 @@ void CheckIdent(const QString &ident) {
   if (ident.isEmpty() || HasOuterBlank(ident) || HasLineBreakOrNul(ident) ||
       ident.contains(QLatin1Char('=')) || ident.front() == QLatin1Char(';') ||
       ident.front() == QLatin1Char('#') || ident.front() == QLatin1Char('['))
-    RaiseBadName("key name", ident);
+    RaiseBadName(TKelTr::tr("An INI file cannot hold the key name \"%1\""), ident);
 }
 
 } // namespace
@@ -166,13 +166,13 @@ void TCustomIniFile::Reload() {
   QString error;
   if (!TParsedFiles::Instance().Refresh(d->LocalPath, d->Doc, d->Generation, error))
     throw EIniFileException(
-        QStringLiteral("Cannot read the INI file \"%1\": %2").arg(d->LocalPath, error));
+        TKelTr::tr("Cannot read the INI file \"%1\": %2").arg(d->LocalPath, error));
   if (d->Generation != held) d->Modified = false;
 }
 
 void TCustomIniFile::RaiseNotText() const {
   throw EIniFileException(
-      QStringLiteral("The file \"%1\" is not an INI file; it is left as it is").arg(d->LocalPath));
+      TKelTr::tr("The file \"%1\" is not an INI file; it is left as it is").arg(d->LocalPath));
 }
 
 QString TCustomIniFile::ReadString(const QString &Section, const QString &Ident,
@@ -195,7 +195,7 @@ void TCustomIniFile::WriteString(const QString &Section, const QString &Ident,
   CheckIdent(Ident);
   if (HasLineBreakOrNul(Value))
     throw EIniFileException(
-        QStringLiteral("An INI file cannot hold the line breaks in the value of \"%1\"")
+        TKelTr::tr("An INI file cannot hold the line breaks in the value of \"%1\"")
             .arg(Ident));
   BeforeAccess();
   if (!d->Doc.IsText()) RaiseNotText();
@@ -257,11 +257,11 @@ void TCustomIniFile::SetBytes(const QByteArray &Bytes) {
 void TCustomIniFile::UpdateFile() {
   // Content held in memory only (SetBytes without a file name) has nowhere to go.
   if (d->LocalPath.isEmpty())
-    throw EIniFileException(QStringLiteral("Cannot write the INI file: it has no name"));
+    throw EIniFileException(TKelTr::tr("Cannot write the INI file: it has no name"));
   const TFileWriteLock lock(d->LocalPath);
   if (!lock.Locked())
     throw EIniFileException(
-        QStringLiteral("Cannot write the INI file \"%1\": %2").arg(d->LocalPath, lock.Error()));
+        TKelTr::tr("Cannot write the INI file \"%1\": %2").arg(d->LocalPath, lock.Error()));
   // The file as it is now, with this accessor's changes made again on it when
   // another program wrote it since it was read.
   const uint64_t held = d->Generation;
@@ -274,7 +274,7 @@ void TCustomIniFile::UpdateFile() {
   const QByteArray bytes = d->Doc.Bytes();
   if (!ReplaceWholeFile(d->LocalPath, bytes, error))
     throw EIniFileException(
-        QStringLiteral("Cannot write the INI file \"%1\": %2").arg(d->LocalPath, error));
+        TKelTr::tr("Cannot write the INI file \"%1\": %2").arg(d->LocalPath, error));
   TParsedFiles::Instance().Written(d->LocalPath, bytes, d->Generation);
   d->Changes.clear();
   d->Modified = false;

@@ -1,4 +1,5 @@
 #include "platform/KelIntConv.h"
+#include "platform/KelTr.h"
 
 #include "platform/KelExceptions.h"
 #include "platform/KelFormatSettings.h"
@@ -12,7 +13,7 @@ namespace kel {
 namespace {
 
 [[noreturn]] void RaiseInvalidInt(QStringView S) {
-  throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(S));
+  throw EConvertError(TKelTr::tr("'%1' is not a valid integer value").arg(S));
 }
 
 // The magnitude of S's digits, false beyond Limit or for anything but digits.

@@ -1,4 +1,5 @@
 #include "platform/KelRegistry.h"
+#include "platform/KelTr.h"
 
 #include "platform/KelFiles.h"
 
@@ -130,7 +131,7 @@ QStringList PathParts(const QString &path) {
 
 [[noreturn]] void RaiseDamaged(const QString &fileName, const QString &why) {
   throw ERegistryException(
-      QStringLiteral("The registry file \"%1\" is damaged (%2); it is left as it is")
+      TKelTr::tr("The registry file \"%1\" is damaged (%2); it is left as it is")
           .arg(fileName, why));
 }
 
@@ -204,10 +205,10 @@ void ParseHive(THive &hive, const QString &fileName) {
     if (parseError.error != QJsonParseError::NoError)
       RaiseDamaged(fileName, parseError.errorString());
     const QJsonValue roots = doc.object().value(QStringLiteral("roots"));
-    if (!roots.isArray()) RaiseDamaged(fileName, QStringLiteral("no roots"));
+    if (!roots.isArray()) RaiseDamaged(fileName, TKelTr::tr("no roots"));
     for (const QJsonValue &jr : roots.toArray()) {
       TRegNode root;
-      if (!NodeFromJson(jr, root)) RaiseDamaged(fileName, QStringLiteral("malformed key"));
+      if (!NodeFromJson(jr, root)) RaiseDamaged(fileName, TKelTr::tr("malformed key"));
       for (int r = 0; r < 2; ++r)
         if (root.Name == QLatin1String(RootNames[r])) fresh.Roots[r] = std::move(root);
     }
@@ -240,7 +241,7 @@ THive &CurrentHive(bool *Reread = nullptr) {
   if (!RefreshSnapshot(fileName, hive.Snapshot, changed, error)) {
     hive.Loaded = false;
     throw ERegistryException(
-        QStringLiteral("Cannot read the registry file \"%1\": %2").arg(fileName, error));
+        TKelTr::tr("Cannot read the registry file \"%1\": %2").arg(fileName, error));
   }
   if (changed || !hive.Loaded) {
     if (Reread) *Reread = true;
@@ -270,7 +271,7 @@ void WriteHive(THive &hive) {
   QString error;
   const QString dir = QFileInfo(hive.FileName).absolutePath();
   if (!QDir().mkpath(dir)) {
-    error = QStringLiteral("cannot create the folder \"%1\"").arg(dir);
+    error = TKelTr::tr("cannot create the folder \"%1\"").arg(dir);
   } else if (ReplaceWholeFile(hive.FileName, text, error)) {
     SnapshotWritten(hive.FileName, hive.Snapshot, text);
     hive.Dirty = false;
@@ -281,7 +282,7 @@ void WriteHive(THive &hive) {
   hive.Loaded = false;
   hive.Dirty = false;
   throw ERegistryException(
-      QStringLiteral("Cannot write the registry file \"%1\": %2").arg(hive.FileName, error));
+      TKelTr::tr("Cannot write the registry file \"%1\": %2").arg(hive.FileName, error));
 }
 
 // Runs work holding the lock of the registry file, which another program may hold
@@ -293,7 +294,7 @@ template <typename Fn> void UnderHiveLock(Fn work) {
   const TFileWriteLock lock(fileName);
   if (!lock.Locked())
     throw ERegistryException(
-        QStringLiteral("Cannot write the registry file \"%1\": %2").arg(fileName, lock.Error()));
+        TKelTr::tr("Cannot write the registry file \"%1\": %2").arg(fileName, lock.Error()));
   work();
 }
 
@@ -461,7 +462,7 @@ bool TRegistry::KeyExists(const QString &Key) const {
 }
 
 bool TRegistry::DeleteKey(const QString &Key) {
-  RequireWritable("delete a key");
+  RequireWritable(QT_TRANSLATE_NOOP("KelQal", "delete a key"));
   const QStringList parts = PathParts(Resolve(Key));
   if (parts.isEmpty()) return false;
   return ChangeHive([root = fRootKey, parts](THive &hive) {
@@ -528,7 +529,7 @@ int TRegistry::GetDataSize(const QString &Name) const {
 
 namespace {
 [[noreturn]] void RaiseWrongType(const QString &name) {
-  throw ERegistryException(QStringLiteral("Invalid data type for '%1'").arg(name));
+  throw ERegistryException(TKelTr::tr("Invalid data type for '%1'").arg(name));
 }
 } // namespace
 
@@ -550,7 +551,7 @@ int TRegistry::ReadBinaryData(const QString &Name, void *Buffer, int BufSize) co
   const QByteArray bytes = ReadBinary(Name);
   if (bytes.size() > BufSize)
     throw ERegistryException(
-        QStringLiteral("The value '%1' does not fit into %2 bytes").arg(Name).arg(BufSize));
+        TKelTr::tr("The value '%1' does not fit into %2 bytes").arg(Name, QString::number(BufSize)));
   if (!bytes.isEmpty()) std::memcpy(Buffer, bytes.constData(), size_t(bytes.size()));
   return int(bytes.size());
 }
@@ -558,10 +559,10 @@ int TRegistry::ReadBinaryData(const QString &Name, void *Buffer, int BufSize) co
 void TRegistry::RequireWritable(const char *what) const {
   if (!fOpen)
     throw ERegistryException(
-        QStringLiteral("Cannot %1: no registry key is open").arg(QLatin1String(what)));
+        TKelTr::tr("Cannot %1: no registry key is open").arg(TKelTr::tr(what)));
   if (fReadOnly)
-    throw ERegistryException(QStringLiteral("Cannot %1: the key %2 is open for reading only")
-                                 .arg(QLatin1String(what), fCurrentPath));
+    throw ERegistryException(TKelTr::tr("Cannot %1: the key %2 is open for reading only")
+                                 .arg(TKelTr::tr(what), fCurrentPath));
 }
 
 namespace {
@@ -571,7 +572,7 @@ template <typename Fn> bool ChangeOpenKey(TRegRootKey root, const QString &path,
   return ChangeHive([root, path, change](THive &hive) {
     TRegNode *node = FindNode(hive, root, path, false);
     if (!node)
-      throw ERegistryException(QStringLiteral("The registry key %1 no longer exists").arg(path));
+      throw ERegistryException(TKelTr::tr("The registry key %1 no longer exists").arg(path));
     return change(*node);
   });
 }
@@ -585,17 +586,17 @@ void PutValue(TRegRootKey root, const QString &path, TRegValue value) {
 } // namespace
 
 void TRegistry::WriteString(const QString &Name, const QString &Value) {
-  RequireWritable("write a value");
+  RequireWritable(QT_TRANSLATE_NOOP("KelQal", "write a value"));
   PutValue(fRootKey, fCurrentPath, TRegValue{Name, rdString, Value, {}});
 }
 
 void TRegistry::WriteBinaryData(const QString &Name, const QByteArray &Value) {
-  RequireWritable("write a value");
+  RequireWritable(QT_TRANSLATE_NOOP("KelQal", "write a value"));
   PutValue(fRootKey, fCurrentPath, TRegValue{Name, rdBinary, {}, Value});
 }
 
 bool TRegistry::DeleteValue(const QString &Name) {
-  RequireWritable("delete a value");
+  RequireWritable(QT_TRANSLATE_NOOP("KelQal", "delete a value"));
   return ChangeOpenKey(fRootKey, fCurrentPath, [Name](TRegNode &node) {
     const qsizetype i = node.ValueIndex(Name);
     if (i < 0) return false;
@@ -607,7 +608,7 @@ bool TRegistry::DeleteValue(const QString &Name) {
 TRegistryIniFile::TRegistryIniFile(const QString &KeyPath) : fKeyPath(KeyPath) {
   TRegistry reg;
   if (!reg.OpenKey(u'\\' + KeyPath, true))
-    throw ERegistryException(QStringLiteral("Cannot open the registry key %1").arg(KeyPath));
+    throw ERegistryException(TKelTr::tr("Cannot open the registry key %1").arg(KeyPath));
 }
 
 TRegistryIniFile::~TRegistryIniFile() = default;

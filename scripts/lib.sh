@@ -6,7 +6,7 @@ KEL_JOBS=${KEL_JOBS:-$(nproc)}
 
 KEL_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-tools-dev libgl-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfast-float-dev libicu-dev
   clang libclang-rt-14-dev

@@ -1,4 +1,5 @@
 #include "uisettings/KelQalColorSets.h"
+#include "platform/KelTr.h"
 
 #include "platform/KelExceptions.h"
 #include "platform/ui/KelOSInfo.h"
@@ -112,7 +113,7 @@ void TKelColorSet::Assign(const QObject *Source) {
 
 void TKelColorSet::AssignError(const QObject *Source) const {
   throw EConvertError(
-      QStringLiteral("Cannot assign a %1 to a %2").arg(ClassNameOf(Source), ClassNameOf(this)));
+      TKelTr::tr("Cannot assign a %1 to a %2").arg(ClassNameOf(Source), ClassNameOf(this)));
 }
 
 void TKelColorSet::SetColor_Defaults() {

@@ -1,4 +1,5 @@
 #include "uisettings/KelQalStoreCtrl.h"
+#include "platform/KelTr.h"
 
 #include "calendar/KelQalDateTime.h"
 #include "numtext/KelQalConvert.h"
@@ -278,8 +279,12 @@ void TKelStoreCtrl::WriteRaw(const QString &Ident, const QString &Text) {
   if (!EnsureOpened()) {
     const bool registry = fRegIniType == eriRegistry;
     throw EKelStoreError(
-        QStringLiteral("The settings store cannot write \"%1\": its %2 or section is empty")
-            .arg(Ident, registry ? QStringLiteral("registry path") : QStringLiteral("INI file")));
+        registry ? TKelTr::tr("The settings store cannot write \"%1\": its registry path or "
+                              "section is empty")
+                       .arg(Ident)
+                 : TKelTr::tr("The settings store cannot write \"%1\": its INI file or section "
+                              "is empty")
+                       .arg(Ident));
   }
   if (fRegIniType == eriRegistry)
     fReg->WriteString(fSection, Ident, Text);

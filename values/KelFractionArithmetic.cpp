@@ -3,6 +3,7 @@
 // behaviour; a division that would meet a zero denominator raises instead.
 
 #include "numtext/KelQalMath.h"
+#include "platform/KelTr.h"
 #include "platform/KelExceptions.h"
 #include "values/KelQalFractions.h"
 
@@ -13,7 +14,7 @@ namespace kel {
 namespace {
 
 [[noreturn]] void RaiseZeroDenominator() {
-  throw EMathError(QStringLiteral("Denominator cannot be 0"));
+  throw EMathError(TKelTr::tr("Denominator cannot be 0"));
 }
 
 uint32_t Magnitude32(int32_t v) { return v < 0 ? 0u - uint32_t(v) : uint32_t(v); }
@@ -28,13 +29,13 @@ int64_t Mul64(int64_t a, int64_t b) { return Wrap64(uint64_t(a) * uint64_t(b)); 
 // The least common multiple of two denominators; it fits 64 bits. A zero one is
 // refused as LeastCommonMultiple refuses it.
 uint64_t DenominatorLcm(uint32_t a, uint32_t b) {
-  if (a == 0 || b == 0) throw EMathError(QStringLiteral("Not Defined for that Value"));
+  if (a == 0 || b == 0) throw EMathError(TKelTr::tr("Not Defined for that Value"));
   return uint64_t(a / GreatestCommonDivisor(a, b)) * b;
 }
 
 // X × Scale rounded half to even, wrapped to 64 bits.
 uint64_t RoundScaled(Extended X, Extended Scale) {
-  if (!std::isfinite(X)) throw EMathError(QStringLiteral("Invalid Value"));
+  if (!std::isfinite(X)) throw EMathError(TKelTr::tr("Invalid Value"));
   const Extended r = std::nearbyint(X * Scale);
   // A product that overflows is a multiple of 2^64 long before that.
   if (!std::isfinite(r)) return 0;
@@ -98,7 +99,7 @@ TKelFraction FloatToFraction(Extended X, uint8_t Digits) {
 }
 
 TKelMixedFraction FloatToMixedFraction(Extended X, uint8_t Digits) {
-  if (!std::isfinite(X)) throw EMathError(QStringLiteral("Invalid Value"));
+  if (!std::isfinite(X)) throw EMathError(TKelTr::tr("Invalid Value"));
   const uint32_t d = Pow10Digits(Digits);
   const Extended magnitude = std::fabs(X);
   const Extended whole = std::trunc(magnitude);

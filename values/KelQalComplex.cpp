@@ -1,4 +1,5 @@
 #include "values/KelQalComplex.h"
+#include "platform/KelTr.h"
 
 #include "numtext/KelQalConvert.h"
 #include "numtext/KelQalMath.h"
@@ -51,7 +52,7 @@ TKelComplex ComplexMultiply(const TKelComplex &A, const TKelComplex &B) {
 
 TKelComplex ComplexDivide(const TKelComplex &A, const TKelComplex &B) {
   const Extended d = B.Real * B.Real + B.Imaginary * B.Imaginary;
-  if (d == 0) throw EMathError(QStringLiteral("Complex Division by Zero"));
+  if (d == 0) throw EMathError(TKelTr::tr("Complex Division by Zero"));
   return {(A.Real * B.Real + A.Imaginary * B.Imaginary) / d,
           (A.Imaginary * B.Real - A.Real * B.Imaginary) / d};
 }

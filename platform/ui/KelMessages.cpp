@@ -1,4 +1,5 @@
 #include "platform/ui/KelMessages.h"
+#include "platform/KelTr.h"
 
 #include "platform/KelExceptions.h"
 
@@ -14,10 +15,10 @@ public:
   void ShowMessage(QWidget *parent, TMsgDlgType type, const QString &text) override {
     QMessageBox box(parent ? parent->window() : nullptr);
     switch (type) {
-    case mtWarning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(QStringLiteral("Warning")); break;
-    case mtError: box.setIcon(QMessageBox::Critical); box.setWindowTitle(QStringLiteral("Error")); break;
-    case mtInformation: box.setIcon(QMessageBox::Information); box.setWindowTitle(QStringLiteral("Information")); break;
-    case mtConfirmation: box.setIcon(QMessageBox::Question); box.setWindowTitle(QStringLiteral("Confirm")); break;
+    case mtWarning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(TKelTr::tr("Warning")); break;
+    case mtError: box.setIcon(QMessageBox::Critical); box.setWindowTitle(TKelTr::tr("Error")); break;
+    case mtInformation: box.setIcon(QMessageBox::Information); box.setWindowTitle(TKelTr::tr("Information")); break;
+    case mtConfirmation: box.setIcon(QMessageBox::Question); box.setWindowTitle(TKelTr::tr("Confirm")); break;
     case mtCustom: box.setWindowTitle(QApplication::applicationName()); break;
     }
     box.setText(text);

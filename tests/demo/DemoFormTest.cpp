@@ -173,6 +173,7 @@ TEST(DemoOptions, the_command_line_is_read_or_refused_clearly) {
     bool error;
     bool help = false;
     bool firstFrame = false;
+    QString language = {};
   } cases[] = {
       {"nothing", {}, {}, 0, false},
       {"help",
@@ -192,6 +193,10 @@ TEST(DemoOptions, the_command_line_is_read_or_refused_clearly) {
       {"panel zero", {QStringLiteral("--open-panel"), QStringLiteral("0")}, {}, 0, true},
       {"panel not a number", {QStringLiteral("--open-panel"), QStringLiteral("x")}, {}, 0, true},
       {"unknown", {QStringLiteral("--fast")}, {}, 0, true},
+      {"language", {QStringLiteral("--lang"), QStringLiteral("fr")}, {}, 0, false, false, false,
+       QStringLiteral("fr")},
+      {"no language", {QStringLiteral("--lang")}, {}, 0, true},
+      {"not a language", {QStringLiteral("--lang"), QStringLiteral("xx")}, {}, 0, true},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.name);
@@ -202,6 +207,7 @@ TEST(DemoOptions, the_command_line_is_read_or_refused_clearly) {
     EXPECT_EQ(o.OpenPanel, c.panel);
     EXPECT_EQ(o.Help, c.help);
     EXPECT_EQ(o.FirstFrame, c.firstFrame);
+    EXPECT_EQ(o.Language, c.language);
   }
 }
 

@@ -1,10 +1,13 @@
 // An editor's format: made from the widget's locale, its own settings and its
-// controller; and one key, one paste or one SetText is one change of the text.
+// controller; one key, one paste or one SetText is one change of the text; and its
+// messages in the language installed.
 
 #include "editors/KelQalCurrEdit.h"
 #include "editors/KelQalDateTimeComboBox.h"
 #include "editors/KelQalDateTimeEdit.h"
 #include "editors/KelQalNumEdit.h"
+#include "platform/KelTranslations.h"
+#include "platform/ui/KelMessages.h"
 
 #include "tests/editors/NumEditForm.h"
 
@@ -85,7 +88,10 @@ TEST(OneChange, paste_and_set_text_are_one_change_each_with_the_final_text) {
 class GermanDefault : public ::testing::Test {
 protected:
   GermanDefault() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-  ~GermanDefault() override { QLocale::setDefault(fSaved); }
+  ~GermanDefault() override {
+    QLocale::setDefault(fSaved);
+    InstallKelTranslations(QLocale(QLocale::English));
+  }
 
 private:
   QLocale fSaved;
@@ -141,6 +147,26 @@ TEST_F(GermanDefault, float_money_and_date_editors_show_and_read_german) {
   f.Retype(f.Date, "24.12.2026");
   EXPECT_EQ(f.Date->AsDateTime(), EncodeDate(2026, 12, 24));
   EXPECT_EQ(f.Date->text(), QStringLiteral("24.12.2026"));
+}
+
+TEST_F(GermanDefault, an_impossible_date_is_reported_in_the_language_installed) {
+  struct {
+    QLocale::Language Language;
+    const char *Message;
+  } const cases[] = {
+      {QLocale::German, "Ung\u00fcltiges Datum: 31.02.2026"},
+      // No translation: the English text, exactly.
+      {QLocale::English, "Invalid Date 31.02.2026"},
+  };
+  for (const auto &c : cases) {
+    ASSERT_TRUE(InstallKelTranslations(QLocale(c.Language)));
+    ThreeEditors f;
+    ASSERT_TRUE(f.Active);
+    TRecordingMessageHandler boxes;
+    f.Retype(f.Date, "31.02.2026");
+    EXPECT_EQ(boxes.Texts(), QStringList{QString::fromUtf8(c.Message)});
+    EXPECT_EQ(f.Date->text(), QStringLiteral("31.02.2026"));
+  }
 }
 
 TEST_F(GermanDefault, set_locale_moves_only_that_editor) {

@@ -1,0 +1,15 @@
+#pragma once
+// The suite's messages outside QObject classes are translated in one context,
+// "KelQal", so that a translator finds them together: TKelTr::tr("...") here is
+// what tr() is in a QObject class. Without a translation installed a message is
+// its English source text exactly, which programs and tests may compare.
+
+#include <QCoreApplication>
+
+namespace kel {
+
+struct TKelTr {
+  Q_DECLARE_TR_FUNCTIONS(KelQal)
+};
+
+} // namespace kel
