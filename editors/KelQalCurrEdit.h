@@ -21,6 +21,7 @@
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalNumEdit.h"
+#include "editors/KelQalQtValue.h"
 #include "platform/KelTypes.h"
 
 #include <cstdint>
@@ -30,12 +31,19 @@ namespace kel {
 
 class TKelBaseCurrEdit : public TKelBaseEdit, public TKelSeparatorSettings<TKelBaseCurrEdit> {
   Q_OBJECT
+  // The stored amount (AsFloat), and the same exactly in the smallest unit of the
+  // money type (AsInt64).
+  KEL_QT_VALUE(double, amount, setAmount)
+  Q_PROPERTY(qlonglong units READ units WRITE setUnits NOTIFY valueChanged)
   KEL_DESIGNABLE(int, DecimalPlaces)
   KEL_DESIGNABLE(bool, ShowThousandSeparators)
   friend class TKelSeparatorSettings<TKelBaseCurrEdit>;
 
 public:
   explicit TKelBaseCurrEdit(QWidget *parent = nullptr);
+
+  qlonglong units() const;
+  bool setUnits(qlonglong Value);
 
   // The amount times Scale; the getter converts the text first.
   Extended AsFloat();

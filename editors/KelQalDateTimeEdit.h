@@ -16,6 +16,7 @@
 
 #include "editors/KelQalDateTimeEditNames.h"
 #include "editors/KelQalEdit.h"
+#include "editors/KelQalQtValue.h"
 #include "editors/KelQalValueText.h"
 #include "platform/KelDateLib.h"
 #include "platform/KelTypes.h"
@@ -64,6 +65,7 @@ protected:
 
 class TKelYearEdit : public TKelBaseEdit, protected TKelValueText {
   Q_OBJECT
+  KEL_QT_VALUE(int, year, setYear)
 public:
   explicit TKelYearEdit(QWidget *parent = nullptr);
 
@@ -103,6 +105,7 @@ protected:
 
 class TKelDateEdit : public TKelYearEdit, public TKelEditFormat<TKelDateFormatType, edfCustom> {
   Q_OBJECT
+  KEL_QT_VALUE(QDate, date, setDate)
 public:
   explicit TKelDateEdit(QWidget *parent = nullptr);
 
@@ -210,6 +213,7 @@ class TKelTimeEdit : public TKelBaseEdit,
                      public TKelEditFormat<TKelTimeFormatType, etfCustom>,
                      protected TKelValueText {
   Q_OBJECT
+  KEL_QT_VALUE(QTime, time, setTime)
 public:
   explicit TKelTimeEdit(QWidget *parent = nullptr);
 

@@ -23,7 +23,7 @@ constexpr int kPartHeight = 21;
 // ---- TKelBaseDateTimeEdit ---------------------------------------------------------
 
 TKelBaseDateTimeEdit::TKelBaseDateTimeEdit(QWidget *parent)
-    : TKelTwoPartPanel(parent), DateEdit(new TKelDateEdit(this)), TimeEdit(new TKelTimeEdit(this)) {
+    : TKelTwoPartEdit(parent), DateEdit(new TKelDateEdit(this)), TimeEdit(new TKelTimeEdit(this)) {
   fAlignment = taLeftJustify;
   DateEdit->setGeometry(0, 0, fDateWidth, kPartHeight);
   TimeEdit->setGeometry(fDateWidth + fGap, 0, fTimeWidth, kPartHeight);
@@ -31,6 +31,7 @@ TKelBaseDateTimeEdit::TKelBaseDateTimeEdit(QWidget *parent)
   DateEdit->setAccessibleName(QStringLiteral("Date"));
   TimeEdit->setAccessibleName(QStringLiteral("Time"));
   SetParts(DateEdit, TimeEdit);
+  RelayQtSignals(DateEdit, TimeEdit);
   DateEdit->SetOnExit([this](QObject *) {
     if (fOnDateExit) fOnDateExit(this);
   });

@@ -17,6 +17,7 @@
 #include "editors/KelQalLine.h"
 #include "editors/KelQalNumEdit.h"
 #include "editors/KelQalPanel.h"
+#include "editors/KelQalTwoPartEdit.h"
 #include "platform/KelTypes.h"
 #include "values/KelQalFractions.h"
 
@@ -37,13 +38,20 @@ protected:
   void ConvertText() override;
 };
 
-class TKelFractionEdit : public TKelTwoPartPanel {
+class TKelFractionEdit : public TKelTwoPartEdit {
   Q_OBJECT
+  // The value as AsString gives it ("3/4"), set from the same text; and its parts.
+  KEL_QT_VALUE(QString, valueText, setValueText)
+  Q_PROPERTY(int numeratorPart READ numeratorPart NOTIFY valueChanged)
+  Q_PROPERTY(qlonglong denominatorPart READ denominatorPart NOTIFY valueChanged)
   KEL_DESIGNABLE(int, Numerator)
   KEL_DESIGNABLE(uint, Denominator)
 public:
   // 71 × 46: two editors 21 high around a line 2 wide; the value 0/1.
   explicit TKelFractionEdit(QWidget *parent = nullptr);
+
+  int numeratorPart() const { return int(NumeratorEdit->integerValue()); }
+  qlonglong denominatorPart() const { return DenominatorEdit->integerValue(); }
 
   int32_t Numerator() { return NumeratorEdit->AsInteger(); }
   void SetNumerator(int32_t Value);

@@ -1,0 +1,32 @@
+#include "editors/KelQalTwoPartEdit.h"
+
+namespace kel {
+
+bool TKelTwoPartEdit::trySetValue(const QVariant &Value) {
+  const bool taken = RefusingRaise([&] {
+    if (Value.isValid()) return SetQtValue(Value);
+    SetNull(true);
+    return true;
+  });
+  NotifyValue();
+  return taken;
+}
+
+void TKelTwoPartEdit::RelayQtSignals(TKelCustomEdit *First, TKelCustomEdit *Second) {
+  for (TKelCustomEdit *part : {First, Second}) {
+    connect(part, &TKelCustomEdit::valueVariantChanged, this, [this] { NotifyValue(); });
+    connect(part, &TKelCustomEdit::editingFinished, this, [this] {
+      NotifyValue();
+      Q_EMIT editingFinished();
+    });
+    connect(part, &TKelCustomEdit::conversionFailed, this, &TKelTwoPartEdit::conversionFailed);
+    connect(part, &TKelCustomEdit::boundsFailed, this, &TKelTwoPartEdit::boundsFailed);
+  }
+}
+
+void TKelTwoPartEdit::connectNotify(const QMetaMethod &signal) {
+  TKelTwoPartPanel::connectNotify(signal);
+  ListenToValue();
+}
+
+} // namespace kel

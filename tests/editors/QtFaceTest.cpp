@@ -1,0 +1,261 @@
+// The Qt face of the editors: the typed USER property and its signals beside the
+// OnX events, and a program's slots that read it whatever the user typed.
+
+#include "editors/KelQalComplexEdit.h"
+#include "editors/KelQalCurrEdit.h"
+#include "editors/KelQalDateTimeComboBox.h"
+#include "editors/KelQalDateTimeEditPanel.h"
+#include "editors/KelQalDateTimeSpinEdit.h"
+#include "editors/KelQalFractionEdit.h"
+#include "editors/KelQalNumEdit.h"
+#include "editors/KelQalSpinEdit.h"
+
+#include "platform/ui/KelMessages.h"
+#include "tests/editors/DateEditForm.h"
+
+#include <QMetaProperty>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <functional>
+#include <optional>
+#include <gtest/gtest.h>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QVariant &v, std::ostream *os) {
+  *os << v.typeName() << "(" << v.toString().toStdString() << ")";
+}
+QT_END_NAMESPACE
+
+namespace kel {
+namespace {
+
+using test::NumForm;
+using test::TypeInto;
+
+TEST(QtFace, one_change_one_signal_typed_or_set_and_none_for_the_same_value) {
+  NumForm<TKelIntEdit> f;
+  TRecordingMessageHandler messages;
+  int onChange = 0;
+  f.E.SetOnChange([&](QObject *) { ++onChange; });
+  QSignalSpy typed(&f.E, &TKelIntEdit::valueChanged);
+  QSignalSpy any(&f.E, &TKelIntEdit::valueVariantChanged);
+  QSignalSpy nulls(&f.E, &TKelIntEdit::nullChanged);
+
+  f.Enter();
+  f.E.selectAll();
+  f.Type("7");
+  ASSERT_EQ(typed.count(), 1);
+  EXPECT_EQ(typed.at(0).at(0).toLongLong(), 7);
+  EXPECT_EQ(onChange, 1) << "the OnChange event fires beside the signal";
+
+  EXPECT_TRUE(f.E.setIntegerValue(42));
+  ASSERT_EQ(typed.count(), 2);
+  EXPECT_EQ(typed.at(1).at(0).toLongLong(), 42);
+  EXPECT_EQ(f.E.text(), QStringLiteral("42"));
+
+  EXPECT_TRUE(f.E.setIntegerValue(42));
+  f.E.setProperty("value", QVariant(qlonglong(42)));
+  EXPECT_EQ(typed.count(), 2) << "the same value again tells nothing";
+
+  f.E.setValue(QVariant());
+  EXPECT_EQ(typed.count(), 2) << "null has no typed value";
+  ASSERT_EQ(nulls.count(), 1);
+  EXPECT_TRUE(nulls.at(0).at(0).toBool());
+  EXPECT_FALSE(any.last().at(0).isValid());
+  EXPECT_FALSE(f.E.property("value").isValid());
+  EXPECT_EQ(any.count(), 3);
+  EXPECT_TRUE(messages.Texts().isEmpty());
+}
+
+TEST(QtFace, a_value_the_editor_cannot_hold_is_refused_and_nothing_changes) {
+  NumForm<TKelIntEdit> f;
+  f.E.SetAsInteger(5);
+  QSignalSpy any(&f.E, &TKelIntEdit::valueVariantChanged);
+  for (const QVariant &bad : {QVariant(QStringLiteral("five")), QVariant(qlonglong(1) << 40),
+                              QVariant(2.5), QVariant(QDate(2011, 6, 15))}) {
+    EXPECT_FALSE(f.E.trySetValue(bad)) << bad.toString().toStdString();
+    EXPECT_EQ(f.E.integerValue(), 5);
+  }
+  EXPECT_EQ(any.count(), 0);
+  EXPECT_EQ(f.E.text(), QStringLiteral("5"));
+}
+
+TEST(QtFace, editingFinished_tells_only_of_entries_that_passed) {
+  NumForm<TKelIntEdit> f;
+  TRecordingMessageHandler messages;
+  f.E.SetBoundsEnabled(true);
+  f.E.SetBoundLower(1);
+  f.E.SetBoundUpper(10);
+  QSignalSpy finished(&f.E, &TKelIntEdit::editingFinished);
+  QSignalSpy bounds(&f.E, &TKelIntEdit::boundsFailed);
+  f.Enter();
+  f.E.selectAll();
+  f.Type("50");
+  f.Leave();
+  EXPECT_EQ(finished.count(), 0);
+  ASSERT_EQ(bounds.count(), 1);
+  EXPECT_EQ(bounds.at(0).at(0).toString(), QStringLiteral("50"));
+  ASSERT_TRUE(f.EditorRegainsFocus());
+  f.E.selectAll();
+  f.Type("5");
+  f.Leave();
+  EXPECT_EQ(finished.count(), 1);
+  EXPECT_EQ(messages.Texts().size(), 1);
+}
+
+TEST(QtFace, a_conversion_failure_is_signalled_with_the_text_and_the_message) {
+  test::DateForm<TKelDateEdit> f;
+  TRecordingMessageHandler messages;
+  QSignalSpy failed(&f.E, &TKelDateEdit::conversionFailed);
+  QSignalSpy finished(&f.E, &TKelDateEdit::editingFinished);
+  f.Retype("31/02/2011");
+  f.Leave();
+  ASSERT_EQ(failed.count(), 1);
+  EXPECT_EQ(failed.at(0).at(0).toString(), QStringLiteral("31/02/2011"));
+  ASSERT_EQ(messages.Texts().size(), 1);
+  EXPECT_EQ(failed.at(0).at(1).toString(), messages.Texts().first());
+  EXPECT_EQ(finished.count(), 0);
+  EXPECT_EQ(f.E.date(), QDate(2011, 6, 15)) << "the last good date stays";
+}
+
+// The "Total" program: a button whose slot reads the amount the user is typing.
+// TKelCurrency holds hundredths in 32 bits: the amount the keys last gave that it
+// holds is 10,000,000; a digit more is beyond it.
+TEST(QtFace, a_slot_reading_an_overflowing_amount_gets_the_last_good_one) {
+  NumForm<TKelCurrEdit> f;
+  TRecordingMessageHandler messages;
+  f.E.setAmount(12.5);
+  QPushButton total(QStringLiteral("Total"), &f.Form);
+  total.setFocusPolicy(Qt::NoFocus);
+  total.show();
+  QVariant read;
+  bool raised = false;
+  QObject::connect(&total, &QPushButton::clicked, &f.Form, [&] {
+    try {
+      read = f.E.property("amount");
+    } catch (...) {
+      raised = true;
+    }
+  });
+  f.Enter();
+  f.E.selectAll();
+  f.Type("100000000000000000");
+  QTest::mouseClick(&total, Qt::LeftButton);
+  EXPECT_FALSE(raised);
+  EXPECT_EQ(read, QVariant(10000000.0));
+  EXPECT_EQ(f.E.units(), 1000000000);
+  EXPECT_THROW(f.E.AsKelCurrency(), EConvertError) << "the raising accessor keeps raising";
+
+  f.Leave();
+  QTest::mouseClick(&total, Qt::LeftButton);
+  EXPECT_EQ(read, QVariant(10000000.0));
+  EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Invalid Value")});
+  EXPECT_EQ(f.E.text(), QStringLiteral("100000000000000000")) << "the typed text stays";
+}
+
+// Each editor of the suite, typed into with real keys through whichever of its
+// widgets has the focus, and read through every property from a slot.
+struct Kind {
+  const char *Name;
+  std::function<QWidget *()> Make;
+};
+
+std::vector<Kind> EveryKind() {
+  return {
+      {"int", [] { return new TKelIntEdit; }},
+      {"pos", [] { return new TKelPosEdit; }},
+      {"float", [] { return new TKelFloatEdit; }},
+      {"percent", [] { return new TKelPercentEdit; }},
+      {"sci", [] { return new TKelSciFloatEdit; }},
+      {"ip", [] { return new TKelIPEdit; }},
+      {"hex", [] { return new TKelHexEdit; }},
+      {"curr", [] { return new TKelCurrEdit; }},
+      {"long curr", [] { return new TKelLongCurrEdit; }},
+      {"year", [] { return new TKelYearEdit; }},
+      {"date", [] { return new TKelDateEdit; }},
+      {"time", [] { return new TKelTimeEdit; }},
+      {"month", [] { return new TKelMonthEdit; }},
+      {"weekday", [] { return new TKelDOWEdit; }},
+      {"text", [] { return new TKelQalEdit; }},
+      {"int spin", [] { return new TKelIntSpinEdit; }},
+      {"pos spin", [] { return new TKelPosSpinEdit; }},
+      {"float spin", [] { return new TKelFloatSpinEdit; }},
+      {"month spin", [] { return new TKelMonthSpinEdit; }},
+      {"date time", [] { return new TKelDateTimeEdit; }},
+      {"fraction", [] { return new TKelFractionEdit; }},
+      {"complex", [] { return new TKelComplexEdit; }},
+      {"month list", [] { return new TKelMonthComboBox; }},
+  };
+}
+
+// Reads every property the class adds to QWidget's, as a slot of the program does.
+QVariantMap ReadAll(QWidget *w, bool &raised) {
+  QVariantMap all;
+  const QMetaObject *meta = w->metaObject();
+  for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+    const QMetaProperty p = meta->property(i);
+    try {
+      all.insert(QString::fromLatin1(p.name()), p.read(w));
+    } catch (...) {
+      raised = true;
+    }
+  }
+  return all;
+}
+
+TEST(QtFace, no_typed_text_makes_a_read_raise_and_each_read_is_the_last_good_value_or_null) {
+  test::FixedToday today;
+  test::EnglishSettings english;
+  TRecordingMessageHandler messages;
+  for (const Kind &kind : EveryKind()) {
+    for (const char *typed : {"99999999999999999999", "9/99/99x", ""}) {
+      QWidget form;
+      QWidget *editor = kind.Make();
+      editor->setParent(&form);
+      auto *after = new QLineEdit(&form);
+      after->move(0, 60);
+      QPushButton read(QStringLiteral("Read"), &form);
+      read.setFocusPolicy(Qt::NoFocus);
+      read.move(0, 90);
+      form.show();
+      form.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+      bool raised = false;
+      QVariantMap values;
+      QObject::connect(&read, &QPushButton::clicked, &form,
+                       [&] { values = ReadAll(editor, raised); });
+      const QVariant before = editor->property("value");
+      ASSERT_TRUE(editor->metaObject()->userProperty().isValid()) << kind.Name;
+      EXPECT_STREQ(editor->metaObject()->userProperty().name(), "value") << kind.Name;
+      const bool converts = editor->metaObject()->indexOfSignal(
+                                "conversionFailed(QString,QString)") >= 0;
+      std::optional<QSignalSpy> failed;
+      if (converts) failed.emplace(editor, SIGNAL(conversionFailed(QString, QString)));
+
+      editor->setFocus(Qt::TabFocusReason);
+      QWidget *keys = QApplication::focusWidget();
+      ASSERT_TRUE(keys) << kind.Name;
+      QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+      if (*typed)
+        TypeInto(keys, QString::fromLatin1(typed));
+      else
+        QTest::keyClick(keys, Qt::Key_Backspace);
+      QTest::mouseClick(&read, Qt::LeftButton);
+      const QVariant whileTyping = values.value(QStringLiteral("value"));
+      after->setFocus(Qt::TabFocusReason);
+      QTest::mouseClick(&read, Qt::LeftButton);
+      const QVariant left = values.value(QStringLiteral("value"));
+      EXPECT_FALSE(raised) << kind.Name << " " << typed;
+      for (const QVariant &value : {whileTyping, left})
+        if (value.isValid() && before.isValid())
+          EXPECT_EQ(value.metaType(), before.metaType()) << kind.Name << " " << typed;
+      // A text that gives no value leaves the last good one, or null.
+      if (failed && failed->count() > 0 && left.isValid())
+        EXPECT_EQ(left, whileTyping) << kind.Name << " " << typed;
+      messages.Clear();
+    }
+  }
+}
+
+} // namespace
+} // namespace kel
