@@ -190,6 +190,9 @@ void TKelCustomEdit::DoDisplay() {
 
 void TKelCustomEdit::changeEvent(QEvent *event) {
   TKelCustomStartEdit::changeEvent(event);
+  // QLineEdit::setReadOnly, not SetReadOnly: the editor's state follows.
+  if (event->type() == QEvent::ReadOnlyChange && isReadOnly() != fReadOnly)
+    CallGuarded([this] { SetReadOnly(isReadOnly()); }, this);
   if (event->type() == QEvent::LocaleChange && !IsLoading())
     CallGuarded([this] { DoDisplay(); }, this);
 }

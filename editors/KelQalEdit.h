@@ -47,6 +47,11 @@ class TKelCustomEdit : public TKelCustomStartEdit, public TKelValueTeller<TKelCu
   // Not designable: a QVariant has no editor in Designer; the typed property has.
   Q_PROPERTY(QVariant value READ value WRITE setValue RESET clearValue NOTIFY valueVariantChanged
                  USER true DESIGNABLE false)
+  // QLineEdit's names for the editor's own state, so that Designer, a form and a
+  // program calling either name set the one state (read-only goes the same way,
+  // through its change event).
+  Q_PROPERTY(QString text READ text WRITE setText)
+  Q_PROPERTY(int maxLength READ MaxLength WRITE setMaxLength)
 public:
   explicit TKelCustomEdit(QWidget *parent = nullptr);
 
@@ -60,6 +65,12 @@ public:
   bool trySetValue(const QVariant &Value);
   void clearValue() { trySetValue(QVariant()); }
   bool isNull() const { return fNull; }
+  // SetText's null and display rules; QLineEdit's own would show the text raw.
+  void setText(const QString &Value) { SetText(Value); }
+  // The limit for typing (MaxLength): QLineEdit's own would cut a value set from
+  // code.
+  void setMaxLength(int Value) { SetMaxLength(Value); }
+  int maxLength() const { return MaxLength(); }
 
   // Null model: a null editor shows the null text (or nothing, with BlankWhenNull)
   // and its Text reads as empty.

@@ -82,9 +82,9 @@ public:
   // The editor's null state.
   bool Null() const { return fNull; }
   void SetNull(bool Value);
-  // The buttons' and the editor's; the panel stays enabled.
-  bool Enabled() const { return UpBtn->isEnabled(); }
-  void SetEnabled(bool Value);
+  // The spin edit's, as setEnabled sets it: the editor and the buttons follow.
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool Value) { setEnabled(Value); }
 
   // The editor's own (the null and blank rules, NullStr, AutoSelect, OnKeyUp,
   // OnSpecialColor and the mouse events are the parts panel's).
@@ -176,6 +176,7 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void wheelEvent(QWheelEvent *event) override;
+  void changeEvent(QEvent *event) override;
 
   bool fArrows = true;
   bool fEditorEnabled = true;

@@ -153,6 +153,69 @@ TEST(QtFace, a_slot_reading_an_overflowing_amount_gets_the_last_good_one) {
   EXPECT_EQ(f.E.text(), QStringLiteral("100000000000000000")) << "the typed text stays";
 }
 
+// Qt's setter and the suite's of one thing set one state, whichever is called;
+// each row sets through one name and reads through the other, both ways.
+TEST(QtFace, the_qt_and_the_suites_setter_of_one_thing_are_one_state) {
+  test::EnglishSettings english;
+  struct Case {
+    const char *Name;
+    std::function<bool()> Holds;
+  };
+  TKelFloatEdit number;
+  TKelIntSpinEdit spin;
+  const std::vector<Case> cases = {
+      {"setReadOnly then ReadOnly",
+       [&] {
+         number.setReadOnly(true);
+         return number.ReadOnly();
+       }},
+      {"SetReadOnly then isReadOnly",
+       [&] {
+         number.SetReadOnly(false);
+         return !number.isReadOnly();
+       }},
+      {"readOnly property then ReadOnly",
+       [&] {
+         number.setProperty("readOnly", true);
+         return number.ReadOnly();
+       }},
+      {"setMaxLength then MaxLength",
+       [&] {
+         number.setMaxLength(3);
+         return number.MaxLength() == 3;
+       }},
+      {"SetMaxLength then maxLength property",
+       [&] {
+         number.SetMaxLength(5);
+         return number.property("maxLength").toInt() == 5;
+       }},
+      {"setText shows as SetText does",
+       [&] {
+         number.SetDecimalPlaces(2);
+         number.setText(QStringLiteral("3.5"));
+         return number.text() == QStringLiteral("3.50") && number.AsFloat() == 3.5L;
+       }},
+      {"text property leaves the null state as SetText does",
+       [&] {
+         number.SetNull(true);
+         number.setProperty("text", QStringLiteral("7"));
+         return !number.Null() && number.AsFloat() == 7;
+       }},
+      {"spin setEnabled then Enabled",
+       [&] {
+         spin.setEnabled(false);
+         return !spin.Enabled() && !spin.ValueEdit->isEnabled() && !spin.UpBtn->isEnabled();
+       }},
+      {"spin SetEnabled then isEnabled",
+       [&] {
+         spin.SetEnabled(true);
+         return spin.isEnabled() && spin.ValueEdit->isEnabled() && spin.DownBtn->isEnabled();
+       }},
+  };
+  for (const Case &c : cases)
+    EXPECT_TRUE(c.Holds()) << c.Name;
+}
+
 // Each editor of the suite, typed into with real keys through whichever of its
 // widgets has the focus, and read through every property from a slot.
 struct Kind {
@@ -246,12 +309,15 @@ TEST(QtFace, no_typed_text_makes_a_read_raise_and_each_read_is_the_last_good_val
       QTest::mouseClick(&read, Qt::LeftButton);
       const QVariant left = values.value(QStringLiteral("value"));
       EXPECT_FALSE(raised) << kind.Name << " " << typed;
-      for (const QVariant &value : {whileTyping, left})
-        if (value.isValid() && before.isValid())
+      for (const QVariant &value : {whileTyping, left}) {
+        if (value.isValid() && before.isValid()) {
           EXPECT_EQ(value.metaType(), before.metaType()) << kind.Name << " " << typed;
+        }
+      }
       // A text that gives no value leaves the last good one, or null.
-      if (failed && failed->count() > 0 && left.isValid())
+      if (failed && failed->count() > 0 && left.isValid()) {
         EXPECT_EQ(left, whileTyping) << kind.Name << " " << typed;
+      }
       messages.Clear();
     }
   }
