@@ -116,21 +116,7 @@ public:
   void CutToClipboard() override;
   bool HoldsContent() const override { return !fNull; }
 
-Q_SIGNALS:
-  // Beside the OnX events, which keep their behaviour: both fire. Each change of
-  // the value fires once, whether typed or set, and setting the same value fires
-  // nothing. The typed valueChanged of each editor fires with it, never while null.
-  void valueVariantChanged(const QVariant &value);
-  void nullChanged(bool null);
-  // After an end of entry that passed. QLineEdit's own signal of the name fires on
-  // every Return and every leaving, whether the entry passed or not: this one hides
-  // it, so that a connection to the editor's class gets only the entries that did.
-  void editingFinished();
-  // An end of entry found a text that gives no value (Message is the error's); the
-  // text stays as typed.
-  void conversionFailed(const QString &text, const QString &message);
-  // An end of entry found the value outside the editor's bounds.
-  void boundsFailed(const QString &text);
+  KEL_QT_FACE_SIGNALS
 
 protected:
   // The Qt face of a typed editor. QtValue reads what the editor holds, without

@@ -90,6 +90,12 @@ void TKelItemDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     QStyledItemDelegate::setModelData(editor, model, index);
 }
 
+QString TKelItemDelegate::displayText(const QVariant &value, const QLocale &locale) const {
+  if (value.metaType() == QMetaType::fromType<double>())
+    return locale.toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+  return QStyledItemDelegate::displayText(value, locale);
+}
+
 QWidget *TKelItemDelegate::EditorOf(QObject *Watched) const {
   for (QObject *o = Watched; o; o = o->parent())
     if (o->isWidgetType() && o->property(EditorMark).toBool()) return static_cast<QWidget *>(o);

@@ -39,6 +39,9 @@ public:
   void setEditorData(QWidget *editor, const QModelIndex &index) const override;
   void setModelData(QWidget *editor, QAbstractItemModel *model,
                     const QModelIndex &index) const override;
+  // A double with every digit it has: Qt's six significant digits would show
+  // 15300.75 as 15300.8.
+  QString displayText(const QVariant &value, const QLocale &locale) const override;
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -188,16 +188,6 @@ QVariant TKelCustomSpinEdit::QtValue() const { return fEdit->value(); }
 
 bool TKelCustomSpinEdit::SetQtValue(const QVariant &Value) { return fEdit->trySetValue(Value); }
 
-bool TKelCustomSpinEdit::trySetValue(const QVariant &Value) {
-  const bool taken = RefusingRaise([&] {
-    if (Value.isValid()) return SetQtValue(Value);
-    SetNull(true);
-    return true;
-  });
-  NotifyValue();
-  return taken;
-}
-
 void TKelCustomSpinEdit::connectNotify(const QMetaMethod &signal) {
   TKelPartsPanel::connectNotify(signal);
   ListenToValue();

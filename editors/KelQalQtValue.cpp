@@ -3,7 +3,31 @@
 #include "editors/KelQalQtValue.h"
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+
+namespace {
+
+QString ExtendedText(long double Value) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.21Lg", Value);
+  return QString::fromLatin1(text);
+}
+
+// Before any QVariant of Extended asks for a conversion.
+const bool ExtendedConvertsInVariants = [] {
+  QMetaType::registerConverter<long double, double>([](long double X) { return double(X); });
+  QMetaType::registerConverter<long double, QString>(&ExtendedText);
+  return true;
+}();
+
+} // namespace
+
+QDebug operator<<(QDebug Debug, long double Value) {
+  const QDebugStateSaver saver(Debug);
+  Debug.nospace() << qPrintable(ExtendedText(Value));
+  return Debug;
+}
 
 namespace kel {
 

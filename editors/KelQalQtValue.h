@@ -19,6 +19,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QDebug>
 #include <QObject>
 #include <QTime>
 #include <QVariant>
@@ -38,6 +39,28 @@ protected:                                                                      
   bool SetQtValue(const QVariant &Value) override;                                                 \
                                                                                                    \
 public:
+
+// Extended in Qt's machinery without a cast: qDebug() << x prints every digit it
+// has (in the global namespace, where QDebug's operators are found); a QVariant
+// made with QVariant::fromValue(x) holds it exactly, and converts to double and to
+// text.
+QDebug operator<<(QDebug Debug, long double Value);
+
+// The Qt signals of every editor, beside its OnX events, which keep their
+// behaviour: both fire. Each change of the value fires valueVariantChanged once,
+// whether typed or set, and setting the same value fires nothing; the typed
+// valueChanged of the editor fires with it, never while null. editingFinished
+// follows an end of entry that passed (a line editor's hides QLineEdit's, which
+// fires on every Return and leaving, passed or not). conversionFailed: an end of
+// entry found a text that gives no value (message: the error's); boundsFailed: it
+// found the value outside the bounds. Either way the text stays as typed.
+#define KEL_QT_FACE_SIGNALS                                                                        \
+  Q_SIGNALS:                                                                                       \
+  void valueVariantChanged(const QVariant &value);                                                 \
+  void nullChanged(bool null);                                                                     \
+  void editingFinished();                                                                          \
+  void conversionFailed(const QString &text, const QString &message);                              \
+  void boundsFailed(const QString &text);
 
 namespace kel {
 
@@ -93,6 +116,9 @@ protected:
   }
   // From W's connectNotify: something listens from now on.
   void ListenToValue() { fToldValue.Listen(static_cast<W *>(this)->value()); }
+  // The Qt face's setter of an editor made of parts: an invalid Value makes it
+  // null, and W's SetQtValue sets any other (false: refused).
+  bool SetOrRefuse(const QVariant &Value);
 
 private:
   TKelToldValue fToldValue;
@@ -105,6 +131,17 @@ template <typename Fn> bool RefusingRaise(Fn &&Set) noexcept {
   } catch (...) {
     return false;
   }
+}
+
+template <typename W> bool TKelValueTeller<W>::SetOrRefuse(const QVariant &Value) {
+  W *widget = static_cast<W *>(this);
+  const bool taken = RefusingRaise([&] {
+    if (Value.isValid()) return widget->SetQtValue(Value);
+    widget->SetNull(true);
+    return true;
+  });
+  NotifyValue();
+  return taken;
 }
 
 // A number a QVariant holds (a number of any width, or text that reads as one),

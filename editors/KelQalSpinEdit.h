@@ -57,7 +57,7 @@ public:
   void setValue(const QVariant &Value) { trySetValue(Value); }
   // False, and nothing changed, for a value of another type or beyond the
   // editor's type; a value beyond the bounds is pulled within them.
-  bool trySetValue(const QVariant &Value);
+  bool trySetValue(const QVariant &Value) { return SetOrRefuse(Value); }
   void clearValue() { trySetValue(QVariant()); }
   bool isNull() const { return fNull; }
 
@@ -137,13 +137,8 @@ public:
   void UpBtnClick(QObject *Sender);
   void DownBtnClick(QObject *Sender);
 
-Q_SIGNALS:
-  // The editor's, told of the spin edit; as TKelCustomEdit's.
-  void valueVariantChanged(const QVariant &value);
-  void nullChanged(bool null);
-  void editingFinished();
-  void conversionFailed(const QString &text, const QString &message);
-  void boundsFailed(const QString &text);
+  // The editor's, told as the spin edit's.
+  KEL_QT_FACE_SIGNALS
 
 protected:
   // As TKelCustomEdit's: the value read without raising, and set (false: refused).

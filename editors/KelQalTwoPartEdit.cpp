@@ -2,16 +2,6 @@
 
 namespace kel {
 
-bool TKelTwoPartEdit::trySetValue(const QVariant &Value) {
-  const bool taken = RefusingRaise([&] {
-    if (Value.isValid()) return SetQtValue(Value);
-    SetNull(true);
-    return true;
-  });
-  NotifyValue();
-  return taken;
-}
-
 void TKelTwoPartEdit::RelayQtSignals(TKelCustomEdit *First, TKelCustomEdit *Second) {
   for (TKelCustomEdit *part : {First, Second}) {
     connect(part, &TKelCustomEdit::valueVariantChanged, this, [this] { NotifyValue(); });

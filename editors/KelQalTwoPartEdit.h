@@ -20,17 +20,12 @@ public:
   QVariant value() const { return Null() ? QVariant() : QtValue(); }
   void setValue(const QVariant &Value) { trySetValue(Value); }
   // False, and nothing changed, for a value the editor cannot hold.
-  bool trySetValue(const QVariant &Value);
+  bool trySetValue(const QVariant &Value) { return SetOrRefuse(Value); }
   void clearValue() { trySetValue(QVariant()); }
   bool isNull() const { return Null(); }
 
-Q_SIGNALS:
-  void valueVariantChanged(const QVariant &value);
-  void nullChanged(bool null);
-  // A part's entry passed.
-  void editingFinished();
-  void conversionFailed(const QString &text, const QString &message);
-  void boundsFailed(const QString &text);
+  // The parts', told as the editor's: editingFinished when a part's entry passed.
+  KEL_QT_FACE_SIGNALS
 
 protected:
   explicit TKelTwoPartEdit(QWidget *parent) : TKelTwoPartPanel(parent) {}

@@ -323,5 +323,16 @@ TEST(QtFace, no_typed_text_makes_a_read_raise_and_each_read_is_the_last_good_val
   }
 }
 
+TEST(QtFace, Extended_goes_into_a_QVariant_and_qDebug_without_a_cast) {
+  const Extended third = 1.0L / 3;
+  const QVariant held = QVariant::fromValue(third);
+  EXPECT_EQ(held.value<Extended>(), third) << "every digit kept";
+  EXPECT_DOUBLE_EQ(held.toDouble(), 1.0 / 3);
+  EXPECT_TRUE(held.toString().startsWith(QStringLiteral("0.3333333333333333333")));
+  QString printed;
+  QDebug(&printed) << third;
+  EXPECT_TRUE(printed.startsWith(QStringLiteral("0.3333333333333333333"))) << printed.toStdString();
+}
+
 } // namespace
 } // namespace kel
