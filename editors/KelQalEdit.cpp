@@ -72,7 +72,7 @@ bool TKelCustomEdit::SetRefusingRaise(const std::function<bool()> &Set) {
 
 void TKelCustomEdit::connectNotify(const QMetaMethod &signal) {
   TKelCustomStartEdit::connectNotify(signal);
-  ListenToValue();
+  ListenToValue(signal);
 }
 
 TKelCustomStartEdit::TKelEntryState TKelCustomEdit::FinishEntry(TKelEntryState State) {

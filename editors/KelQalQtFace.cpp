@@ -175,7 +175,7 @@ bool TKelNumberedComboBox::trySetValue(const QVariant &Value) {
 
 void TKelNumberedComboBox::connectNotify(const QMetaMethod &signal) {
   TKelCustomComboBox::connectNotify(signal);
-  ListenToValue();
+  ListenToValue(signal);
 }
 
 // ---- Spin edits -------------------------------------------------------------------
@@ -190,7 +190,7 @@ bool TKelCustomSpinEdit::SetQtValue(const QVariant &Value) { return fEdit->trySe
 
 void TKelCustomSpinEdit::connectNotify(const QMetaMethod &signal) {
   TKelPartsPanel::connectNotify(signal);
-  ListenToValue();
+  ListenToValue(signal);
 }
 
 void TKelCustomSpinEdit::RelayQtSignals(TKelCustomEdit *Edit) {

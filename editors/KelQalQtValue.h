@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDebug>
+#include <QMetaMethod>
 #include <QObject>
 #include <QTime>
 #include <QVariant>
@@ -114,8 +115,14 @@ protected:
     if (now.isValid()) widget->EmitTypedValue(now);
     if (change.Null) Q_EMIT widget->nullChanged(!now.isValid());
   }
-  // From W's connectNotify: something listens from now on.
-  void ListenToValue() { fToldValue.Listen(static_cast<W *>(this)->value()); }
+  // From W's connectNotify: something listens to the value from now on. Not for
+  // the widget's other signals: the line edit's own textChanged is connected
+  // while the editor is being made, before it can say what its value is.
+  void ListenToValue(const QMetaMethod &Signal) {
+    const QByteArray name = Signal.name();
+    if (name.startsWith("value") || name == "nullChanged")
+      fToldValue.Listen(static_cast<W *>(this)->value());
+  }
   // The Qt face's setter of an editor made of parts: an invalid Value makes it
   // null, and W's SetQtValue sets any other (false: refused).
   bool SetOrRefuse(const QVariant &Value);

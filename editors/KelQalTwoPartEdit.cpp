@@ -16,7 +16,7 @@ void TKelTwoPartEdit::RelayQtSignals(TKelCustomEdit *First, TKelCustomEdit *Seco
 
 void TKelTwoPartEdit::connectNotify(const QMetaMethod &signal) {
   TKelTwoPartPanel::connectNotify(signal);
-  ListenToValue();
+  ListenToValue(signal);
 }
 
 } // namespace kel

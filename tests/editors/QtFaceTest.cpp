@@ -67,6 +67,20 @@ TEST(QtFace, one_change_one_signal_typed_or_set_and_none_for_the_same_value) {
   EXPECT_TRUE(messages.Texts().isEmpty());
 }
 
+// A fresh editor tells nothing for the value it was made with.
+TEST(QtFace, a_new_editor_set_to_the_value_it_holds_tells_nothing) {
+  TKelFloatEdit number;
+  TKelDateEdit date;
+  TKelIntSpinEdit spin;
+  QSignalSpy numbers(&number, &TKelFloatEdit::valueVariantChanged);
+  QSignalSpy dates(&date, &TKelDateEdit::valueVariantChanged);
+  QSignalSpy spins(&spin, &TKelIntSpinEdit::valueVariantChanged);
+  number.setFloatValue(0);
+  date.setValue(date.value());
+  spin.setIntegerValue(0);
+  EXPECT_EQ(numbers.count() + dates.count() + spins.count(), 0);
+}
+
 TEST(QtFace, a_value_the_editor_cannot_hold_is_refused_and_nothing_changes) {
   NumForm<TKelIntEdit> f;
   f.E.SetAsInteger(5);
