@@ -22,8 +22,7 @@ class TKelComplexEdit : public TKelTwoPartEdit {
   // The value as PairStr shows it; set from the same text.
   KEL_QT_VALUE(QString, valueText, setValueText)
   Q_PROPERTY(double realPart READ realPart WRITE setRealPart NOTIFY valueChanged)
-  Q_PROPERTY(double imaginaryPart READ imaginaryPart WRITE setImaginaryPart
-                 NOTIFY valueChanged)
+  Q_PROPERTY(double imaginaryPart READ imaginaryPart WRITE setImaginaryPart NOTIFY valueChanged)
 public:
   // 121 × 21: "(", the real part, ",", the imaginary part, ")"; the value 0 + 0i.
   explicit TKelComplexEdit(QWidget *parent = nullptr);

@@ -45,12 +45,14 @@ public:
   qlonglong units() const;
   bool setUnits(qlonglong Value);
 
-  // The amount times Scale; the getter converts the text first.
+  // The amount times Scale; the getter converts the text first, and raises
+  // "Invalid Value" for a text that is no amount or one beyond the money type (the
+  // Qt face, amount and units, reads the last good amount instead).
   Extended AsFloat();
   void SetAsFloat(Extended Value);
   // The amount (not divided by Scale) in the smallest unit of the money type:
   // hundredths, millionths or ten-thousandths, so nothing of it is lost. The
-  // getter converts the text first.
+  // getter converts the text first and raises as AsFloat does.
   int64_t AsInt64();
   void SetAsInt64(int64_t Value);
 
@@ -199,7 +201,8 @@ public:
     DoDisplay();
   }
 
-  // The money value of the stored amount; the getter converts the text first.
+  // The money value of the stored amount; the getter converts the text first and
+  // raises as AsFloat does (AsKelCurrency, AsKelLongCurrency and AsCurrency too).
   MoneyType AsMoney() {
     ConvertText();
     return fCurrency;

@@ -119,7 +119,8 @@ public:
   uint16_t Day();
   void SetDay(uint16_t Value);
   // The date as set keeps a fraction of a day; AsDateTime and AsFloat take whole
-  // days only.
+  // days only. Reading converts the text first, and a text that is no date raises
+  // (as do the getters of its parts and names); the Qt face, date, does not.
   TDateTime Date();
   void SetDate(TDateTime Value);
   TDateTime AsDateTime() { return Date(); }
@@ -217,7 +218,8 @@ class TKelTimeEdit : public TKelBaseEdit,
 public:
   explicit TKelTimeEdit(QWidget *parent = nullptr);
 
-  // The time of day; reads the text first.
+  // The time of day; reads the text first, and a text that is no time raises
+  // "Invalid Time" (as do the getters of its parts); the Qt face, time, does not.
   TTime Time();
   void SetTime(TTime Value);
   TTime AsTime() { return Time(); }

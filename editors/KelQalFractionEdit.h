@@ -42,8 +42,8 @@ class TKelFractionEdit : public TKelTwoPartEdit {
   Q_OBJECT
   // The value as AsString gives it ("3/4"), set from the same text; and its parts.
   KEL_QT_VALUE(QString, valueText, setValueText)
-  Q_PROPERTY(int numeratorPart READ numeratorPart NOTIFY valueChanged)
-  Q_PROPERTY(qlonglong denominatorPart READ denominatorPart NOTIFY valueChanged)
+  Q_PROPERTY(int numeratorPart READ numeratorPart NOTIFY valueChanged DESIGNABLE false)
+  Q_PROPERTY(qlonglong denominatorPart READ denominatorPart NOTIFY valueChanged DESIGNABLE false)
   KEL_DESIGNABLE(int, Numerator)
   KEL_DESIGNABLE(uint, Denominator)
 public:
@@ -58,7 +58,8 @@ public:
   uint32_t Denominator() { return DenominatorEdit->AsLongWord(); }
   // A zero denominator is ignored.
   void SetDenominator(uint32_t Value);
-  // A zero denominator typed by the user raises "Denominator cannot be 0".
+  // A zero denominator typed by the user raises "Denominator cannot be 0" (so do
+  // AsString and AsFloat); the Qt face, valueText and its parts, does not.
   TKelFraction AsFraction();
   // The whole value or nothing: a zero denominator raises and changes neither part.
   void SetAsFraction(const TKelFraction &Value);
@@ -114,7 +115,8 @@ public:
   explicit TKelFractEdit(QWidget *parent = nullptr);
 
   // The text of the value: as typed when it was typed as a fraction. Writing text
-  // that does not read as a fraction raises and changes nothing.
+  // that does not read as a fraction raises and changes nothing. The getters
+  // (AsExpr, AsFloat, AsFraction) read the text first and raise as the writer does.
   QString AsExpr();
   void SetAsExpr(const QString &Value);
   Extended AsFloat();

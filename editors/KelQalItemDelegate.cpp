@@ -50,8 +50,8 @@ QWidget *TKelItemDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
                                         const QModelIndex &index) const {
   QWidget *editor = nullptr;
   const QString named = index.data(KelEditorClassRole).toString();
-  if (const TKelEditorClass *kind = named.isEmpty() ? nullptr
-                                                    : KelEditorClassNamed(named.toLatin1()))
+  if (const TKelEditorClass *kind =
+          named.isEmpty() ? nullptr : KelEditorClassNamed(named.toLatin1()))
     editor = kind->Create(parent);
   else
     editor = QStyledItemDelegate::createEditor(parent, option, index);

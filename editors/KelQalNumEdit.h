@@ -552,6 +552,8 @@ extern template class TKelScaledFloatSettings<TKelSciFloatEdit>;
 // and back (BoundText, BoundOfText), and checks the bounds with CheckLongWordBounds.
 template <typename Edit> class TKelLongWordSettings {
 public:
+  // Reads the text first: a text that is no value raises (an IP component above
+  // 255, EMathError); the Qt face, integerValue, reads the last good value.
   uint32_t AsLongWord();
   void SetAsLongWord(uint32_t Value);
   QString BoundLower() const { return Edit::BoundText(fBoundLower); }

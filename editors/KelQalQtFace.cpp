@@ -14,9 +14,9 @@
 #include "editors/KelQalNumEditSupport.h"
 #include "editors/KelQalSpinEdit.h"
 
-#include <algorithm>
 #include "calendar/KelQalCurrency.h"
 #include "numtext/KelQalConvert.h"
+#include <algorithm>
 
 #include <cstdint>
 

@@ -31,11 +31,13 @@
 public:                                                                                            \
   Type Name() const { return value().value<Type>(); }                                              \
   bool SetName(Type Value) { return trySetValue(QVariant::fromValue(Value)); }                     \
-  Q_SIGNALS:                                                                                       \
+Q_SIGNALS:                                                                                         \
   void valueChanged(Type value);                                                                   \
                                                                                                    \
 protected:                                                                                         \
-  void EmitTypedValue(const QVariant &Value) override { Q_EMIT valueChanged(Value.value<Type>()); } \
+  void EmitTypedValue(const QVariant &Value) override {                                            \
+    Q_EMIT valueChanged(Value.value<Type>());                                                      \
+  }                                                                                                \
   QVariant QtValue() const override;                                                               \
   bool SetQtValue(const QVariant &Value) override;                                                 \
                                                                                                    \
@@ -56,7 +58,7 @@ QDebug operator<<(QDebug Debug, long double Value);
 // entry found a text that gives no value (message: the error's); boundsFailed: it
 // found the value outside the bounds. Either way the text stays as typed.
 #define KEL_QT_FACE_SIGNALS                                                                        \
-  Q_SIGNALS:                                                                                       \
+Q_SIGNALS:                                                                                         \
   void valueVariantChanged(const QVariant &value);                                                 \
   void nullChanged(bool null);                                                                     \
   void editingFinished();                                                                          \

@@ -46,9 +46,9 @@ void Fill(QStandardItemModel &Model) {
                                    QStringLiteral("Month"), QStringLiteral("Country")});
   for (const Order &order : orders) {
     QList<QStandardItem *> row;
-    for (const QVariant &value : {QVariant(order.Amount), QVariant(order.Day), QVariant(order.At),
-                                  QVariant(order.Quantity), QVariant(order.Month),
-                                  QVariant(order.Country)}) {
+    for (const QVariant &value :
+         {QVariant(order.Amount), QVariant(order.Day), QVariant(order.At), QVariant(order.Quantity),
+          QVariant(order.Month), QVariant(order.Country)}) {
       auto *item = new QStandardItem;
       item->setData(value, Qt::EditRole);
       row << item;
@@ -99,8 +99,12 @@ int main(int argc, char **argv) {
   auto *mapper = new QDataWidgetMapper(&window);
   mapper->setModel(&model);
   mapper->setItemDelegate(new kel::TKelItemDelegate(mapper));
-  for (auto [editor, column] : {std::pair<QWidget *, int>{amount, Amount}, {day, Day}, {at, At},
-                                {quantity, Quantity}, {month, Month}, {country, Country}})
+  for (auto [editor, column] : {std::pair<QWidget *, int>{amount, Amount},
+                                {day, Day},
+                                {at, At},
+                                {quantity, Quantity},
+                                {month, Month},
+                                {country, Country}})
     mapper->addMapping(editor, column);
   QObject::connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, mapper,
                    &QDataWidgetMapper::setCurrentModelIndex);

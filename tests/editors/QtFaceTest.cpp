@@ -13,12 +13,13 @@
 #include "platform/ui/KelMessages.h"
 #include "tests/editors/DateEditForm.h"
 
+#include <QAccessible>
 #include <QMetaProperty>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QVariant &v, std::ostream *os) {
@@ -304,8 +305,8 @@ TEST(QtFace, no_typed_text_makes_a_read_raise_and_each_read_is_the_last_good_val
       const QVariant before = editor->property("value");
       ASSERT_TRUE(editor->metaObject()->userProperty().isValid()) << kind.Name;
       EXPECT_STREQ(editor->metaObject()->userProperty().name(), "value") << kind.Name;
-      const bool converts = editor->metaObject()->indexOfSignal(
-                                "conversionFailed(QString,QString)") >= 0;
+      const bool converts =
+          editor->metaObject()->indexOfSignal("conversionFailed(QString,QString)") >= 0;
       std::optional<QSignalSpy> failed;
       if (converts) failed.emplace(editor, SIGNAL(conversionFailed(QString, QString)));
 
@@ -335,6 +336,23 @@ TEST(QtFace, no_typed_text_makes_a_read_raise_and_each_read_is_the_last_good_val
       messages.Clear();
     }
   }
+}
+
+TEST(QtFace, a_spin_edit_tells_a_screen_reader_its_number_as_a_spin_box_does) {
+  TKelIntSpinEdit spin;
+  spin.setIntegerValue(3);
+  QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(&spin);
+  ASSERT_TRUE(reader);
+  QAccessibleValueInterface *number = reader->valueInterface();
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->currentValue(), QVariant(3));
+  EXPECT_EQ(number->maximumValue(), QVariant(100));
+  EXPECT_EQ(number->minimumValue(), QVariant(0));
+  EXPECT_EQ(number->minimumStepSize().toInt(), 1);
+  number->setCurrentValue(7);
+  EXPECT_EQ(spin.integerValue(), 7);
+  number->setCurrentValue(500);
+  EXPECT_EQ(spin.integerValue(), 100) << "pulled within the bounds";
 }
 
 TEST(QtFace, Extended_goes_into_a_QVariant_and_qDebug_without_a_cast) {
