@@ -59,6 +59,41 @@ private:
   }
 };
 
+// A spin edit tells its number as QSpinBox does: the value within the bounds, the
+// bounds and the step, and a screen reader may set it.
+class TKelSpinAccessible : public TKelPanelAccessible, public QAccessibleValueInterface {
+public:
+  explicit TKelSpinAccessible(TKelCustomSpinEdit *Spin)
+      : TKelPanelAccessible(Spin, QAccessible::SpinBox) {}
+
+  void *interface_cast(QAccessible::InterfaceType Type) override {
+    if (Type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface *>(this);
+    return TKelPanelAccessible::interface_cast(Type);
+  }
+  QVariant currentValue() const override { return Spin()->value(); }
+  void setCurrentValue(const QVariant &Value) override { Spin()->setValue(Value); }
+  QVariant maximumValue() const override { return Bound(true); }
+  QVariant minimumValue() const override { return Bound(false); }
+  QVariant minimumStepSize() const override {
+    if (const auto *whole = qobject_cast<const TKelWholeSpinEdit *>(Spin())) return whole->Step();
+    if (const auto *real = qobject_cast<const TKelFloatSpinEdit *>(Spin()))
+      return double(real->Step());
+    return 1;
+  }
+
+private:
+  TKelCustomSpinEdit *Spin() const { return static_cast<TKelCustomSpinEdit *>(widget()); }
+  QVariant Bound(bool Upper) const {
+    if (const auto *real = qobject_cast<const TKelFloatSpinEdit *>(Spin()))
+      return double(Upper ? real->Max() : real->Min());
+    // The whole-number spin edits publish theirs ("Max", "Min"); the month and day
+    // spin edits count from 1.
+    const QVariant bound = Spin()->property(Upper ? "Max" : "Min");
+    if (bound.isValid()) return bound;
+    return QVariant();
+  }
+};
+
 // Qt asks the factory about every class of a widget's ancestry each time it makes
 // an interface, and a line editor makes several while it is built, so the classes
 // with an interface of ours are found by one hash lookup, not by a walk of the
@@ -79,8 +114,11 @@ QAccessibleInterface *EditorFactory(const QString &ClassName, QObject *Object) {
   const TKelEditorClass *editor = EditorWithOwnInterface(ClassName);
   if (!editor) return nullptr;
   switch (editor->Kind) {
-  case ekComposite:
   case ekSpin:
+    if (auto *spin = qobject_cast<TKelCustomSpinEdit *>(Object))
+      return new TKelSpinAccessible(spin);
+    [[fallthrough]];
+  case ekComposite:
     if (auto *panel = qobject_cast<TKelCustomBtnPanel *>(Object))
       return new TKelPanelAccessible(
           panel, editor->Kind == ekSpin ? QAccessible::SpinBox : QAccessible::Grouping);

@@ -25,7 +25,7 @@ TLabel *NewLabel(TGraphicHost &Host, const QString &Caption, QRect Geometry) {
 } // namespace
 
 TKelComplexEdit::TKelComplexEdit(QWidget *parent)
-    : TKelTwoPartPanel(parent),
+    : TKelTwoPartEdit(parent),
       LeftBracketLabel(NewLabel(Graphics(), QStringLiteral("("), QRect(0, -4, 7, 25))),
       RealEdit(new TKelFloatEdit(this)),
       CommaLabel(NewLabel(Graphics(), QStringLiteral(","), QRect(58, 0, 5, 21))),
@@ -34,6 +34,7 @@ TKelComplexEdit::TKelComplexEdit(QWidget *parent)
   RealEdit->setGeometry(7, 0, 51, 21);
   ImaginaryEdit->setGeometry(63, 0, 51, 21);
   SetParts(RealEdit, ImaginaryEdit);
+  RelayQtSignals(RealEdit, ImaginaryEdit);
   NameParts();
   for (TLabel *label : {LeftBracketLabel, CommaLabel, RightBracketLabel})
     RelayMouse(label);

@@ -10,18 +10,28 @@
 
 #include "editors/KelQalNumEdit.h"
 #include "editors/KelQalPanel.h"
+#include "editors/KelQalTwoPartEdit.h"
 #include "values/KelQalComplex.h"
 
 #include <cstdint>
 
 namespace kel {
 
-class TKelComplexEdit : public TKelTwoPartPanel {
+class TKelComplexEdit : public TKelTwoPartEdit {
   Q_OBJECT
+  // The value as PairStr shows it; set from the same text.
+  KEL_QT_VALUE(QString, valueText, setValueText)
+  Q_PROPERTY(double realPart READ realPart WRITE setRealPart NOTIFY valueChanged)
+  Q_PROPERTY(double imaginaryPart READ imaginaryPart WRITE setImaginaryPart NOTIFY valueChanged)
 public:
   // 121 × 21: "(", the real part, ",", the imaginary part, ")"; the value 0 + 0i.
   explicit TKelComplexEdit(QWidget *parent = nullptr);
   ~TKelComplexEdit() override;
+
+  double realPart() const { return double(fComplex.Real); }
+  bool setRealPart(double Value);
+  double imaginaryPart() const { return double(fComplex.Imaginary); }
+  bool setImaginaryPart(double Value);
 
   // A write of the value it already has does nothing; any other write leaves the
   // null state and shows the value.

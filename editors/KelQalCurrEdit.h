@@ -21,6 +21,7 @@
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalNumEdit.h"
+#include "editors/KelQalQtValue.h"
 #include "platform/KelTypes.h"
 
 #include <cstdint>
@@ -30,6 +31,10 @@ namespace kel {
 
 class TKelBaseCurrEdit : public TKelBaseEdit, public TKelSeparatorSettings<TKelBaseCurrEdit> {
   Q_OBJECT
+  // The stored amount (AsFloat), and the same exactly in the smallest unit of the
+  // money type (AsInt64).
+  KEL_QT_VALUE(double, amount, setAmount)
+  Q_PROPERTY(qlonglong units READ units WRITE setUnits NOTIFY valueChanged)
   KEL_DESIGNABLE(int, DecimalPlaces)
   KEL_DESIGNABLE(bool, ShowThousandSeparators)
   friend class TKelSeparatorSettings<TKelBaseCurrEdit>;
@@ -37,12 +42,17 @@ class TKelBaseCurrEdit : public TKelBaseEdit, public TKelSeparatorSettings<TKelB
 public:
   explicit TKelBaseCurrEdit(QWidget *parent = nullptr);
 
-  // The amount times Scale; the getter converts the text first.
+  qlonglong units() const;
+  bool setUnits(qlonglong Value);
+
+  // The amount times Scale; the getter converts the text first, and raises
+  // "Invalid Value" for a text that is no amount or one beyond the money type (the
+  // Qt face, amount and units, reads the last good amount instead).
   Extended AsFloat();
   void SetAsFloat(Extended Value);
   // The amount (not divided by Scale) in the smallest unit of the money type:
   // hundredths, millionths or ten-thousandths, so nothing of it is lost. The
-  // getter converts the text first.
+  // getter converts the text first and raises as AsFloat does.
   int64_t AsInt64();
   void SetAsInt64(int64_t Value);
 
@@ -191,7 +201,8 @@ public:
     DoDisplay();
   }
 
-  // The money value of the stored amount; the getter converts the text first.
+  // The money value of the stored amount; the getter converts the text first and
+  // raises as AsFloat does (AsKelCurrency, AsKelLongCurrency and AsCurrency too).
   MoneyType AsMoney() {
     ConvertText();
     return fCurrency;

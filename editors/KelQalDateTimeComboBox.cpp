@@ -41,6 +41,7 @@ void TKelNumberedComboBox::SetValue(uint16_t Value) {
     }
   }
   ShowText();
+  NotifyValue();
 }
 
 QString TKelNumberedComboBox::NameOf(uint16_t Value, bool Long) const {
@@ -88,6 +89,7 @@ void TKelNumberedComboBox::Change() {
   // list decides it.
   const int index = ItemIndex();
   if (index >= 0 || Text().isEmpty()) fValue = uint16_t(index + 1);
+  NotifyValue();
 }
 
 void TKelNumberedComboBox::DoExit() {
@@ -104,6 +106,8 @@ void TKelNumberedComboBox::DoExit() {
     // Text that names nothing goes; the value it did not replace shows again.
     ShowText();
   TKelCustomComboBox::DoExit();
+  NotifyValue();
+  if (Value()) Q_EMIT editingFinished();
 }
 
 // --- months

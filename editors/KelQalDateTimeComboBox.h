@@ -14,19 +14,41 @@
 #include "calendar/KelQalTimeZones.h"
 #include "editors/KelQalComboBox.h"
 #include "editors/KelQalLocaleFormat.h"
+#include "editors/KelQalQtValue.h"
 
 #include <cstdint>
 
 namespace kel {
 
-class TKelNumberedComboBox : public TKelCustomComboBox {
+class TKelNumberedComboBox : public TKelCustomComboBox,
+                             public TKelValueTeller<TKelNumberedComboBox> {
   Q_OBJECT
+  // The Qt face, as the editors have it (TKelCustomEdit): the number chosen, 1 to
+  // Count(), or an invalid QVariant with none, as Value() without a choice reads
+  // 0. Set: a number beyond the list is refused. Nothing of it raises.
+  Q_PROPERTY(QVariant value READ value WRITE setValue RESET clearValue NOTIFY valueVariantChanged
+                 USER true DESIGNABLE false)
+  Q_PROPERTY(int number READ number WRITE setNumber NOTIFY valueChanged)
 public:
   // The value chosen, 1 to Count(); 0 for none.
   uint16_t Value() const;
   // 0 to Count(); anything above changes nothing.
   void SetValue(uint16_t Value);
   int Count() const { return fCount; }
+
+  QVariant value() const { return Value() ? QVariant(int(Value())) : QVariant(); }
+  void setValue(const QVariant &Value) { trySetValue(Value); }
+  bool trySetValue(const QVariant &Value);
+  void clearValue() { trySetValue(QVariant()); }
+  int number() const { return Value(); }
+  bool setNumber(int Value) { return trySetValue(Value); }
+
+Q_SIGNALS:
+  void valueVariantChanged(const QVariant &value);
+  void valueChanged(int value);
+  void nullChanged(bool null);
+  // Leaving the list with a choice made.
+  void editingFinished();
 
 protected:
   TKelNumberedComboBox(int Count, uint16_t Value, QWidget *parent);
@@ -48,6 +70,9 @@ protected:
   // names the items anew.
   TKelFormat LocaleFormat() const { return fLocaleFormat.Of(locale()); }
   void changeEvent(QEvent *event) override;
+  friend class TKelValueTeller<TKelNumberedComboBox>;
+  void EmitTypedValue(const QVariant &Value) { Q_EMIT valueChanged(Value.toInt()); }
+  void connectNotify(const QMetaMethod &signal) override;
 
 private:
   int fCount;

@@ -16,6 +16,7 @@
 
 #include "editors/KelQalDateTimeEditNames.h"
 #include "editors/KelQalEdit.h"
+#include "editors/KelQalQtValue.h"
 #include "editors/KelQalValueText.h"
 #include "platform/KelDateLib.h"
 #include "platform/KelTypes.h"
@@ -64,6 +65,7 @@ protected:
 
 class TKelYearEdit : public TKelBaseEdit, protected TKelValueText {
   Q_OBJECT
+  KEL_QT_VALUE(int, year, setYear)
 public:
   explicit TKelYearEdit(QWidget *parent = nullptr);
 
@@ -103,6 +105,7 @@ protected:
 
 class TKelDateEdit : public TKelYearEdit, public TKelEditFormat<TKelDateFormatType, edfCustom> {
   Q_OBJECT
+  KEL_QT_VALUE(QDate, date, setDate)
 public:
   explicit TKelDateEdit(QWidget *parent = nullptr);
 
@@ -116,7 +119,8 @@ public:
   uint16_t Day();
   void SetDay(uint16_t Value);
   // The date as set keeps a fraction of a day; AsDateTime and AsFloat take whole
-  // days only.
+  // days only. Reading converts the text first, and a text that is no date raises
+  // (as do the getters of its parts and names); the Qt face, date, does not.
   TDateTime Date();
   void SetDate(TDateTime Value);
   TDateTime AsDateTime() { return Date(); }
@@ -210,10 +214,12 @@ class TKelTimeEdit : public TKelBaseEdit,
                      public TKelEditFormat<TKelTimeFormatType, etfCustom>,
                      protected TKelValueText {
   Q_OBJECT
+  KEL_QT_VALUE(QTime, time, setTime)
 public:
   explicit TKelTimeEdit(QWidget *parent = nullptr);
 
-  // The time of day; reads the text first.
+  // The time of day; reads the text first, and a text that is no time raises
+  // "Invalid Time" (as do the getters of its parts); the Qt face, time, does not.
   TTime Time();
   void SetTime(TTime Value);
   TTime AsTime() { return Time(); }

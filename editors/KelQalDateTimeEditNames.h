@@ -55,6 +55,7 @@ protected:
 
 class TKelMonthEdit : public TKelNameOrNumberEdit {
   Q_OBJECT
+  KEL_QT_VALUE(int, monthValue, setMonthValue)
 public:
   explicit TKelMonthEdit(QWidget *parent = nullptr) : TKelMonthEdit(parent, emfNumeric) {}
   // Shows this month in Format from the start, without first showing its number.
@@ -88,6 +89,8 @@ protected:
 
 class TKelDOWEdit : public TKelNameOrNumberEdit {
   Q_OBJECT
+  // In the editor's numbering.
+  KEL_QT_VALUE(int, dayOfWeek, setDayOfWeek)
 public:
   explicit TKelDOWEdit(QWidget *parent = nullptr) : TKelDOWEdit(parent, edfNumeric) {}
   // Shows today's day in Format from the start, without first showing its number.

@@ -24,7 +24,7 @@ constexpr int kPartHeight = 21;
 // ---- TKelBaseDateTimeEdit ---------------------------------------------------------
 
 TKelBaseDateTimeEdit::TKelBaseDateTimeEdit(QWidget *parent)
-    : TKelTwoPartPanel(parent), DateEdit(new TKelDateEdit(this)), TimeEdit(new TKelTimeEdit(this)) {
+    : TKelTwoPartEdit(parent), DateEdit(new TKelDateEdit(this)), TimeEdit(new TKelTimeEdit(this)) {
   fAlignment = taLeftJustify;
   DateEdit->setGeometry(0, 0, fDateWidth, kPartHeight);
   TimeEdit->setGeometry(fDateWidth + fGap, 0, fTimeWidth, kPartHeight);
@@ -32,6 +32,7 @@ TKelBaseDateTimeEdit::TKelBaseDateTimeEdit(QWidget *parent)
   DateEdit->setAccessibleName(TKelTr::tr("Date"));
   TimeEdit->setAccessibleName(TKelTr::tr("Time"));
   SetParts(DateEdit, TimeEdit);
+  RelayQtSignals(DateEdit, TimeEdit);
   DateEdit->SetOnExit([this](QObject *) {
     if (fOnDateExit) fOnDateExit(this);
   });

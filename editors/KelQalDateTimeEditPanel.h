@@ -11,12 +11,15 @@
 
 #include "editors/KelQalDateTimeEdit.h"
 #include "editors/KelQalPanel.h"
+#include "editors/KelQalTwoPartEdit.h"
 #include "platform/ui/KelMouse.h"
 
 namespace kel {
 
-class TKelBaseDateTimeEdit : public TKelTwoPartPanel {
+class TKelBaseDateTimeEdit : public TKelTwoPartEdit {
   Q_OBJECT
+  // A time part that is null or empty counts as midnight.
+  KEL_QT_VALUE(QDateTime, dateTime, setDateTime)
 public:
   // 147 × 21: the date part 71 wide, a gap of 5, the time part 71 wide; today's
   // date and the time of day now.

@@ -70,6 +70,8 @@ protected:
   void ValueToBound(bool Up) override { SetPart(Up ? fCount : 1); }
   void LeaveValue() override { GetPart(); }
   bool FocusOnStep() const override { return false; }
+  // A part 1..N, as SetPart takes it.
+  bool SetPartOf(const QVariant &Value);
 
   const int fCount;
   int32_t fPageStep = 3;
@@ -78,6 +80,7 @@ protected:
 
 class TKelMonthSpinEdit : public TKelNameSpinEdit {
   Q_OBJECT
+  KEL_QT_VALUE(int, monthValue, setMonthValue)
   KEL_DESIGNABLE(int, Month)
 public:
   // 97 × 21, this month by its short name.
@@ -102,6 +105,7 @@ protected:
 
 class TKelDOWSpinEdit : public TKelNameSpinEdit {
   Q_OBJECT
+  KEL_QT_VALUE(int, dayOfWeek, setDayOfWeek)
   KEL_DESIGNABLE(int, DOW)
 public:
   // 97 × 21, today by its short name.

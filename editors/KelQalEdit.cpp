@@ -16,7 +16,79 @@ namespace kel {
 
 // ---- TKelCustomEdit ---------------------------------------------------------------
 
-TKelCustomEdit::TKelCustomEdit(QWidget *parent) : TKelCustomStartEdit(parent) {}
+TKelCustomEdit::TKelCustomEdit(QWidget *parent) : TKelCustomStartEdit(parent) {
+  // A change that no key and no SetText made (QLineEdit's own undo, a drop):
+  // converted by the base's slot, which runs first.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (fValueHold == 0) NotifyValue();
+  });
+}
+
+// ---- The Qt face ------------------------------------------------------------------
+
+namespace {
+
+// The message of the exception being handled.
+QString HandledMessage() {
+  try {
+    throw;
+  } catch (const Exception &e) {
+    return e.Message();
+  } catch (const std::exception &e) {
+    return QString::fromLocal8Bit(e.what());
+  } catch (...) {
+    return {};
+  }
+}
+
+} // namespace
+
+QVariant TKelCustomEdit::value() const { return fNull ? QVariant() : QtValue(); }
+
+QVariant TKelCustomEdit::QtValue() const { return ControlText(); }
+
+bool TKelCustomEdit::SetQtValue(const QVariant &Value) {
+  if (!Value.canConvert<QString>()) return false;
+  SetText(Value.toString());
+  return true;
+}
+
+bool TKelCustomEdit::trySetValue(const QVariant &Value) {
+  return SetRefusingRaise([&] {
+    if (Value.isValid()) return SetQtValue(Value);
+    SetNull(true);
+    return true;
+  });
+}
+
+bool TKelCustomEdit::SetRefusingRaise(const std::function<bool()> &Set) {
+  bool taken = false;
+  {
+    TValueGuard hold(fValueHold, fValueHold + 1);
+    taken = RefusingRaise(Set);
+  }
+  NotifyValue();
+  return taken;
+}
+
+void TKelCustomEdit::connectNotify(const QMetaMethod &signal) {
+  TKelCustomStartEdit::connectNotify(signal);
+  ListenToValue(signal);
+}
+
+TKelCustomStartEdit::TKelEntryState TKelCustomEdit::FinishEntry(TKelEntryState State) {
+  NotifyValue();
+  if (State == eesPassed) Q_EMIT editingFinished();
+  return State;
+}
+
+void TKelCustomEdit::keyPressEvent(QKeyEvent *event) {
+  {
+    TValueGuard hold(fValueHold, fValueHold + 1);
+    TKelCustomStartEdit::keyPressEvent(event);
+  }
+  NotifyValue();
+}
 
 bool TKelCustomEdit::BlankIsNull() const {
   if (TKelUICtrl *ctrl = CtrlFor(eutBlank_Null)) return ctrl->BlankIsNullFor(fDataType);
@@ -46,6 +118,7 @@ void TKelCustomEdit::SetNull(bool Value) {
   // After the display: putting text into the line edit clears its flag.
   if (!fReadOnly) setModified(true);
   if (fOnNullChange) fOnNullChange(this);
+  if (fValueHold == 0) NotifyValue();
 }
 
 QString TKelCustomEdit::Text() const {
@@ -54,6 +127,14 @@ QString TKelCustomEdit::Text() const {
 }
 
 void TKelCustomEdit::SetText(const QString &Value) {
+  {
+    TValueGuard hold(fValueHold, fValueHold + 1);
+    SetTextHeld(Value);
+  }
+  if (fValueHold == 0) NotifyValue();
+}
+
+void TKelCustomEdit::SetTextHeld(const QString &Value) {
   const QString value = Value; // Value may be fStrValue itself
   TChangeBatch change(*this);
   if (BlankIsNull() && value.isEmpty() && !fNull) {
@@ -96,6 +177,7 @@ void TKelCustomEdit::LeaveNullCleared() {
 void TKelCustomEdit::MarkNull() {
   fNull = true;
   DoDisplay();
+  if (fValueHold == 0) NotifyValue();
 }
 
 void TKelCustomEdit::ShowFormatted(const QString &Text) {
@@ -109,16 +191,23 @@ void TKelCustomEdit::DoDisplay() {
 
 void TKelCustomEdit::changeEvent(QEvent *event) {
   TKelCustomStartEdit::changeEvent(event);
+  // QLineEdit::setReadOnly, not SetReadOnly: the editor's state follows.
+  if (event->type() == QEvent::ReadOnlyChange && isReadOnly() != fReadOnly)
+    CallGuarded([this] { SetReadOnly(isReadOnly()); }, this);
   if (event->type() == QEvent::LocaleChange && !IsLoading())
     CallGuarded([this] { DoDisplay(); }, this);
 }
 
 void TKelCustomEdit::PasteFromClipboard() {
   if (fReadOnly) return;
-  TChangeBatch change(*this);
-  if (fNull) LeaveNullCleared();
-  PasteWithinLimit();
-  setModified(true);
+  {
+    TValueGuard hold(fValueHold, fValueHold + 1);
+    TChangeBatch change(*this);
+    if (fNull) LeaveNullCleared();
+    PasteWithinLimit();
+    setModified(true);
+  }
+  if (fValueHold == 0) NotifyValue();
 }
 
 // The null text is no content: there is nothing to cut from a null editor.
@@ -244,7 +333,7 @@ TKelCustomStartEdit::TKelEntryState TKelQalEdit::DoEndEntry() {
     }
     if (BlankIsNull() && adjusted.isEmpty()) MarkNull();
   }
-  return eesPassed;
+  return FinishEntry(eesPassed);
 }
 
 // ---- TKelBaseEdit -----------------------------------------------------------------
@@ -277,6 +366,10 @@ void TKelBaseEdit::DoEnter() {
 }
 
 TKelCustomStartEdit::TKelEntryState TKelBaseEdit::DoEndEntry() {
+  return FinishEntry(ConvertAndCheck());
+}
+
+TKelCustomStartEdit::TKelEntryState TKelBaseEdit::ConvertAndCheck() {
   fEntryFailed = false;
   bool furtherChecking = true;
   if (fOnExitStart) {
@@ -292,6 +385,7 @@ TKelCustomStartEdit::TKelEntryState TKelBaseEdit::DoEndEntry() {
       ConvertText();
     } catch (...) {
       fCheckforErrors = false;
+      Q_EMIT conversionFailed(ControlText(), HandledMessage());
       if (fOnConvertError) {
         fOnConvertError(this, ControlText());
         RefocusLater();
@@ -307,6 +401,7 @@ TKelCustomStartEdit::TKelEntryState TKelBaseEdit::DoEndEntry() {
     fCheckforErrors = false;
     DoDisplay();
     if ((fBoundsValidation || fYearValidation) && furtherChecking) ValidateBounds();
+    if (fEntryFailed) Q_EMIT boundsFailed(ControlText());
   }
   fConvertOK = true;
   return fEntryFailed ? eesFailed : eesPassed;

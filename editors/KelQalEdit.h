@@ -18,9 +18,13 @@
 #include "common/KelQalFormat.h"
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalLocaleFormat.h"
+#include "editors/KelQalQtValue.h"
 #include "editors/KelQalStartEdit.h"
 
 #include <QLineEdit>
+#include <QVariant>
+#include <functional>
+#include <optional>
 
 namespace kel {
 
@@ -35,10 +39,38 @@ struct TKelMadeAsBase {
   explicit TKelMadeAsBase() = default;
 };
 
-class TKelCustomEdit : public TKelCustomStartEdit {
+class TKelCustomEdit : public TKelCustomStartEdit, public TKelValueTeller<TKelCustomEdit> {
   Q_OBJECT
+  // The value as Qt's item views, QDataWidgetMapper and a Qt program see it: the
+  // typed value (each editor's typed property names its type), or an invalid
+  // QVariant while the editor is null, so that a model's null comes back as null.
+  // Not designable: a QVariant has no editor in Designer; the typed property has.
+  Q_PROPERTY(QVariant value READ value WRITE setValue RESET clearValue NOTIFY valueVariantChanged
+                 USER true DESIGNABLE false)
+  // QLineEdit's names for the editor's own state, so that Designer, a form and a
+  // program calling either name set the one state (read-only goes the same way,
+  // through its change event).
+  Q_PROPERTY(QString text READ text WRITE setText)
+  Q_PROPERTY(int maxLength READ MaxLength WRITE setMaxLength)
 public:
   explicit TKelCustomEdit(QWidget *parent = nullptr);
+
+  // ---- The Qt face: nothing here raises ----
+  // Never converts the text: while an entry is open it is the value the text last
+  // gave (the last good one).
+  QVariant value() const;
+  void setValue(const QVariant &Value) { trySetValue(Value); }
+  // False, and the editor unchanged, for a value it cannot hold (another type, or
+  // beyond the numbers the editor's type holds). An invalid Value makes it null.
+  bool trySetValue(const QVariant &Value);
+  void clearValue() { trySetValue(QVariant()); }
+  bool isNull() const { return fNull; }
+  // SetText's null and display rules; QLineEdit's own would show the text raw.
+  void setText(const QString &Value) { SetText(Value); }
+  // The limit for typing (MaxLength): QLineEdit's own would cut a value set from
+  // code.
+  void setMaxLength(int Value) { SetMaxLength(Value); }
+  int maxLength() const { return MaxLength(); }
 
   // Null model: a null editor shows the null text (or nothing, with BlankWhenNull)
   // and its Text reads as empty.
@@ -84,7 +116,29 @@ public:
   void CutToClipboard() override;
   bool HoldsContent() const override { return !fNull; }
 
+  KEL_QT_FACE_SIGNALS
+
 protected:
+  // The Qt face of a typed editor. QtValue reads what the editor holds, without
+  // converting and without raising; SetQtValue sets it from a value that is not
+  // null and answers false when it cannot hold it (it may raise: the raise is
+  // refused too). EmitTypedValue fires the class's typed valueChanged.
+  virtual QVariant QtValue() const;
+  virtual bool SetQtValue(const QVariant &Value);
+  virtual void EmitTypedValue(const QVariant &Value) {}
+  // Runs a setter of the Qt face: what it raises is a refusal (false), and the
+  // signals tell of the change once it is done.
+  bool SetRefusingRaise(const std::function<bool()> &Set);
+  // TKelValueTeller::NotifyValue compares the value with the one last told and
+  // fires the signals for a change. Before anything listens it only waits: the
+  // value is taken when a receiver connects, so an editor being made tells nothing.
+  friend class TKelValueTeller<TKelCustomEdit>;
+  void connectNotify(const QMetaMethod &signal) override;
+  // What an end of entry tells a Qt program: the value, then editingFinished for an
+  // entry that passed.
+  TKelEntryState FinishEntry(TKelEntryState State);
+  void keyPressEvent(QKeyEvent *event) override;
+
   void DoDisplay() override;
   // Text to value; descendants parse here.
   virtual void ConvertText() {}
@@ -144,6 +198,11 @@ private:
   friend class TKelValueText;
 
   TKelLocaleFormat fLocaleFormat;
+  // Inside a key or a text set from code: the value is told when it is done, once
+  // the text has been converted.
+  int fValueHold = 0;
+
+  void SetTextHeld(const QString &Value);
 
   TKeyPressEvent fOnKeyPress;
   TNotifyEvent fOnNull;
@@ -172,7 +231,11 @@ public:
   QString UpperText() const;
   QString ProperText() const;
 
+Q_SIGNALS:
+  void valueChanged(const QString &value);
+
 protected:
+  void EmitTypedValue(const QVariant &Value) override { Q_EMIT valueChanged(Value.toString()); }
   // Trims and proper-cases the text as set; always passes.
   TKelEntryState DoEndEntry() override;
 
@@ -238,6 +301,8 @@ protected:
   bool fEntryFailed = false;
 
 private:
+  TKelEntryState ConvertAndCheck();
+
   TKelBoundsValidationEvent fOnBoundsError;
   TNotifyEvent fOnSignChange;
   TKelConvertErrorEvent fOnConvertError;

@@ -32,7 +32,7 @@ void TKelDenominatorEdit::ConvertText() {
 }
 
 TKelFractionEdit::TKelFractionEdit(QWidget *parent)
-    : TKelTwoPartPanel(parent), NumeratorEdit(new TKelIntEdit(this)),
+    : TKelTwoPartEdit(parent), NumeratorEdit(new TKelIntEdit(this)),
       DenominatorEdit(new TKelDenominatorEdit(this)), SepLine(new TKelHLine(this)) {
   SepLine->setGeometry(0, 22, 71, 2);
   SepLine->SetLineColor(fColorLine);
@@ -42,6 +42,7 @@ TKelFractionEdit::TKelFractionEdit(QWidget *parent)
   NumeratorEdit->setAccessibleName(TKelTr::tr("Numerator"));
   DenominatorEdit->setAccessibleName(TKelTr::tr("Denominator"));
   SetParts(NumeratorEdit, DenominatorEdit);
+  RelayQtSignals(NumeratorEdit, DenominatorEdit);
   RelayMouse(SepLine);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   resize(71, 46);

@@ -17,6 +17,7 @@
 #include "editors/KelQalLine.h"
 #include "editors/KelQalNumEdit.h"
 #include "editors/KelQalPanel.h"
+#include "editors/KelQalTwoPartEdit.h"
 #include "platform/KelTypes.h"
 #include "values/KelQalFractions.h"
 
@@ -37,20 +38,28 @@ protected:
   void ConvertText() override;
 };
 
-class TKelFractionEdit : public TKelTwoPartPanel {
+class TKelFractionEdit : public TKelTwoPartEdit {
   Q_OBJECT
+  // The value as AsString gives it ("3/4"), set from the same text; and its parts.
+  KEL_QT_VALUE(QString, valueText, setValueText)
+  Q_PROPERTY(int numeratorPart READ numeratorPart NOTIFY valueChanged DESIGNABLE false)
+  Q_PROPERTY(qlonglong denominatorPart READ denominatorPart NOTIFY valueChanged DESIGNABLE false)
   KEL_DESIGNABLE(int, Numerator)
   KEL_DESIGNABLE(uint, Denominator)
 public:
   // 71 × 46: two editors 21 high around a line 2 wide; the value 0/1.
   explicit TKelFractionEdit(QWidget *parent = nullptr);
 
+  int numeratorPart() const { return int(NumeratorEdit->integerValue()); }
+  qlonglong denominatorPart() const { return DenominatorEdit->integerValue(); }
+
   int32_t Numerator() { return NumeratorEdit->AsInteger(); }
   void SetNumerator(int32_t Value);
   uint32_t Denominator() { return DenominatorEdit->AsLongWord(); }
   // A zero denominator is ignored.
   void SetDenominator(uint32_t Value);
-  // A zero denominator typed by the user raises "Denominator cannot be 0".
+  // A zero denominator typed by the user raises "Denominator cannot be 0" (so do
+  // AsString and AsFloat); the Qt face, valueText and its parts, does not.
   TKelFraction AsFraction();
   // The whole value or nothing: a zero denominator raises and changes neither part.
   void SetAsFraction(const TKelFraction &Value);
@@ -106,7 +115,8 @@ public:
   explicit TKelFractEdit(QWidget *parent = nullptr);
 
   // The text of the value: as typed when it was typed as a fraction. Writing text
-  // that does not read as a fraction raises and changes nothing.
+  // that does not read as a fraction raises and changes nothing. The getters
+  // (AsExpr, AsFloat, AsFraction) read the text first and raise as the writer does.
   QString AsExpr();
   void SetAsExpr(const QString &Value);
   Extended AsFloat();

@@ -19,6 +19,7 @@
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalNumEditRules.h"
+#include "editors/KelQalQtValue.h"
 #include "platform/KelFormatSettings.h"
 #include "platform/KelTypes.h"
 
@@ -328,6 +329,7 @@ private:
 
 class TKelPosEdit : public TKelBaseNumericEdit {
   Q_OBJECT
+  KEL_QT_VALUE(qlonglong, integerValue, setIntegerValue)
 public:
   explicit TKelPosEdit(QWidget *parent = nullptr);
 
@@ -383,6 +385,8 @@ class TKelPosFloatEdit : public TKelBaseNumericEdit,
                          public TKelFloatEditSettings<TKelPosFloatEdit>,
                          public TKelScaledFloatSettings<TKelPosFloatEdit> {
   Q_OBJECT
+  // The stored value (AsFloat).
+  KEL_QT_VALUE(double, floatValue, setFloatValue)
   KEL_DESIGNABLE(int, DecimalPlaces)
   KEL_DESIGNABLE(bool, TrimTrailingZeroes)
   friend class TKelFloatEditSettings<TKelPosFloatEdit>;
@@ -448,6 +452,8 @@ protected:
 
 class TKelPercentEdit : public TKelBaseNumericEdit, public TKelFloatEditSettings<TKelPercentEdit> {
   Q_OBJECT
+  // AsFloat: the fraction while Scaled.
+  KEL_QT_VALUE(double, floatValue, setFloatValue)
   KEL_DESIGNABLE(int, DecimalPlaces)
   KEL_DESIGNABLE(bool, TrimTrailingZeroes)
   friend class TKelFloatEditSettings<TKelPercentEdit>;
@@ -495,6 +501,7 @@ class TKelSciFloatEdit : public TKelBaseEdit,
                          public TKelFloatEditSettings<TKelSciFloatEdit>,
                          public TKelScaledFloatSettings<TKelSciFloatEdit> {
   Q_OBJECT
+  KEL_QT_VALUE(double, floatValue, setFloatValue)
   KEL_DESIGNABLE(int, DecimalPlaces)
   friend class TKelFloatEditSettings<TKelSciFloatEdit>;
   friend class TKelScaledFloatSettings<TKelSciFloatEdit>;
@@ -545,6 +552,8 @@ extern template class TKelScaledFloatSettings<TKelSciFloatEdit>;
 // and back (BoundText, BoundOfText), and checks the bounds with CheckLongWordBounds.
 template <typename Edit> class TKelLongWordSettings {
 public:
+  // Reads the text first: a text that is no value raises (an IP component above
+  // 255, EMathError); the Qt face, integerValue, reads the last good value.
   uint32_t AsLongWord();
   void SetAsLongWord(uint32_t Value);
   QString BoundLower() const { return Edit::BoundText(fBoundLower); }
@@ -568,6 +577,8 @@ private:
 // are dotted text, and a component above 255 raises EMathError.
 class TKelIPEdit : public TKelBaseEdit, public TKelLongWordSettings<TKelIPEdit> {
   Q_OBJECT
+  // AsLongWord.
+  KEL_QT_VALUE(qlonglong, integerValue, setIntegerValue)
   friend class TKelLongWordSettings<TKelIPEdit>;
 
 public:
@@ -595,6 +606,7 @@ private:
 // The bounds are eight hexadecimal digits.
 class TKelHexEdit : public TKelBaseEdit, public TKelLongWordSettings<TKelHexEdit> {
   Q_OBJECT
+  KEL_QT_VALUE(qlonglong, integerValue, setIntegerValue)
   friend class TKelLongWordSettings<TKelHexEdit>;
 
 public:

@@ -64,6 +64,7 @@ void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
   Edit->SetAlignment(fAlignment);
   Edit->SetArrowsStep(fArrows);
   RelayEditEvents(Edit);
+  RelayQtSignals(Edit);
   Edit->SetOnChange([this](QObject *) {
     if (fOnChange) fOnChange(this);
   });
@@ -135,10 +136,12 @@ void TKelCustomSpinEdit::SetInterval(uint32_t Value) {
 
 void TKelCustomSpinEdit::SetNull(bool Value) { fEdit->SetNull(Value); }
 
-void TKelCustomSpinEdit::SetEnabled(bool Value) {
-  UpBtn->setEnabled(Value);
-  DownBtn->setEnabled(Value);
-  fEdit->setEnabled(Value);
+// The buttons stand on the panel without being widgets: they follow it here.
+void TKelCustomSpinEdit::changeEvent(QEvent *event) {
+  TKelPartsPanel::changeEvent(event);
+  if (event->type() != QEvent::EnabledChange) return;
+  UpBtn->setEnabled(isEnabled());
+  DownBtn->setEnabled(isEnabled());
   update();
 }
 

@@ -40,13 +40,26 @@ template <typename T> T SteppedValue(T V, T Step, T Min, T Max, bool Wrap, bool 
   return Wrap && V == Min ? Max : Min;
 }
 
-class TKelCustomSpinEdit : public TKelPartsPanel {
+class TKelCustomSpinEdit : public TKelPartsPanel, public TKelValueTeller<TKelCustomSpinEdit> {
   Q_OBJECT
   KEL_DESIGNABLE(bool, Wrap)
   KEL_DESIGNABLE(bool, EditorEnabled)
   KEL_DESIGNABLE(uint, Interval)
+  // The Qt face, as a single-line editor has it (TKelCustomEdit): the value within
+  // the bounds as reading it would pull it (without writing it), or an invalid
+  // QVariant while null. Nothing of it raises.
+  Q_PROPERTY(QVariant value READ value WRITE setValue RESET clearValue NOTIFY valueVariantChanged
+                 USER true DESIGNABLE false)
 public:
   ~TKelCustomSpinEdit() override;
+
+  QVariant value() const;
+  void setValue(const QVariant &Value) { trySetValue(Value); }
+  // False, and nothing changed, for a value of another type or beyond the
+  // editor's type; a value beyond the bounds is pulled within them.
+  bool trySetValue(const QVariant &Value) { return SetOrRefuse(Value); }
+  void clearValue() { trySetValue(QVariant()); }
+  bool isNull() const { return fNull; }
 
   TKelSpeedBtn *const UpBtn;
   TKelSpeedBtn *const DownBtn;
@@ -69,9 +82,9 @@ public:
   // The editor's null state.
   bool Null() const { return fNull; }
   void SetNull(bool Value);
-  // The buttons' and the editor's; the panel stays enabled.
-  bool Enabled() const { return UpBtn->isEnabled(); }
-  void SetEnabled(bool Value);
+  // The spin edit's, as setEnabled sets it: the editor and the buttons follow.
+  bool Enabled() const { return isEnabled(); }
+  void SetEnabled(bool Value) { setEnabled(Value); }
 
   // The editor's own (the null and blank rules, NullStr, AutoSelect, OnKeyUp,
   // OnSpecialColor and the mouse events are the parts panel's).
@@ -124,7 +137,18 @@ public:
   void UpBtnClick(QObject *Sender);
   void DownBtnClick(QObject *Sender);
 
+  // The editor's, told as the spin edit's.
+  KEL_QT_FACE_SIGNALS
+
 protected:
+  // As TKelCustomEdit's: the value read without raising, and set (false: refused).
+  virtual QVariant QtValue() const;
+  virtual bool SetQtValue(const QVariant &Value);
+  virtual void EmitTypedValue(const QVariant &Value) {}
+  friend class TKelValueTeller<TKelCustomSpinEdit>;
+  void connectNotify(const QMetaMethod &signal) override;
+  void RelayQtSignals(TKelCustomEdit *Edit);
+
   // The descendant makes its editor (EditWidth wide) and hands it over here, in its
   // constructor; the panel gets Width.
   TKelCustomSpinEdit(QWidget *parent, int EditWidth, int Width);
@@ -147,6 +171,7 @@ protected:
   void resizeEvent(QResizeEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void wheelEvent(QWheelEvent *event) override;
+  void changeEvent(QEvent *event) override;
 
   bool fArrows = true;
   bool fEditorEnabled = true;
@@ -239,6 +264,9 @@ protected:
   void StepValue(bool Up, bool Page) override;
   void ValueToBound(bool Up) override;
   void LeaveValue() override { GetValue64(); }
+  // The editor's whole number within the bounds; 0 while null.
+  int64_t ValueWithin() const;
+  bool SetWhole(const QVariant &Value);
 
   TKelPosEdit *const fWholeEdit;
   const int64_t fTypeMin;
@@ -252,6 +280,7 @@ protected:
 
 class TKelBaseSpinEdit : public TKelWholeSpinEdit {
   Q_OBJECT
+  KEL_QT_VALUE(int, integerValue, setIntegerValue)
   KEL_DESIGNABLE(int, Value)
   KEL_DESIGNABLE(int, Min)
   KEL_DESIGNABLE(int, Max)
@@ -270,6 +299,7 @@ public:
   void SetMax(int32_t Value) { SetMax64(Value); }
   int32_t Min() const { return int32_t(fMin); }
   void SetMin(int32_t Value) { SetMin64(Value); }
+  using TKelCustomSpinEdit::setValue;
 
 protected:
   // For a spin edit whose editor starts at a value of its own: MakeEdit makes a
@@ -286,6 +316,7 @@ public:
 
 class TKelPosSpinEdit : public TKelWholeSpinEdit {
   Q_OBJECT
+  KEL_QT_VALUE(qlonglong, integerValue, setIntegerValue)
   KEL_DESIGNABLE(uint, Value)
   KEL_DESIGNABLE(uint, Min)
   KEL_DESIGNABLE(uint, Max)
@@ -305,10 +336,12 @@ public:
   uint32_t Min() const { return uint32_t(fMin); }
   void SetMin(uint32_t Value) { SetMin64(Value); }
   void SetUnbounded(bool Value) { SetUnbounded64(Value); }
+  using TKelCustomSpinEdit::setValue;
 };
 
 class TKelFloatSpinEdit : public TKelCustomSpinEdit, public TKelNumSpinSettings {
   Q_OBJECT
+  KEL_QT_VALUE(double, floatValue, setFloatValue)
   KEL_DESIGNABLE(int, DecimalPlaces)
 public:
   // 87 × 21, 0 in 0..100.

@@ -22,12 +22,15 @@ QDesignerCustomWidgetCollectionInterface *LoadPlugin(QPluginLoader &Loader) {
   return qobject_cast<QDesignerCustomWidgetCollectionInterface *>(Loader.instance());
 }
 
-// The properties the suite's own classes declare (not Qt's).
+// The properties the suite's own classes declare (not Qt's) for Designer: not the
+// USER property "value", a QVariant that Designer has no editor for (the typed
+// property beside it is designable).
 QList<QMetaProperty> OwnProperties(const QMetaObject *Meta) {
   QList<QMetaProperty> properties;
   for (int i = 0; i < Meta->propertyCount(); ++i) {
     const QMetaProperty p = Meta->property(i);
-    if (QByteArray(p.enclosingMetaObject()->className()).startsWith("kel::")) properties << p;
+    if (QByteArray(p.enclosingMetaObject()->className()).startsWith("kel::") && p.isDesignable())
+      properties << p;
   }
   return properties;
 }

@@ -370,10 +370,6 @@ TEST(TKelIntSpinEdit, buttons_are_flat_as_the_controller_or_the_editor_says) {
   TKelUICtrl ctrl;
   f.E.SetUICtrl(&ctrl);
   EXPECT_TRUE(f.E.DownBtn->Flat());
-  f.E.SetEnabled(false);
-  EXPECT_FALSE(f.E.Enabled());
-  EXPECT_FALSE(f.E.ValueEdit->isEnabled());
-  EXPECT_TRUE(f.E.isEnabled());
 }
 
 // The glyph is drawn, not scaled from a bitmap: at twice the pixel density it is a
