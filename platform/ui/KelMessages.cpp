@@ -14,10 +14,22 @@ public:
   void ShowMessage(QWidget *parent, TMsgDlgType type, const QString &text) override {
     QMessageBox box(parent ? parent->window() : nullptr);
     switch (type) {
-    case mtWarning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(QStringLiteral("Warning")); break;
-    case mtError: box.setIcon(QMessageBox::Critical); box.setWindowTitle(QStringLiteral("Error")); break;
-    case mtInformation: box.setIcon(QMessageBox::Information); box.setWindowTitle(QStringLiteral("Information")); break;
-    case mtConfirmation: box.setIcon(QMessageBox::Question); box.setWindowTitle(QStringLiteral("Confirm")); break;
+    case mtWarning:
+      box.setIcon(QMessageBox::Warning);
+      box.setWindowTitle(QStringLiteral("Warning"));
+      break;
+    case mtError:
+      box.setIcon(QMessageBox::Critical);
+      box.setWindowTitle(QStringLiteral("Error"));
+      break;
+    case mtInformation:
+      box.setIcon(QMessageBox::Information);
+      box.setWindowTitle(QStringLiteral("Information"));
+      break;
+    case mtConfirmation:
+      box.setIcon(QMessageBox::Question);
+      box.setWindowTitle(QStringLiteral("Confirm"));
+      break;
     case mtCustom: box.setWindowTitle(QApplication::applicationName()); break;
     }
     box.setText(text);
