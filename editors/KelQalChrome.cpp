@@ -43,24 +43,20 @@ TKelUICtrl *TKelControlChrome::CtrlFor(TKelUIUsageType Usage) const {
   return fUICtrl && fUIUsage.Contains(Usage) ? fUICtrl : nullptr;
 }
 
-bool TKelControlChrome::EnterAsTab() const {
+bool TKelControlChrome::NavigationRule(bool (TKelUICtrl::*Rule)() const, bool Default) const {
   const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
-  return ctrl ? ctrl->EnterAsTab() : true;
+  return ctrl ? (ctrl->*Rule)() : Default;
 }
 
-bool TKelControlChrome::ESCAsUndo() const {
-  const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
-  return ctrl ? ctrl->ESCAsUndo() : true;
-}
+bool TKelControlChrome::EnterAsTab() const { return NavigationRule(&TKelUICtrl::EnterAsTab, true); }
+bool TKelControlChrome::ESCAsUndo() const { return NavigationRule(&TKelUICtrl::ESCAsUndo, true); }
 
 bool TKelControlChrome::ArrowsAsTab() const {
-  const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
-  return ctrl ? ctrl->ArrowsAsTab() : GlobalArrowsAsTab;
+  return NavigationRule(&TKelUICtrl::ArrowsAsTab, GlobalArrowsAsTab);
 }
 
 bool TKelControlChrome::NoTabStopOnReadOnly() const {
-  const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
-  return ctrl ? ctrl->NoTabStopOnReadOnly() : true;
+  return NavigationRule(&TKelUICtrl::NoTabStopOnReadOnly, true);
 }
 
 // ---- Colours ----------------------------------------------------------------------

@@ -17,7 +17,11 @@
 // One declaration serves both classes, put at the top of the class body; it leaves
 // the class in its public section. Each class defines the setters of the
 // controller and EndUpdate itself (what a change applies afresh differs), the rest
-// with KEL_CHROME_FORWARDS.
+// with KEL_CHROME_FORWARDS. KEL_CHROME_EVENT_NAME: an event's getter and setter.
+
+#define KEL_CHROME_EVENT_NAME(Type, Name)                                                          \
+  const Type &Name() const;                                                                        \
+  void Set##Name(Type Value);
 #define KEL_CHROME_NAMES                                                                           \
 public:                                                                                            \
   TKelUICtrl *UICtrl() const;                                                                      \
@@ -29,18 +33,12 @@ public:                                                                         
   bool DecideSpecial();                                                                            \
   void BeginUpdate();                                                                              \
   void EndUpdate();                                                                                \
-  const TNotifyEvent &OnEnter() const;                                                             \
-  void SetOnEnter(TNotifyEvent Value);                                                             \
-  const TNotifyEvent &OnExit() const;                                                              \
-  void SetOnExit(TNotifyEvent Value);                                                              \
-  const TNotifyEvent &OnMouseEnter() const;                                                        \
-  void SetOnMouseEnter(TNotifyEvent Value);                                                        \
-  const TNotifyEvent &OnMouseExit() const;                                                         \
-  void SetOnMouseExit(TNotifyEvent Value);                                                         \
-  const TNotifyEvent &OnColorSetChange() const;                                                    \
-  void SetOnColorSetChange(TNotifyEvent Value);                                                    \
-  const TKelSpecialColorEvent &OnSpecialColor() const;                                             \
-  void SetOnSpecialColor(TKelSpecialColorEvent Value);                                             \
+  KEL_CHROME_EVENT_NAME(TNotifyEvent, OnEnter)                                                     \
+  KEL_CHROME_EVENT_NAME(TNotifyEvent, OnExit)                                                      \
+  KEL_CHROME_EVENT_NAME(TNotifyEvent, OnMouseEnter)                                                \
+  KEL_CHROME_EVENT_NAME(TNotifyEvent, OnMouseExit)                                                 \
+  KEL_CHROME_EVENT_NAME(TNotifyEvent, OnColorSetChange)                                            \
+  KEL_CHROME_EVENT_NAME(TKelSpecialColorEvent, OnSpecialColor)                                     \
                                                                                                    \
 protected:                                                                                         \
   TKelUICtrl *CtrlFor(TKelUIUsageType Usage) const;                                                \

@@ -23,7 +23,6 @@ class QWidget;
 namespace kel {
 
 class TKelBaseEditColorSet;
-class TKelColorSet;
 class TKelUICtrl;
 class TPopupMenu;
 
@@ -104,6 +103,8 @@ public:
   TKelSpecialColorEvent OnSpecialColor;
 
 private:
+  // The controller's Rule under eutNavigation, else Default.
+  bool NavigationRule(bool (TKelUICtrl::*Rule)() const, bool Default) const;
   void UpdateColors(bool Invalidate) {
     if (fUpdateColors) fUpdateColors(Invalidate);
   }

@@ -13,23 +13,15 @@ class TDialogMessageHandler : public TMessageHandler {
 public:
   void ShowMessage(QWidget *parent, TMsgDlgType type, const QString &text) override {
     QMessageBox box(parent ? parent->window() : nullptr);
+    const auto look = [&box](QMessageBox::Icon icon, const QString &title) {
+      box.setIcon(icon);
+      box.setWindowTitle(title);
+    };
     switch (type) {
-    case mtWarning:
-      box.setIcon(QMessageBox::Warning);
-      box.setWindowTitle(QStringLiteral("Warning"));
-      break;
-    case mtError:
-      box.setIcon(QMessageBox::Critical);
-      box.setWindowTitle(QStringLiteral("Error"));
-      break;
-    case mtInformation:
-      box.setIcon(QMessageBox::Information);
-      box.setWindowTitle(QStringLiteral("Information"));
-      break;
-    case mtConfirmation:
-      box.setIcon(QMessageBox::Question);
-      box.setWindowTitle(QStringLiteral("Confirm"));
-      break;
+    case mtWarning: look(QMessageBox::Warning, QStringLiteral("Warning")); break;
+    case mtError: look(QMessageBox::Critical, QStringLiteral("Error")); break;
+    case mtInformation: look(QMessageBox::Information, QStringLiteral("Information")); break;
+    case mtConfirmation: look(QMessageBox::Question, QStringLiteral("Confirm")); break;
     case mtCustom: box.setWindowTitle(QApplication::applicationName()); break;
     }
     box.setText(text);
