@@ -22,15 +22,16 @@ function(kel_export_library target name)
   set_property(GLOBAL APPEND PROPERTY KEL_EXPORTED_FOLDERS ${folder})
 endfunction()
 
-# Once every library is declared: their headers, the target file, the package
-# file and its version file.
+# Once every library is declared: their headers (not the private *_p.h ones, which
+# only the library's own sources include), the target file, the package file and
+# its version file.
 function(kel_install_package)
   get_property(folders GLOBAL PROPERTY KEL_EXPORTED_FOLDERS)
   list(REMOVE_DUPLICATES folders)
   foreach(folder IN LISTS folders)
     install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/
             DESTINATION ${KEL_INSTALL_INCLUDEDIR}/${folder}
-            FILES_MATCHING PATTERN "*.h")
+            FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
   endforeach()
   install(EXPORT KelEditorsTargets NAMESPACE KelEditors:: DESTINATION ${KEL_INSTALL_CMAKEDIR})
   configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/KelEditorsConfig.cmake.in

@@ -1,5 +1,6 @@
 #include "editors/KelQalComboBox.h"
 
+#include "editors/KelQalChrome_p.h"
 #include "editors/KelQalControlLook.h"
 #include "numtext/KelQalConvert.h"
 #include "platform/KelFormatSettings.h"
@@ -82,10 +83,14 @@ private:
 } // namespace
 
 TKelCustomComboBox::TKelCustomComboBox(QWidget *parent)
-    : QComboBox(parent), fColorSet(std::make_unique<TKelComboColorSet>()) {
-  fColorSet->SetOnChange([this](QObject *Sender) { ColorSetChange(Sender); });
-  fColorSet->SetOnFlatChange([this](QObject *Sender) { ColorSetFlatChange(Sender); });
-  fColorSet->SetOnParentColor([this](QObject *Sender) { ColorSetParentColor(Sender); });
+    : QComboBox(parent), fColorSet(std::make_unique<TKelComboColorSet>()),
+      fChrome(std::make_unique<TKelControlChrome>(
+          *this, [this](bool Invalidate) { UpdateColors(Invalidate); })) {
+  fChrome->HookColorSet(
+      *fColorSet, [this](QObject *Sender) { ColorSetChange(Sender); },
+      [this](QObject *Sender) { ColorSetFlatChange(Sender); },
+      [this](QObject *Sender) { ColorSetParentColor(Sender); }, {});
+  fChrome->ControllerSetAlways();
   // With a placeholder Qt leaves an empty list without a choice when items arrive,
   // as the suite's lists are: nothing is chosen until someone chooses.
   setPlaceholderText(QStringLiteral(" "));
@@ -107,23 +112,18 @@ TKelCustomComboBox::TKelCustomComboBox(QWidget *parent)
   UpdateColors(false);
 }
 
-TKelCustomComboBox::~TKelCustomComboBox() {
-  ReleaseUICtrl(this, fUICtrl, fUICtrlFreed);
-  fColorSet->ClearEvents();
-  fColorSet.reset();
-}
+TKelCustomComboBox::~TKelCustomComboBox() = default;
+
+KEL_CHROME_FORWARDS(TKelCustomComboBox)
 
 // ---- Properties -------------------------------------------------------------------
 
 void TKelCustomComboBox::SetUICtrl(TKelUICtrl *Value) {
-  if (ReplaceUICtrl(this, fUICtrl, fUICtrlFreed, Value, [this] { UICtrlChanged(); }))
-    UICtrlChanged();
+  if (fChrome->SetUICtrl(Value, [this] { ReapplyStyle(); })) ReapplyStyle();
 }
 
 void TKelCustomComboBox::SetUIUsage(TKelUIUsageTypes Value) {
-  if (fUIUsage == Value) return;
-  fUIUsage = Value;
-  RecreateWnd();
+  if (fChrome->SetUIUsage(Value)) ReapplyStyle();
 }
 
 void TKelCustomComboBox::SetColorSet(const TKelComboColorSet *Value) {
@@ -131,14 +131,13 @@ void TKelCustomComboBox::SetColorSet(const TKelComboColorSet *Value) {
 }
 
 const TKelBaseEditColorSet *TKelCustomComboBox::UsedColorSet() const {
-  if (fUICtrl && fUICtrl->ColorSet()) return fUICtrl->ColorSet();
-  return fColorSet.get();
+  return fChrome->UsedColorSet();
 }
 
 void TKelCustomComboBox::SetReadOnly(bool Value) {
   if (fReadOnly == Value) return;
   fReadOnly = Value;
-  SetTabStop(NoTabStopOnReadOnlyInForce() || !Value ? !Value : true);
+  SetTabStop(fChrome->TabStopFor(Value));
   ApplyEditFeatures();
   UpdateColors(true);
   Redraw();
@@ -402,31 +401,24 @@ bool TKelCustomComboBox::event(QEvent *event) {
 
 // ---- Colours ----------------------------------------------------------------------
 
-bool TKelCustomComboBox::DecideSpecial() {
-  const TKelUICtrl *ctrl = CtrlFor(eutColorSet);
-  if (ctrl && ctrl->ColorSet())
-    return DecideSpecialColor(*ctrl->ColorSet(), ctrl->OnSpecialColor(), this, fPopupMenu);
-  return DecideSpecialColor(*fColorSet, fOnSpecialColor, this, fPopupMenu);
-}
-
 void TKelCustomComboBox::UpdateColors(bool Invalidate) {
-  if (fInUpdate || fApplyingColors) return;
+  if (fChrome->ColorsHeld()) return;
   const TKelBaseEditColorSet *set = UsedColorSet();
   if (set->RWColor() == clNone) SetParentColor();
-  TColor color = fColor, fontColor = fFontColor;
+  TColor color = Color(), fontColor = FontColor();
   TFontStyles fontStyle = FontStylesOf(font());
-  set->GetColorStates(isEnabled(), fReadOnly, fFocused, fMouseOver, DecideSpecial(), color,
-                      fontColor, fontStyle);
+  set->GetColorStates(isEnabled(), fReadOnly, fChrome->Focused(), fChrome->MouseOver(),
+                      DecideSpecial(), color, fontColor, fontStyle);
   ApplyColors(color, fontColor, fontStyle);
   if (Invalidate || set->Flat()) update();
 }
 
 void TKelCustomComboBox::ApplyColors(TColor Color, TColor FontColor, TFontStyles FontStyle) {
-  fColor = Color;
-  fFontColor = FontColor;
-  TValueGuard<bool> applying(fApplyingColors, true);
+  fChrome->SetColors(Color, FontColor);
   // A list that takes no typed text draws its face as a button.
-  ApplyStateColors(*this, Color, FontColor, FontStyle, !isEditable());
+  fChrome->ApplyPalette(!isEditable());
+  fChrome->ApplyFontStyle(FontStyle);
+  const auto applying = fChrome->ApplyingColorsScope();
   // The drop-down list's background behind its rows as the rows that are not chosen.
   const QPalette system = SystemPaletteOf(*this);
   TColor listColor = clNone, listFontColor = clNone;
@@ -439,7 +431,7 @@ void TKelCustomComboBox::ApplyColors(TColor Color, TColor FontColor, TFontStyles
 }
 
 void TKelCustomComboBox::SetParentColor() {
-  ApplyColors(ParentColorOf(*this), fFontColor, FontStylesOf(font()));
+  ApplyColors(ParentColorOf(*this), FontColor(), FontStylesOf(font()));
 }
 
 bool TKelCustomComboBox::ListItemColors(bool Selected, TColor &Color, TColor &FontColor) const {
@@ -459,10 +451,7 @@ bool TKelCustomComboBox::ListItemColors(bool Selected, TColor &Color, TColor &Fo
   return true;
 }
 
-void TKelCustomComboBox::ColorSetChange(QObject *) {
-  if (!IsLoading() && fOnColorSetChange) fOnColorSetChange(this);
-  UpdateColors(true);
-}
+void TKelCustomComboBox::ColorSetChange(QObject *) { fChrome->ColorSetChanged(IsLoading()); }
 
 void TKelCustomComboBox::ColorSetFlatChange(QObject *) { Redraw(); }
 
@@ -475,30 +464,17 @@ void TKelCustomComboBox::ColorSetParentFont(QObject *) {
 }
 
 void TKelCustomComboBox::Redraw() {
-  if (!fColorSet->Flat()) RecreateWnd();
+  if (!fColorSet->Flat()) ReapplyStyle();
 }
 
-void TKelCustomComboBox::RecreateWnd() {
+void TKelCustomComboBox::ReapplyStyle() {
   ApplyEditFeatures();
   UpdateColors(true);
 }
 
 void TKelCustomComboBox::EndUpdate() {
-  fInUpdate = false;
-  UpdateColors(true);
+  fChrome->EndUpdate();
   Redraw();
-}
-
-// ---- Controller settings ----------------------------------------------------------
-
-bool TKelCustomComboBox::EnterAsTabInForce() const {
-  const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
-  return ctrl ? ctrl->EnterAsTab() : true;
-}
-
-bool TKelCustomComboBox::NoTabStopOnReadOnlyInForce() const {
-  const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
-  return ctrl ? ctrl->NoTabStopOnReadOnly() : true;
 }
 
 // ---- Keys -------------------------------------------------------------------------
@@ -562,7 +538,8 @@ void TKelCustomComboBox::focusInEvent(QFocusEvent *event) {
   QComboBox::focusInEvent(event);
   // As for the editors: focus given while the window was inactive arrives with the
   // window's activation and is the real entry.
-  if (EntersOrLeaves(event, *this) || !fFocused) CallGuarded([this] { DoEnter(); }, this);
+  if (EntersOrLeaves(event, *this) || !fChrome->Focused())
+    CallGuarded([this] { DoEnter(); }, this);
 }
 
 void TKelCustomComboBox::focusOutEvent(QFocusEvent *event) {
@@ -570,32 +547,17 @@ void TKelCustomComboBox::focusOutEvent(QFocusEvent *event) {
   if (EntersOrLeaves(event, *this)) CallGuarded([this] { DoExit(); }, this);
 }
 
-void TKelCustomComboBox::DoEnter() {
-  fFocused = true;
-  UpdateColors(true);
-  if (fOnEnter) fOnEnter(this);
-}
-
-void TKelCustomComboBox::DoExit() {
-  fFocused = false;
-  UpdateColors(true);
-  if (fOnExit) fOnExit(this);
-}
+void TKelCustomComboBox::DoEnter() { fChrome->Enter(); }
+void TKelCustomComboBox::DoExit() { fChrome->Exit(); }
 
 void TKelCustomComboBox::enterEvent(QEnterEvent *event) {
   QComboBox::enterEvent(event);
-  CallGuarded([this] { SetMouseOver(true, fOnMouseEnter); }, this);
+  CallGuarded([this] { fChrome->SetMouseOver(true); }, this);
 }
 
 void TKelCustomComboBox::leaveEvent(QEvent *event) {
   QComboBox::leaveEvent(event);
-  CallGuarded([this] { SetMouseOver(false, fOnMouseExit); }, this);
-}
-
-void TKelCustomComboBox::SetMouseOver(bool Over, const TNotifyEvent &Event) {
-  fMouseOver = Over;
-  if (UsedColorSet()->HotTracking()) UpdateColors(true);
-  if (Event) Event(this);
+  CallGuarded([this] { fChrome->SetMouseOver(false); }, this);
 }
 
 // The wheel changes the choice only of the list being edited; over any other list
@@ -608,7 +570,7 @@ void TKelCustomComboBox::wheelEvent(QWheelEvent *event) {
 
 void TKelCustomComboBox::changeEvent(QEvent *event) {
   QComboBox::changeEvent(event);
-  if (fApplyingColors) return;
+  if (fChrome->ApplyingColors()) return;
   switch (event->type()) {
   case QEvent::EnabledChange: CallGuarded([this] { UpdateColors(true); }, this); break;
   case QEvent::FontChange:
@@ -630,7 +592,7 @@ void TKelCustomComboBox::paintEvent(QPaintEvent *event) {
   QPainter painter(this);
   const int buttonWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   set->FlattenComboControl(painter, rect(), SystemPaletteOf(*this), buttonWidth, fStyle, fReadOnly,
-                           isEnabled(), fFocused, fMouseOver, fColor);
+                           isEnabled(), fChrome->Focused(), fChrome->MouseOver(), Color());
 }
 
 // ---- TKelLookUpComboBox -----------------------------------------------------------

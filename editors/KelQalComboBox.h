@@ -17,6 +17,7 @@
 // HandleKeyPress), then QComboBox's own handling for what is left.
 
 #include "common/KelQalGlobals.h"
+#include "editors/KelQalChromeNames.h"
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalEntry.h"
 #include "editors/KelQalKeyModel.h"
@@ -38,6 +39,7 @@ class QPainter;
 
 namespace kel {
 
+class TKelControlChrome;
 class TKelUICtrl;
 
 class TKelCustomComboBox : public QComboBox,
@@ -48,14 +50,17 @@ class TKelCustomComboBox : public QComboBox,
   Q_OBJECT
   KEL_DESIGNABLE(int, ItemIndex)
   KEL_DESIGNABLE(int, DropDownCount)
-public:
+  KEL_CHROME_NAMES
   explicit TKelCustomComboBox(QWidget *parent = nullptr);
   ~TKelCustomComboBox() override;
 
-  TKelUICtrl *UICtrl() const { return fUICtrl; }
-  void SetUICtrl(TKelUICtrl *Value);
-  TKelUIUsageTypes UIUsage() const { return fUIUsage; }
-  void SetUIUsage(TKelUIUsageTypes Value);
+  // The controller's pushes. Redraw applies the style afresh unless the list is
+  // flat; Display repaints.
+  TKelUIClientKind UIClientKind() const override { return eckComboBox; }
+  void UpdateColorSet() override { UpdateColors(true); }
+  void Redraw() override;
+  void Display() override { update(); }
+
   TKelComboColorSet *ColorSet() const { return fColorSet.get(); }
   // Copies Value's settings into the list's own set.
   void SetColorSet(const TKelComboColorSet *Value);
@@ -109,37 +114,16 @@ public:
   // Empties the list and its text.
   virtual void Clear();
 
-  // Moving by the far edges keeps the size.
-  int Right() const { return x() + width(); }
-  void SetRight(int Value) { move(Value - width(), y()); }
-  int Bottom() const { return y() + height(); }
-  void SetBottom(int Value) { move(x(), Value - height()); }
-  QString Version() const { return KelQalVersion; }
-  void SetVersion(const QString &) {}
+  KEL_FAR_EDGES
   TPopupMenu *PopupMenu() const { return fPopupMenu; }
   void SetPopupMenu(TPopupMenu *Value);
 
-  // The colours in use, as the colour sets speak of them.
-  TColor Color() const { return fColor; }
-  TColor FontColor() const { return fFontColor; }
   // The text without leading and trailing blanks, and in lower, upper or proper case.
   QString TrimmedText() const;
   QString LowerText() const;
   QString UpperText() const;
   QString ProperText() const;
 
-  const TNotifyEvent &OnEnter() const { return fOnEnter; }
-  void SetOnEnter(TNotifyEvent Value) { fOnEnter = std::move(Value); }
-  const TNotifyEvent &OnExit() const { return fOnExit; }
-  void SetOnExit(TNotifyEvent Value) { fOnExit = std::move(Value); }
-  const TNotifyEvent &OnMouseEnter() const { return fOnMouseEnter; }
-  void SetOnMouseEnter(TNotifyEvent Value) { fOnMouseEnter = std::move(Value); }
-  const TNotifyEvent &OnMouseExit() const { return fOnMouseExit; }
-  void SetOnMouseExit(TNotifyEvent Value) { fOnMouseExit = std::move(Value); }
-  const TNotifyEvent &OnColorSetChange() const { return fOnColorSetChange; }
-  void SetOnColorSetChange(TNotifyEvent Value) { fOnColorSetChange = std::move(Value); }
-  const TKelSpecialColorEvent &OnSpecialColor() const { return fOnSpecialColor; }
-  void SetOnSpecialColor(TKelSpecialColorEvent Value) { fOnSpecialColor = std::move(Value); }
   // The user changed the choice or the text (and code, with ItemIndexChange).
   const TNotifyEvent &OnChange() const { return fOnChange; }
   void SetOnChange(TNotifyEvent Value) { fOnChange = std::move(Value); }
@@ -157,18 +141,6 @@ public:
   const TKeyEvent &OnKeyUp() const { return fOnKeyUp; }
   void SetOnKeyUp(TKeyEvent Value) { fOnKeyUp = std::move(Value); }
 
-  // The controller's pushes.
-  TKelUIClientKind UIClientKind() const override { return eckComboBox; }
-  void UpdateColorSet() override { UpdateColors(true); }
-  void Redraw() override;
-  void Display() override { update(); }
-
-  // Whether the special colours apply now (they need eutColorSet to come from the
-  // controller).
-  bool DecideSpecial();
-  // Colour updates wait until EndUpdate.
-  void BeginUpdate() { fInUpdate = true; }
-  void EndUpdate();
   void Loaded() override;
   // Fills the list the first time only; see the top of this file.
   void EnsureItemsLoaded();
@@ -213,58 +185,40 @@ protected:
   virtual void Change();
   virtual void DoEnter();
   virtual void DoExit();
-  // Applies the style afresh: what rebuilding the native control did.
-  virtual void RecreateWnd();
+  // Applies the typing settings and the colours afresh, after a change of the
+  // controller, its usage or the flat look.
+  virtual void ReapplyStyle();
   // Recomputes colour, font colour and style for the current state.
   void UpdateColors(bool Invalidate);
   void SetParentColor();
-  TKelUICtrl *CtrlFor(TKelUIUsageType Usage) const {
-    return fUICtrl && fUIUsage.Contains(Usage) ? fUICtrl : nullptr;
-  }
-  bool EnterAsTabInForce() const;
-  bool NoTabStopOnReadOnlyInForce() const;
   // Sets the item index without running the change handling: Qt signals every
   // index change, the list reacts only to the user's.
   void SetIndexQuietly(int Index);
 
+  bool event(QEvent *event) override;
+  void changeEvent(QEvent *event) override;
+  void paintEvent(QPaintEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override;
   void keyReleaseEvent(QKeyEvent *event) override;
+  void wheelEvent(QWheelEvent *event) override;
   void focusInEvent(QFocusEvent *event) override;
   void focusOutEvent(QFocusEvent *event) override;
   void enterEvent(QEnterEvent *event) override;
   void leaveEvent(QEvent *event) override;
-  void wheelEvent(QWheelEvent *event) override;
-  void changeEvent(QEvent *event) override;
-  void paintEvent(QPaintEvent *event) override;
-  bool event(QEvent *event) override;
 
   std::unique_ptr<TKelComboColorSet> fColorSet;
-  TKelUICtrl *fUICtrl = nullptr;
-  TKelUIUsageTypes fUIUsage{eutColorSet, eutBlank_Null, eutNavigation, eutFormat};
   bool fReadOnly = false;
   // The item index a read-only list returns to: the last one it accepted.
   int fOldItemIndex = -1;
-  bool fMouseOver = false;
   bool fItemIndexChange = false;
-  bool fInUpdate = false;
   bool fStoreValue = true;
   bool fLoaded = false;
-  bool fFocused = false;
 
 private:
   void HandleKeyEvent(QKeyEvent *event);
-  void UserChangedIndex();
-  void UICtrlChanged() { RecreateWnd(); }
-  void SetMouseOver(bool Over, const TNotifyEvent &Event);
   void ApplyColors(TColor Color, TColor FontColor, TFontStyles FontStyle);
   void ApplyEditFeatures();
 
-  TNotifyEvent fOnColorSetChange;
-  TNotifyEvent fOnEnter;
-  TNotifyEvent fOnExit;
-  TNotifyEvent fOnMouseEnter;
-  TNotifyEvent fOnMouseExit;
-  TKelSpecialColorEvent fOnSpecialColor;
   TNotifyEvent fOnChange;
   TNotifyEvent fOnSelect;
   TNotifyEvent fOnDropDown;
@@ -272,19 +226,18 @@ private:
   TKeyEvent fOnKeyDown;
   TKeyPressEvent fOnKeyPress;
   TKeyEvent fOnKeyUp;
-  QMetaObject::Connection fUICtrlFreed;
   QPointer<TPopupMenu> fPopupMenu;
   TComboBoxStyle fStyle = csDropDown;
   TEditCharCase fCharCase = ecNormal;
-  TColor fColor = clWindow;
-  TColor fFontColor = clWindowText;
   int fItemHeight = 15;
   int fMaxLength = 0;
   bool fAutoComplete = true;
   bool fQuiet = false; // while code changes the index or the items
   bool fInChange = false;
   QPointer<QLineEdit> fHookedEdit;
-  bool fApplyingColors = false;
+  // Colours, controller and events as every control of the suite has them
+  // (KelQalChrome_p.h). Declared after fColorSet, so it goes first and unhooks it.
+  std::unique_ptr<TKelControlChrome> fChrome;
 };
 
 // An owner-drawn row of the drop-down list, drawn on Canvas within Rect; and the

@@ -28,12 +28,6 @@ TColor ParentColorOf(const QWidget &Control) {
                          : QApplication::palette().color(QPalette::Window));
 }
 
-void ApplyStateColors(QWidget &Control, TColor Color, TColor FontColor, TFontStyles FontStyle,
-                      bool ButtonFace) {
-  ApplyStatePalette(Control, Color, FontColor, ButtonFace);
-  ApplyStateFont(Control, FontStyle);
-}
-
 void ApplyStatePalette(QWidget &Control, TColor Color, TColor FontColor, bool ButtonFace) {
   const QPalette system = SystemPaletteOf(Control);
   QPalette pal = Control.palette();

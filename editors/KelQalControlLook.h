@@ -32,12 +32,9 @@ TColor ParentColorOf(const QWidget &Control);
 
 // Puts the state colours into the palette roles that paint Control's face: Base and
 // Text, and also Button and ButtonText for a face drawn as a button (a list that
-// cannot be typed into); the font gets FontStyle. clNone and clDefault leave a role
-// as it is.
-void ApplyStateColors(QWidget &Control, TColor Color, TColor FontColor, TFontStyles FontStyle,
-                      bool ButtonFace = false);
-// Its two halves: the colours into the palette, and the style into the font.
+// cannot be typed into). clNone and clDefault leave a role as it is.
 void ApplyStatePalette(QWidget &Control, TColor Color, TColor FontColor, bool ButtonFace = false);
+// Gives Control's font the state's style.
 void ApplyStateFont(QWidget &Control, TFontStyles FontStyle);
 
 // Whether the special colours apply now (by the set's SpecialColorType): Handler is

@@ -94,7 +94,9 @@ QString TKelMonthEdit::MonthShort() {
   return fMonthShort;
 }
 
-void TKelMonthEdit::SetMonthShort(const QString &Value) { SetMonth(uint16_t(MonthFromText(Value))); }
+void TKelMonthEdit::SetMonthShort(const QString &Value) {
+  SetMonth(uint16_t(MonthFromText(Value)));
+}
 
 QString TKelMonthEdit::MonthLong() {
   ConvertText();

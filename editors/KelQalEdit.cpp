@@ -103,12 +103,12 @@ bool TKelCustomEdit::AllowKbdNull() const {
 void TKelCustomEdit::SetAlignment(TAlignment Value) {
   if (fAlignment == Value) return;
   fAlignment = Value;
-  RecreateWnd();
+  ReapplyStyle();
 }
 
-void TKelCustomEdit::RecreateWnd() {
+void TKelCustomEdit::ReapplyStyle() {
   setAlignment(QtAlignmentOf(fAlignment, vaCenter));
-  TKelCustomStartEdit::RecreateWnd();
+  TKelCustomStartEdit::ReapplyStyle();
 }
 
 void TKelCustomEdit::SetNull(bool Value) {
@@ -217,7 +217,7 @@ void TKelCustomEdit::CutToClipboard() {
   setModified(true);
 }
 
-void TKelCustomEdit::CNKeyDown(uint16_t &Key, TShiftState Shift) {
+void TKelCustomEdit::PreviewKeyDown(uint16_t &Key, TShiftState Shift) {
   if (fOnCNKeyDown) fOnCNKeyDown(this, Key, Shift);
 }
 

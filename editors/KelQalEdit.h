@@ -168,11 +168,11 @@ protected:
   virtual TKelFormat TextFormat() const { return LocaleFormat(); }
   // A new locale shows the value in its form.
   void changeEvent(QEvent *event) override;
-  void CNKeyDown(uint16_t &Key, TShiftState Shift) override;
+  void PreviewKeyDown(uint16_t &Key, TShiftState Shift) override;
   void KeyDown(uint16_t &Key, TShiftState Shift) override;
   void KeyPress(QChar &Key) override;
   void KeyUp(uint16_t &Key, TShiftState Shift) override;
-  void RecreateWnd() override;
+  void ReapplyStyle() override;
   // Leaves the null state with an empty field, as typing or pasting into it does.
   void LeaveNullCleared();
   // Marks the editor null without events and shows it so.

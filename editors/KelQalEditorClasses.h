@@ -1,7 +1,8 @@
 #pragma once
 // Every editor class of the suite, once. The Qt Designer plugin, the
-// accessibility factory and the tests that go over every editor all read this
-// table, so a new editor class is one more entry in KelQalEditorClasses.cpp.
+// accessibility factory (installed by this unit as the application starts) and
+// the tests that go over every editor all read this table, so a new editor class
+// is one more entry in KelQalEditorClasses.cpp.
 
 #include <QList>
 
@@ -31,7 +32,5 @@ struct TKelEditorClass {
 
 // In the order a palette lists them.
 const QList<TKelEditorClass> &KelEditorClasses();
-// The entry whose class is called ClassName, or nullptr.
-const TKelEditorClass *KelEditorClassNamed(const char *ClassName);
 
 } // namespace kel

@@ -8,7 +8,7 @@ TKeyPressOutcome RunKeyPress(TKelKeySteps &Steps, const QKeyEvent *Event) {
   const TKeyStroke stroke = KeyStrokeOf(Event);
   if (stroke.Key != 0) {
     uint16_t key = stroke.Key;
-    Steps.CNKeyDown(key, stroke.Shift);
+    Steps.PreviewKeyDown(key, stroke.Shift);
     if (key != 0) Steps.KeyDown(key, stroke.Shift);
     if (key == 0) return {true, QChar(), false};
   }

@@ -4,12 +4,12 @@
 // its keyPressEvent / keyReleaseEvent, then does its own widget's editing with what
 // is left:
 //
-//   QKeyEvent ─► CNKeyDown, KeyDown(Key, Shift)   Key = 0: used up, stop
-//             ─► KeyPress(Ch)                      when the key types a character;
-//                                                  Ch = QChar(): used up, stop;
-//                                                  another Ch: type that instead
-//             ─► the widget's own handling         (QLineEdit, QComboBox, ...)
-//   release   ─► KeyUp(Key, Shift)                 Key = 0: used up
+//   QKeyEvent ─► PreviewKeyDown, KeyDown(Key, Shift)  Key = 0: used up, stop
+//             ─► KeyPress(Ch)                     when the key types a character;
+//                                                 Ch = QChar(): used up, stop;
+//                                                 another Ch: type that instead
+//             ─► the widget's own handling        (QLineEdit, QComboBox, ...)
+//   release   ─► KeyUp(Key, Shift)                Key = 0: used up
 
 #include "platform/ui/KelKeys.h"
 
@@ -23,8 +23,9 @@ namespace kel {
 class TKelKeySteps {
 public:
   virtual ~TKelKeySteps() = default;
-  // The control-notification key-down, before everything else.
-  virtual void CNKeyDown(uint16_t &Key, TShiftState Shift) {}
+  // A look at the key before the control's own rules see it (OnCNKeyDown fires
+  // here); Key = 0 uses it up.
+  virtual void PreviewKeyDown(uint16_t &Key, TShiftState Shift) {}
   virtual void KeyDown(uint16_t &Key, TShiftState Shift) = 0;
   virtual void KeyPress(QChar &Key) = 0;
   virtual void KeyUp(uint16_t &Key, TShiftState Shift) = 0;

@@ -1,7 +1,6 @@
 #include "editors/KelQalLine.h"
 
 #include "common/KelQalGlobals.h"
-#include "editors/KelQalAccessible.h"
 #include "platform/ui/KelMessages.h"
 
 #include <QContextMenuEvent>
@@ -9,10 +8,7 @@
 
 namespace kel {
 
-TKelHLine::TKelHLine(QWidget *parent) : QWidget(parent) {
-  EnsureKelAccessibility();
-  resize(65, 1);
-}
+TKelHLine::TKelHLine(QWidget *parent) : QWidget(parent) { resize(65, 1); }
 
 QString TKelHLine::Version() const { return KelQalVersion; }
 

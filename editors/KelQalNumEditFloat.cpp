@@ -137,7 +137,8 @@ TNumCharSet TKelPercentEdit::CharSet() const {
 }
 
 QString TKelPercentEdit::FormatValue(Extended X) const {
-  std::optional<QString> shown = FixedText(X, ShownDecimals(fDecimals), ShownTrimmed(), fShowPosSign);
+  std::optional<QString> shown =
+      FixedText(X, ShownDecimals(fDecimals), ShownTrimmed(), fShowPosSign);
   if (!shown) return QString();
   QString text = *std::move(shown);
   if (fShowPercent) text += u'%';

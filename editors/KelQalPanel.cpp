@@ -1,6 +1,6 @@
 #include "editors/KelQalPanel.h"
 
-#include "editors/KelQalAccessible.h"
+#include "editors/KelQalChrome_p.h"
 #include "editors/KelQalComboBox.h"
 #include "editors/KelQalEdit.h"
 #include "platform/ui/KelMessages.h"
@@ -35,8 +35,9 @@ uint64_t PanelsMade = 0;
 
 } // namespace
 
-TKelCustomPanel::TKelCustomPanel(QWidget *parent) : QWidget(parent), fOrder(++PanelsMade) {
-  EnsureKelAccessibility();
+TKelCustomPanel::TKelCustomPanel(QWidget *parent)
+    : QWidget(parent), fChrome(std::make_unique<TKelControlChrome>(*this, nullptr)),
+      fOrder(++PanelsMade) {
   // Not a tab stop of its own: Tab goes straight to the inner controls. A click on
   // the panel between them still enters it.
   setFocusPolicy(Qt::ClickFocus);
@@ -46,6 +47,10 @@ TKelCustomPanel::TKelCustomPanel(QWidget *parent) : QWidget(parent), fOrder(++Pa
 // A panel going away while the focus is inside moves the focus on; by then it is
 // no panel any more to be told.
 TKelCustomPanel::~TKelCustomPanel() { std::erase(FocusedPanels(), this); }
+
+bool TKelCustomPanel::FocusWithin() const { return fChrome->Focused(); }
+KEL_CHROME_EVENT(TKelCustomPanel, TNotifyEvent, OnEnter)
+KEL_CHROME_EVENT(TKelCustomPanel, TNotifyEvent, OnExit)
 
 // One watch of the application's focus serves every panel, so that a program of
 // many panels neither pays a connection per panel nor asks each panel at every
@@ -61,7 +66,7 @@ void TKelCustomPanel::WatchFocus() {
 void TKelCustomPanel::FocusMoved(QWidget *Now) {
   QVarLengthArray<TKelCustomPanel *, 8> concerned(FocusedPanels().begin(), FocusedPanels().end());
   for (QWidget *w = Now; w; w = w->parentWidget()) {
-    if (auto *panel = qobject_cast<TKelCustomPanel *>(w); panel && !panel->fFocusWithin)
+    if (auto *panel = qobject_cast<TKelCustomPanel *>(w); panel && !panel->FocusWithin())
       concerned.append(panel);
     if (w->isWindow()) break;
   }
@@ -122,9 +127,9 @@ bool TKelCustomPanel::focusNextPrevChild(bool next) {
 // another window taking the focus for a while leaves nothing.
 void TKelCustomPanel::FocusChanged(QWidget *Now) {
   const bool inside = Now && (Now == this || isAncestorOf(Now));
-  if (inside == fFocusWithin) return;
+  if (inside == FocusWithin()) return;
   if (!inside && (!Now || Now->window() != window())) return;
-  fFocusWithin = inside;
+  fChrome->SetFocused(inside);
   if (inside) {
     FocusedPanels().push_back(this);
     DoEnter();
@@ -134,13 +139,8 @@ void TKelCustomPanel::FocusChanged(QWidget *Now) {
   }
 }
 
-void TKelCustomPanel::DoEnter() {
-  if (fOnEnter) fOnEnter(this);
-}
-
-void TKelCustomPanel::DoExit() {
-  if (fOnExit) fOnExit(this);
-}
+void TKelCustomPanel::DoEnter() { fChrome->Enter(); }
+void TKelCustomPanel::DoExit() { fChrome->Exit(); }
 
 void TKelCustomPanel::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
@@ -168,17 +168,21 @@ bool TKelCustomPanel::event(QEvent *event) {
 
 TKelCustomBtnPanel::TKelCustomBtnPanel(QWidget *parent) : TKelCustomPanel(parent) {}
 
-TKelCustomBtnPanel::~TKelCustomBtnPanel() { ReleaseUICtrl(this, fUICtrl, fUICtrlFreed); }
+TKelCustomBtnPanel::~TKelCustomBtnPanel() = default;
+
+TKelUICtrl *TKelCustomBtnPanel::UICtrl() const { return fChrome->UICtrl(); }
 
 void TKelCustomBtnPanel::SetUICtrl(TKelUICtrl *Value) {
-  if (ReplaceUICtrl(this, fUICtrl, fUICtrlFreed, Value, {})) HandOnUISettings();
+  if (fChrome->SetUICtrl(Value, {})) HandOnUISettings();
 }
 
+TKelUIUsageTypes TKelCustomBtnPanel::UIUsage() const { return fChrome->UIUsage(); }
+
 void TKelCustomBtnPanel::SetUIUsage(TKelUIUsageTypes Value) {
-  if (fUIUsage == Value) return;
-  fUIUsage = Value;
-  HandOnUISettings();
+  if (fChrome->SetUIUsage(Value)) HandOnUISettings();
 }
+
+KEL_CHROME_EVENT(TKelCustomBtnPanel, TNotifyEvent, OnColorSetChange)
 
 // Inner editors and lists register with the controller themselves, after the
 // panel, so each gets the controller's pushes meant for its own kind.
@@ -186,11 +190,11 @@ void TKelCustomBtnPanel::HandOnUISettings() {
   const QList<QWidget *> inner = findChildren<QWidget *>();
   for (QWidget *w : inner) {
     if (auto *edit = qobject_cast<TKelCustomStartEdit *>(w)) {
-      edit->SetUICtrl(fUICtrl);
-      edit->SetUIUsage(fUIUsage);
+      edit->SetUICtrl(UICtrl());
+      edit->SetUIUsage(UIUsage());
     } else if (auto *list = qobject_cast<TKelCustomComboBox *>(w)) {
-      list->SetUICtrl(fUICtrl);
-      list->SetUIUsage(fUIUsage);
+      list->SetUICtrl(UICtrl());
+      list->SetUIUsage(UIUsage());
     }
   }
 }
@@ -318,7 +322,7 @@ void TKelCustomBtnPanel::RelayEditEvents(TKelCustomEdit *Edit) {
 }
 
 void TKelCustomBtnPanel::EditColorSetChange(QObject *) {
-  if (!IsLoading() && fOnColorSetChange) fOnColorSetChange(this);
+  fChrome->ColorSetChanged(IsLoading());
 }
 
 void TKelCustomBtnPanel::EditSignChange(QObject *) {

@@ -25,6 +25,7 @@
 // is its own: layout, value, and a Text made of several parts.
 
 #include "common/KelQalGlobals.h"
+#include "editors/KelQalChromeNames.h"
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalEntry.h"
 #include "platform/KelComponents.h"
@@ -38,9 +39,11 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 namespace kel {
 
+class TKelControlChrome;
 class TKelCustomEdit;
 class TKelEditColorSet;
 class TKelUICtrl;
@@ -51,27 +54,21 @@ public:
   explicit TKelCustomPanel(QWidget *parent = nullptr);
   ~TKelCustomPanel() override;
 
-  // Moving by the far edges keeps the size.
-  int Right() const { return x() + width(); }
-  void SetRight(int Value) { move(Value - width(), y()); }
-  int Bottom() const { return y() + height(); }
-  void SetBottom(int Value) { move(x(), Value - height()); }
-  QString Version() const { return KelQalVersion; }
-  void SetVersion(const QString &) {}
+  KEL_FAR_EDGES
   // Drawn in the middle of the panel where no inner control covers it; one blank
   // at first.
   const QString &Caption() const { return fCaption; }
   void SetCaption(const QString &Value);
   // Whether the focus is on the panel or one of its inner controls.
-  bool FocusWithin() const { return fFocusWithin; }
+  bool FocusWithin() const;
   // The labels and buttons that stand on the panel without a widget of their own.
   TGraphicHost &Graphics() { return fGraphics; }
 
   // The focus entered the panel from outside, and left it for good.
-  const TNotifyEvent &OnEnter() const { return fOnEnter; }
-  void SetOnEnter(TNotifyEvent Value) { fOnEnter = std::move(Value); }
-  const TNotifyEvent &OnExit() const { return fOnExit; }
-  void SetOnExit(TNotifyEvent Value) { fOnExit = std::move(Value); }
+  const TNotifyEvent &OnEnter() const;
+  void SetOnEnter(TNotifyEvent Value);
+  const TNotifyEvent &OnExit() const;
+  void SetOnExit(TNotifyEvent Value);
 
   // The controller serves a plain panel nothing: its inner editors register
   // themselves.
@@ -100,6 +97,10 @@ protected:
   // The windowless controls take the mouse over them first.
   bool event(QEvent *event) override;
 
+  // What the panel shares with the editors and lists: the controller link, the
+  // focus state, the events.
+  const std::unique_ptr<TKelControlChrome> fChrome;
+
 private:
   static void WatchFocus();
   static void FocusMoved(QWidget *Now);
@@ -107,11 +108,8 @@ private:
   QList<QWidget *> InnerTabControls() const;
 
   QString fCaption = QStringLiteral(" ");
-  bool fFocusWithin = false;
   // The order panels were made in, which is the order a focus change reaches them.
   uint64_t fOrder = 0;
-  TNotifyEvent fOnEnter;
-  TNotifyEvent fOnExit;
   TGraphicHost fGraphics{this};
 };
 
@@ -121,11 +119,11 @@ public:
   explicit TKelCustomBtnPanel(QWidget *parent = nullptr);
   ~TKelCustomBtnPanel() override;
 
-  TKelUICtrl *UICtrl() const { return fUICtrl; }
+  TKelUICtrl *UICtrl() const;
   // The panel registers with the controller and hands it, with UIUsage, to every
   // editor and list inside it.
   virtual void SetUICtrl(TKelUICtrl *Value);
-  TKelUIUsageTypes UIUsage() const { return fUIUsage; }
+  TKelUIUsageTypes UIUsage() const;
   virtual void SetUIUsage(TKelUIUsageTypes Value);
   // The inner editor's colour set (none without one); setting copies into it.
   virtual TKelEditColorSet *ColorSet() const;
@@ -165,8 +163,8 @@ public:
   // without one.
   bool EndEntry() override;
 
-  const TNotifyEvent &OnColorSetChange() const { return fOnColorSetChange; }
-  void SetOnColorSetChange(TNotifyEvent Value) { fOnColorSetChange = std::move(Value); }
+  const TNotifyEvent &OnColorSetChange() const;
+  void SetOnColorSetChange(TNotifyEvent Value);
   const TNotifyEvent &OnSignChange() const { return fOnSignChange; }
   void SetOnSignChange(TNotifyEvent Value) { fOnSignChange = std::move(Value); }
   const TNotifyEvent &OnNullChange() const { return fOnNullChange; }
@@ -190,17 +188,12 @@ protected:
 
   void keyPressEvent(QKeyEvent *event) override;
 
-  TKelUICtrl *fUICtrl = nullptr;
-  TKelUIUsageTypes fUIUsage{eutColorSet, eutBlank_Null, eutNavigation, eutFormat};
-
 private:
   void HandOnUISettings();
 
-  TNotifyEvent fOnColorSetChange;
   TKeyEvent fOnCNKeyDown;
   TNotifyEvent fOnSignChange;
   TNotifyEvent fOnNullChange;
-  QMetaObject::Connection fUICtrlFreed;
 };
 
 class TKelPartsPanel : public TKelCustomBtnPanel {

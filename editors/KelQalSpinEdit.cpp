@@ -69,8 +69,9 @@ void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
     if (fOnChange) fOnChange(this);
   });
   Edit->SetOnExit([this](QObject *) { LeaveValue(); });
-  Edit->SetOnKeyDown(
-      [this](QObject *Sender, uint16_t &Key, TShiftState Shift) { ValueEditKeyDown(Sender, Key, Shift); });
+  Edit->SetOnKeyDown([this](QObject *Sender, uint16_t &Key, TShiftState Shift) {
+    ValueEditKeyDown(Sender, Key, Shift);
+  });
   Edit->SetOnKeyPress([this](QObject *Sender, QChar &Key) { ValueEditKeyPress(Sender, Key); });
   Edit->SetOnNull([this](QObject *) {
     if (fOnNull) fOnNull(this);
@@ -163,7 +164,7 @@ void TKelCustomSpinEdit::SetOnMouseMove(const TMouseMoveEvent &Value) {
 void TKelCustomSpinEdit::Redraw() {
   if (!fEdit) return;
   const TKelEditColorSet *set =
-      fUICtrl && fUICtrl->ColorSet() ? fUICtrl->ColorSet() : fEdit->ColorSet();
+      UICtrl() && UICtrl()->ColorSet() ? UICtrl()->ColorSet() : fEdit->ColorSet();
   const bool flat = set->FlatBtns();
   UpBtn->SetFlat(flat);
   DownBtn->SetFlat(flat);
@@ -289,8 +290,8 @@ TKelWholeSpinEdit::TKelWholeSpinEdit(QWidget *parent, TKelPosEdit *(*MakeEdit)(Q
 }
 
 int64_t TKelWholeSpinEdit::GetValue64() {
-  return ReadWithin<int64_t, TKelPosEdit>(fWholeEdit, &TKelPosEdit::AsInt64, &TKelPosEdit::SetAsInt64,
-                                          fMin, fMax);
+  return ReadWithin<int64_t, TKelPosEdit>(fWholeEdit, &TKelPosEdit::AsInt64,
+                                          &TKelPosEdit::SetAsInt64, fMin, fMax);
 }
 
 void TKelWholeSpinEdit::SetValue64(int64_t Value) {

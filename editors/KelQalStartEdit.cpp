@@ -3,6 +3,7 @@
 
 #include "editors/KelQalStartEdit.h"
 
+#include "editors/KelQalChrome_p.h"
 #include "editors/KelQalControlLook.h"
 #include "platform/KelFormatSettings.h"
 #include "platform/ui/KelMessages.h"
@@ -42,11 +43,14 @@ void ShowWarningBox(const QString &Text) { ShowBox(Text, mtWarning); }
 
 TKelCustomStartEdit::TKelCustomStartEdit(QWidget *parent)
     : QLineEdit(parent), fColorSet(std::make_unique<TKelEditColorSet>()),
-      fVista(IsWinVistaOrLater()) {
-  fColorSet->SetOnChange([this](QObject *Sender) { ColorSetChange(Sender); });
-  fColorSet->SetOnFlatChange([this](QObject *Sender) { ColorSetFlatChange(Sender); });
-  fColorSet->SetOnParentColor([this](QObject *Sender) { ColorSetParentColor(Sender); });
-  fColorSet->SetOnParentFont([this](QObject *Sender) { ColorSetParentFont(Sender); });
+      fVista(IsWinVistaOrLater()),
+      fChrome(std::make_unique<TKelControlChrome>(
+          *this, [this](bool Invalidate) { UpdateColors(Invalidate); })) {
+  fChrome->HookColorSet(
+      *fColorSet, [this](QObject *Sender) { ColorSetChange(Sender); },
+      [this](QObject *Sender) { ColorSetFlatChange(Sender); },
+      [this](QObject *Sender) { ColorSetParentColor(Sender); },
+      [this](QObject *Sender) { ColorSetParentFont(Sender); });
   connect(this, &QLineEdit::textChanged, this, [this] {
     // What an end of entry decided holds for the text it left, its own redisplay
     // included.
@@ -71,11 +75,9 @@ TKelCustomStartEdit::TChangeBatch::~TChangeBatch() {
   fEdit.fFollowedText.clear();
 }
 
-TKelCustomStartEdit::~TKelCustomStartEdit() {
-  ReleaseUICtrl(this, fUICtrl, fUICtrlFreed);
-  fColorSet->ClearEvents();
-  fColorSet.reset();
-}
+TKelCustomStartEdit::~TKelCustomStartEdit() = default;
+
+KEL_CHROME_FORWARDS(TKelCustomStartEdit)
 
 // ---- Properties -------------------------------------------------------------------
 
@@ -96,19 +98,17 @@ void TKelCustomStartEdit::SetMultiLine(bool Value) {
 }
 
 void TKelCustomStartEdit::SetUICtrl(TKelUICtrl *Value) {
-  if (ReplaceUICtrl(this, fUICtrl, fUICtrlFreed, Value, [this] { UICtrlChanged(); }))
-    UICtrlChanged();
+  if (fChrome->SetUICtrl(Value, [this] { UICtrlChanged(); })) UICtrlChanged();
 }
 
 void TKelCustomStartEdit::UICtrlChanged() {
-  RecreateWnd();
+  ReapplyStyle();
   ApplyReadOnlyTabStop();
 }
 
 void TKelCustomStartEdit::SetUIUsage(TKelUIUsageTypes Value) {
-  if (fUIUsage == Value) return;
-  fUIUsage = Value;
-  RecreateWnd();
+  if (!fChrome->SetUIUsage(Value)) return;
+  ReapplyStyle();
   ApplyReadOnlyTabStop();
   DoDisplay();
 }
@@ -117,9 +117,10 @@ void TKelCustomStartEdit::SetColorSet(const TKelEditColorSet *Value) {
   if (Value != fColorSet.get()) fColorSet->Assign(Value);
 }
 
+// The controller's complete set is an edit colour set too.
 TKelEditColorSet *TKelCustomStartEdit::UsedColorSet() const {
-  if (TKelUICtrl *ctrl = CtrlFor(eutColorSet); ctrl && ctrl->ColorSet()) return ctrl->ColorSet();
-  return fColorSet.get();
+  return static_cast<TKelEditColorSet *>(
+      const_cast<TKelBaseEditColorSet *>(fChrome->UsedColorSet()));
 }
 
 QString TKelCustomStartEdit::NullStr() const {
@@ -153,7 +154,7 @@ void TKelCustomStartEdit::SetReadOnly(bool Value) {
   if (fReadOnly == Value) return;
   fReadOnly = Value;
   setReadOnly(Value);
-  SetTabStop(NoTabStopOnReadOnlyInForce() || !Value ? !Value : true);
+  SetTabStop(fChrome->TabStopFor(Value));
   UpdateColors(true);
 }
 
@@ -190,7 +191,7 @@ void TKelCustomStartEdit::PasteWithinLimit() {
 void TKelCustomStartEdit::SetPasswordChar(QChar Value) {
   if (fPasswordChar == Value) return;
   fPasswordChar = Value;
-  RecreateWnd();
+  ReapplyStyle();
 }
 
 void TKelCustomStartEdit::SetPopupMenu(TPopupMenu *Value) {
@@ -202,12 +203,8 @@ void TKelCustomStartEdit::SetPopupMenu(TPopupMenu *Value) {
 // ---- Colours ----------------------------------------------------------------------
 
 void TKelCustomStartEdit::ApplyColors(TColor Color, TColor FontColor, TFontStyles FontStyle) {
-  fColor = Color;
-  fFontColor = FontColor;
-  {
-    TValueGuard applying(fApplyingColors, true);
-    ApplyStateFont(*this, FontStyle);
-  }
+  fChrome->SetColors(Color, FontColor);
+  fChrome->ApplyFontStyle(FontStyle);
   // Nothing shows a hidden editor's palette: it takes the colours as it shows (or
   // is painted while hidden), so that making an editor, or changing the colours
   // of one out of sight, costs no palette of its own and no propagation.
@@ -219,16 +216,15 @@ void TKelCustomStartEdit::ApplyColors(TColor Color, TColor FontColor, TFontStyle
 
 void TKelCustomStartEdit::ApplyPalette() {
   fPaletteDue = false;
-  TValueGuard applying(fApplyingColors, true);
-  ApplyStatePalette(*this, fColor, fFontColor);
+  fChrome->ApplyPalette();
 }
 
 void TKelCustomStartEdit::SetColor(TColor Value) {
-  ApplyColors(Value, fFontColor, FontStylesOf(font()));
+  ApplyColors(Value, FontColor(), FontStylesOf(font()));
 }
 
 void TKelCustomStartEdit::SetFontColor(TColor Value) {
-  ApplyColors(fColor, Value, FontStylesOf(font()));
+  ApplyColors(Color(), Value, FontStylesOf(font()));
 }
 
 void TKelCustomStartEdit::SetParentColor() { SetColor(ParentColorOf(*this)); }
@@ -238,21 +234,14 @@ void TKelCustomStartEdit::SetParentFont() {
   setFont(QFont());
 }
 
-bool TKelCustomStartEdit::DecideSpecial() {
-  const TKelEditColorSet *set = UsedColorSet();
-  const bool fromCtrl = set != fColorSet.get();
-  return DecideSpecialColor(*set, fromCtrl ? fUICtrl->OnSpecialColor() : fOnSpecialColor, this,
-                            fPopupMenu);
-}
-
 void TKelCustomStartEdit::UpdateColors(bool Invalidate) {
-  if (fInUpdate || fApplyingColors) return;
+  if (fChrome->ColorsHeld()) return;
   const TKelEditColorSet *set = UsedColorSet();
   if (set->RWColor() == clNone) SetParentColor();
-  TColor color = fColor, fontColor = fFontColor;
+  TColor color = Color(), fontColor = FontColor();
   TFontStyles fontStyle = FontStylesOf(font());
-  set->GetNumericColorStates(isEnabled(), fReadOnly, fFocused, fMouseOver, DecideSpecial(), fSign,
-                             color, fontColor, fontStyle);
+  set->GetNumericColorStates(isEnabled(), fReadOnly, fChrome->Focused(), fChrome->MouseOver(),
+                             DecideSpecial(), fSign, color, fontColor, fontStyle);
   ApplyColors(color, fontColor, fontStyle);
   // The flat frame is painted with the rest of the control.
   if (Invalidate || set->Flat()) update();
@@ -264,10 +253,7 @@ void TKelCustomStartEdit::SetSign(int Sign) {
   DoSignChange();
 }
 
-void TKelCustomStartEdit::ColorSetChange(QObject *) {
-  if (!IsLoading() && fOnColorSetChange) fOnColorSetChange(this);
-  UpdateColors(true);
-}
+void TKelCustomStartEdit::ColorSetChange(QObject *) { fChrome->ColorSetChanged(IsLoading()); }
 
 void TKelCustomStartEdit::ColorSetFlatChange(QObject *) { Redraw(); }
 
@@ -283,20 +269,17 @@ void TKelCustomStartEdit::Redraw() {
   if (fColorSet->Flat())
     UpdateColors(true);
   else
-    RecreateWnd();
+    ReapplyStyle();
 }
 
-void TKelCustomStartEdit::EndUpdate() {
-  fInUpdate = false;
-  UpdateColors(true);
-}
+void TKelCustomStartEdit::EndUpdate() { fChrome->EndUpdate(); }
 
 void TKelCustomStartEdit::Loaded() {
   TComponentState::Loaded();
   UpdateColors(true);
 }
 
-void TKelCustomStartEdit::RecreateWnd() {
+void TKelCustomStartEdit::ReapplyStyle() {
   setReadOnly(fReadOnly);
   setEchoMode(fPasswordChar.isNull() ? QLineEdit::Normal : QLineEdit::Password);
   UpdateColors(true);
@@ -304,29 +287,10 @@ void TKelCustomStartEdit::RecreateWnd() {
 
 // ---- Controller settings ----------------------------------------------------------
 
-TKelUICtrl *TKelCustomStartEdit::CtrlFor(TKelUIUsageType Usage) const {
-  return fUICtrl && fUIUsage.Contains(Usage) ? fUICtrl : nullptr;
-}
-
-bool TKelCustomStartEdit::EnterAsTabInForce() const {
-  const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
-  return ctrl ? ctrl->EnterAsTab() : true;
-}
-
-bool TKelCustomStartEdit::ESCAsUndoInForce() const {
-  const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
-  return ctrl ? ctrl->ESCAsUndo() : true;
-}
+bool TKelCustomStartEdit::ESCAsUndoInForce() const { return fChrome->ESCAsUndo(); }
 
 bool TKelCustomStartEdit::ArrowsAsTabInForce() const {
-  if (fArrowsStep) return false;
-  const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
-  return ctrl ? ctrl->ArrowsAsTab() : GlobalArrowsAsTab;
-}
-
-bool TKelCustomStartEdit::NoTabStopOnReadOnlyInForce() const {
-  const TKelUICtrl *ctrl = CtrlFor(eutNavigation);
-  return ctrl ? ctrl->NoTabStopOnReadOnly() : true;
+  return !fArrowsStep && fChrome->ArrowsAsTab();
 }
 
 // ---- Keys -------------------------------------------------------------------------
@@ -418,7 +382,8 @@ void TKelCustomStartEdit::focusInEvent(QFocusEvent *event) {
   // Focus given to the field while its window was inactive (a click that both
   // activates the window and starts an inspector edit) arrives with the window's
   // activation: that is the real entry, not a return to a field already entered.
-  if (EntersOrLeaves(event, *this) || !fFocused) CallGuarded([this] { DoEnter(); }, this);
+  if (EntersOrLeaves(event, *this) || !fChrome->Focused())
+    CallGuarded([this] { DoEnter(); }, this);
 }
 
 void TKelCustomStartEdit::focusOutEvent(QFocusEvent *event) {
@@ -434,11 +399,10 @@ void TKelCustomStartEdit::focusOutEvent(QFocusEvent *event) {
 void TKelCustomStartEdit::DoEnter() {
   fEntryState = eesOpen;
   fEnterText = ControlText();
-  fFocused = true;
   setModified(false);
-  UpdateColors(true);
+  fChrome->SetFocused(true);
   if (fAutoSelect) selectAll();
-  if (fOnEnter) fOnEnter(this);
+  if (fChrome->OnEnter) fChrome->OnEnter(this);
 }
 
 bool TKelCustomStartEdit::EndEntry() {
@@ -452,11 +416,10 @@ bool TKelCustomStartEdit::EndEntry() {
 void TKelCustomStartEdit::DoExit() {
   EndEntry();
   if (fEntryState == eesStopped) return;
-  fFocused = false;
   fFirstMouseUp = false;
-  UpdateColors(true);
+  fChrome->SetFocused(false);
   if (!fReadOnly && ControlText() != fEnterText) setModified(true);
-  if (fOnExit) fOnExit(this);
+  if (fChrome->OnExit) fChrome->OnExit(this);
 }
 
 // Not into a field that has been hidden meanwhile (an inspector edit that ended):
@@ -469,18 +432,12 @@ void TKelCustomStartEdit::RefocusLater() {
 
 void TKelCustomStartEdit::enterEvent(QEnterEvent *event) {
   QLineEdit::enterEvent(event);
-  CallGuarded([this] { SetMouseOver(true, fOnMouseEnter); }, this);
+  CallGuarded([this] { fChrome->SetMouseOver(true); }, this);
 }
 
 void TKelCustomStartEdit::leaveEvent(QEvent *event) {
   QLineEdit::leaveEvent(event);
-  CallGuarded([this] { SetMouseOver(false, fOnMouseExit); }, this);
-}
-
-void TKelCustomStartEdit::SetMouseOver(bool Over, const TNotifyEvent &Event) {
-  fMouseOver = Over;
-  if (UsedColorSet()->HotTracking()) UpdateColors(true);
-  if (Event) Event(this);
+  CallGuarded([this] { fChrome->SetMouseOver(false); }, this);
 }
 
 void TKelCustomStartEdit::mousePressEvent(QMouseEvent *event) {
@@ -550,7 +507,7 @@ std::unique_ptr<QMenu> TKelCustomStartEdit::CreateEditMenu() {
 
 void TKelCustomStartEdit::changeEvent(QEvent *event) {
   QLineEdit::changeEvent(event);
-  if (fApplyingColors) return;
+  if (fChrome->ApplyingColors()) return;
   switch (event->type()) {
   case QEvent::EnabledChange: CallGuarded([this] { UpdateColors(true); }, this); break;
   case QEvent::FontChange:
@@ -572,8 +529,8 @@ void TKelCustomStartEdit::paintEvent(QPaintEvent *event) {
   const TKelEditColorSet *set = UsedColorSet();
   if (!set->Flat()) return;
   QPainter painter(this);
-  set->FlattenControl(painter, rect(), SystemPaletteOf(*this), fReadOnly, isEnabled(), fFocused,
-                      fMouseOver, fColor);
+  set->FlattenControl(painter, rect(), SystemPaletteOf(*this), fReadOnly, isEnabled(),
+                      fChrome->Focused(), fChrome->MouseOver(), Color());
 }
 
 } // namespace kel

@@ -6,6 +6,7 @@
 
 #include "common/KelQalGlobals.h"
 #include "common/KelQalSetters.h"
+#include "editors/KelQalChromeNames.h"
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalEntry.h"
 #include "editors/KelQalKeyModel.h"
@@ -25,6 +26,7 @@
 
 namespace kel {
 
+class TKelControlChrome;
 class TKelCustomEdit;
 class TKelUICtrl;
 
@@ -43,7 +45,7 @@ class TKelCustomStartEdit : public QLineEdit,
   KEL_DESIGNABLE(bool, BlankWhenNull)
   KEL_DESIGNABLE(bool, BlankWhenZero)
   KEL_DESIGNABLE(bool, AutoSelect)
-public:
+  KEL_CHROME_NAMES
   explicit TKelCustomStartEdit(QWidget *parent = nullptr);
   ~TKelCustomStartEdit() override;
 
@@ -52,16 +54,8 @@ public:
   void SetAutoSize(bool Value);
   bool MultiLine() const { return fMultiLine; }
   virtual void SetMultiLine(bool Value);
-  // Moving by the far edges keeps the size.
-  int Right() const { return x() + width(); }
-  void SetRight(int Value) { move(Value - width(), y()); }
-  int Bottom() const { return y() + height(); }
-  void SetBottom(int Value) { move(x(), Value - height()); }
+  KEL_FAR_EDGES
 
-  TKelUICtrl *UICtrl() const { return fUICtrl; }
-  void SetUICtrl(TKelUICtrl *Value);
-  TKelUIUsageTypes UIUsage() const { return fUIUsage; }
-  void SetUIUsage(TKelUIUsageTypes Value);
   TKelEditColorSet *ColorSet() const { return fColorSet.get(); }
   // Copies Value's settings into the editor's own set.
   void SetColorSet(const TKelEditColorSet *Value);
@@ -76,7 +70,6 @@ public:
   virtual void SetBlankWhenNull(bool Value);
   virtual bool BlankWhenZero() const;
   virtual void SetBlankWhenZero(bool Value);
-  QString Version() const { return KelQalVersion; }
 
   bool ReadOnly() const { return fReadOnly; }
   // Up and Down step the value of a spin edit's value editor: there they never move
@@ -114,10 +107,8 @@ public:
   bool Modified() const { return isModified(); }
   void SetModified(bool Value) { setModified(Value); }
 
-  // The colours in use, as the colour sets speak of them.
-  TColor Color() const { return fColor; }
+  // Sets the colours in use until the next colour update.
   void SetColor(TColor Value);
-  TColor FontColor() const { return fFontColor; }
   void SetFontColor(TColor Value);
   // Takes the parent's background afresh.
   void SetParentColor();
@@ -126,20 +117,8 @@ public:
   // The sign of the current value (-1, 0, 1) that number colours go by.
   int Sign() const { return fSign; }
 
-  const TNotifyEvent &OnColorSetChange() const { return fOnColorSetChange; }
-  void SetOnColorSetChange(TNotifyEvent Value) { fOnColorSetChange = std::move(Value); }
-  const TNotifyEvent &OnMouseEnter() const { return fOnMouseEnter; }
-  void SetOnMouseEnter(TNotifyEvent Value) { fOnMouseEnter = std::move(Value); }
-  const TNotifyEvent &OnMouseExit() const { return fOnMouseExit; }
-  void SetOnMouseExit(TNotifyEvent Value) { fOnMouseExit = std::move(Value); }
-  const TNotifyEvent &OnEnter() const { return fOnEnter; }
-  void SetOnEnter(TNotifyEvent Value) { fOnEnter = std::move(Value); }
-  const TNotifyEvent &OnExit() const { return fOnExit; }
-  void SetOnExit(TNotifyEvent Value) { fOnExit = std::move(Value); }
   const TNotifyEvent &AfterContextMenu() const { return fAfterContextMenu; }
   void SetAfterContextMenu(TNotifyEvent Value) { fAfterContextMenu = std::move(Value); }
-  const TKelSpecialColorEvent &OnSpecialColor() const { return fOnSpecialColor; }
-  void SetOnSpecialColor(TKelSpecialColorEvent Value) { fOnSpecialColor = std::move(Value); }
   // The hooks of the key model; the inspector links listen on OnKeyDown.
   const TKeyEvent &OnKeyDown() const { return fOnKeyDown; }
   void SetOnKeyDown(TKeyEvent Value) { fOnKeyDown = std::move(Value); }
@@ -155,11 +134,6 @@ public:
   void Redraw() override;
   void Display() override { DoDisplay(); }
 
-  // Whether the special colours apply now.
-  bool DecideSpecial();
-  // Colour updates wait until EndUpdate.
-  void BeginUpdate() { fInUpdate = true; }
-  void EndUpdate();
   void Loaded() override;
 
   // Clipboard commands as the keys and the context menu give them.
@@ -202,21 +176,18 @@ protected:
   enum TKelEntryState { eesOpen, eesPassed, eesFailed, eesStopped };
   // The class's own end of entry; nothing to check here.
   virtual TKelEntryState DoEndEntry() { return eesPassed; }
-  TKelEntryState EntryState() const { return fEntryState; }
 
   // Recomputes colour, font colour and style for the current state.
   void UpdateColors(bool Invalidate);
-  // Applies the window style afresh: what rebuilding the native control did.
-  virtual void RecreateWnd();
+  // Applies read-only, the echo mode and the colours afresh, after a change that
+  // bears on all three (the controller, its usage, the password character).
+  virtual void ReapplyStyle();
   void ApplyReadOnlyTabStop();
   // The context menu shown when the editor has no popup menu of its own.
   std::unique_ptr<QMenu> CreateEditMenu();
 
-  TKelUICtrl *CtrlFor(TKelUIUsageType Usage) const;
-  bool EnterAsTabInForce() const;
   bool ESCAsUndoInForce() const;
   bool ArrowsAsTabInForce() const;
-  bool NoTabStopOnReadOnlyInForce() const;
 
   // The line edit's own text, whatever the null state.
   QString ControlText() const { return QLineEdit::text(); }
@@ -238,14 +209,11 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
   std::unique_ptr<TKelEditColorSet> fColorSet;
-  TKelUICtrl *fUICtrl = nullptr;
-  TKelUIUsageTypes fUIUsage{eutColorSet, eutBlank_Null, eutNavigation, eutFormat};
   // A typed editor's value following every change of the text, after OnChange, on
   // the same one change signal (see ConvertOnEveryChange).
   std::function<void()> fFollowText;
   friend void ConvertOnEveryChange(TKelCustomEdit *edit, std::function<void()> convert);
   int fSign = 0;
-  bool fInUpdate = false;
   bool fBlankWhenNull = false;
   bool fBlankWhenZero = false;
   QString fNullStr;
@@ -253,10 +221,8 @@ protected:
   bool fVista = false;
   bool fMultiLine = false;
   bool fReadOnly = false;
-  bool fFocused = false;
   bool fFirstMouseUp = false;
   bool fAutoSelectClick = false;
-  bool fMouseOver = false;
   TKelBlankType fDataType = btAll;
 
   // How many more characters the user may type or paste under MaxLength.
@@ -293,25 +259,18 @@ private:
   void HandleKeyEvent(QKeyEvent *event);
   void TypeChar(QChar Ch);
   void UICtrlChanged();
-  void SetMouseOver(bool Over, const TNotifyEvent &Event);
   void ApplyColors(TColor Color, TColor FontColor, TFontStyles FontStyle);
   // Puts the colours in use into the palette.
   void ApplyPalette();
 
-  TNotifyEvent fOnColorSetChange;
-  TNotifyEvent fOnMouseEnter;
-  TNotifyEvent fOnMouseExit;
-  TNotifyEvent fOnEnter;
-  TNotifyEvent fOnExit;
+  // The look and behaviour this editor shares with the lists and panels; after
+  // fColorSet, so that it unhooks the set before the set goes.
+  std::unique_ptr<TKelControlChrome> fChrome;
   TNotifyEvent fAfterContextMenu;
-  TKelSpecialColorEvent fOnSpecialColor;
   TKeyEvent fOnKeyDown;
   TKeyEvent fOnKeyUp;
   TNotifyEvent fOnChange;
-  QMetaObject::Connection fUICtrlFreed;
   QPointer<TPopupMenu> fPopupMenu;
-  TColor fColor = clWindow;
-  TColor fFontColor = clWindowText;
   QChar fPasswordChar;
   TEditCharCase fCharCase = ecNormal;
   bool fHideSelection = true;
@@ -319,7 +278,6 @@ private:
   int fMaxLengthLimit = 0;
   bool fAutoSize = true;
   bool fAutoSelect = true;
-  bool fApplyingColors = false;
   // The colours in use wait for the editor to show before they reach the palette.
   bool fPaletteDue = false;
   TKelEntryState fEntryState = eesOpen;

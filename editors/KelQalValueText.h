@@ -23,8 +23,6 @@ class TKelValueText {
 protected:
   // The value is the one of Text; ConvertText has nothing to read.
   bool HoldsValueOf(const QString &Text) const { return fValueText && *fValueText == Text; }
-  // The value was read from Text.
-  void ValueReadFrom(const QString &Text) { fValueText = Text; }
   // The value was set by code (or the editor is null): the text shows nothing of it yet.
   void ValueSetByCode() { fValueText.reset(); }
 

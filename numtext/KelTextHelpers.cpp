@@ -14,7 +14,8 @@ constexpr TKelCharSet ProperCaseSeparators =
     TKelCharSet::Range(0, 64) + TKelCharSet::Range(91, 95) + TKelCharSet::Range(123, 137) +
     TKelCharSet{139, 155, 171, 187} + TKelCharSet::Range(145, 153);
 
-// Copy(S, From, Count) with the desktop runtime's clamping: From below 1 counts as 1.
+// Copy(S, From, Count), 1-based, forgiving as callers of a substring expect: From
+// below 1 counts as 1, and a range past the end stops there.
 QString CopyText(const QString &S, int From, int Count) {
   if (From < 1) From = 1;
   if (Count <= 0 || From > S.size()) return QString();

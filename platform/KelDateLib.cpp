@@ -552,10 +552,6 @@ TDateTime StrToDateDef(const QString &S, TDateTime Default, const TFormatSetting
   return ParseDate(S, Settings, value) ? value : Default;
 }
 
-bool TryStrToTime(const QString &S, TDateTime &Value, const TFormatSettings &Settings) {
-  return ParseTime(S, Settings, Value);
-}
-
 TDateTime StrToTime(const QString &S, const TFormatSettings &Settings) {
   TDateTime value;
   if (!ParseTime(S, Settings, value))
@@ -591,10 +587,6 @@ QString DateTimeToString(const QString &Format, TDateTime DateTime,
 
 QString DateToStr(TDateTime Date, const TFormatSettings &Settings) {
   return DateTimeToString(Settings.ShortDateFormat, Date, Settings);
-}
-
-QString TimeToStr(TDateTime Time, const TFormatSettings &Settings) {
-  return DateTimeToString(Settings.LongTimeFormat, Time, Settings);
 }
 
 void DateTimeToSystemTime(TDateTime DateTime, TSystemTime &SystemTime) {

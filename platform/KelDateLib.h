@@ -96,8 +96,6 @@ TDateTime StrToDateDef(const QString &S, TDateTime Default,
 bool TryStrToDate(const QString &S, TDateTime &Value,
                   const TFormatSettings &Settings = FormatSettings());
 TDateTime StrToTime(const QString &S, const TFormatSettings &Settings = FormatSettings());
-bool TryStrToTime(const QString &S, TDateTime &Value,
-                  const TFormatSettings &Settings = FormatSettings());
 
 // A date, then after a blank a time, as StrToDate and StrToTime read them; either
 // alone reads too (a date at midnight, a time on day 0).
@@ -115,7 +113,6 @@ bool TryStrToDateTime(const QString &S, TDateTime &Value,
 QString DateTimeToString(const QString &Format, TDateTime DateTime,
                          const TFormatSettings &Settings = FormatSettings());
 QString DateToStr(TDateTime Date, const TFormatSettings &Settings = FormatSettings());
-QString TimeToStr(TDateTime Time, const TFormatSettings &Settings = FormatSettings());
 
 // Broken-down time. SystemTimeToDateTime raises EConvertError for impossible fields.
 void DateTimeToSystemTime(TDateTime DateTime, TSystemTime &SystemTime);

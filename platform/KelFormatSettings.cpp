@@ -28,8 +28,8 @@ QChar FirstSeparator(const QString &pattern, QChar fallback) {
   return fallback;
 }
 
-// The desktop runtime's sixteen negative currency patterns, "$" standing for the
-// currency string and "1" for the amount.
+// The sixteen negative currency patterns that NegCurrFormat numbers, "$" standing
+// for the currency string and "1" for the amount.
 constexpr const char16_t *kNegativePatterns[16] = {
     u"($1)", u"-$1",  u"$-1",  u"$1-",  u"(1$)",  u"-1$",  u"1-$",   u"1$-",
     u"-1 $", u"-$ 1", u"1 $-", u"$ 1-", u"$ -1",  u"1- $", u"($ 1)", u"(1 $)"};
@@ -132,7 +132,8 @@ QString QtPatternToSuiteFormat(const QString &qtPattern) {
       i = j + 1;
       continue;
     }
-    if ((c == u'A' || c == u'a') && i + 1 < n && (qtPattern[i + 1] == u'P' || qtPattern[i + 1] == u'p')) {
+    const bool pAfter = i + 1 < n && (qtPattern[i + 1] == u'P' || qtPattern[i + 1] == u'p');
+    if ((c == u'A' || c == u'a') && pAfter) {
       out += QStringLiteral("AMPM");
       i += 2;
       continue;

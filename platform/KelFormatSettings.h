@@ -36,7 +36,7 @@ struct TFormatSettings {
   QString CurrencyString = QStringLiteral("$");
   // 0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"
   uint8_t CurrencyFormat = 0;
-  // The sixteen negative patterns 0 "($1)" ... 15 "(1 $)" of the desktop runtime.
+  // Which of the sixteen negative patterns, 0 "($1)" ... 15 "(1 $)", a sum takes.
   uint8_t NegCurrFormat = 0;
   uint8_t CurrencyDecimals = 2;
   QChar DateSeparator = u'/';

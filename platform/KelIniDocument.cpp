@@ -125,7 +125,8 @@ void TIniDocument::Parse(const QByteArray &Bytes) {
     fEncoding = encUtf8;
     fByteOrderMark = data.startsWith(ByteOrderMark);
     if (fByteOrderMark) data = data.sliced(ByteOrderMark.size());
-  } else if (std::all_of(data.begin(), data.end(), [](char c) { return IsAnsiTextByte(uchar(c)); })) {
+  } else if (std::all_of(data.begin(), data.end(),
+                         [](char c) { return IsAnsiTextByte(uchar(c)); })) {
     fEncoding = encAnsi;
   } else {
     fEncoding = encNotText;

@@ -3,7 +3,7 @@
 // keys, each with named string and binary values, kept in one file under the
 // user's config folder (RegistryFileName()). Key paths use "\" between levels; a
 // path that starts with "\" is taken from the root, any other from the open key.
-// Names of keys and values match without regard to case, as in the original.
+// Names of keys and values match without regard to case, as their writers expect.
 //
 // Every change is written to the file at once, through a QSaveFile, so that a
 // crash never leaves half a file, unless it is part of an update (below), which
@@ -89,8 +89,8 @@ public:
 
   bool ValueExists(const QString &Name) const;
   TRegDataType GetDataType(const QString &Name) const;
-  // Size in bytes of the stored data (a string counts in UTF-16 code units with
-  // its terminating NUL, as the original); -1 when the value does not exist.
+  // Size in bytes of the buffer the stored data needs (a string: UTF-16 code units
+  // and a terminating NUL); -1 when the value does not exist.
   int GetDataSize(const QString &Name) const;
 
   // Empty text when the value does not exist; raises ERegistryException when it

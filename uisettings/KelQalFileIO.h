@@ -5,7 +5,7 @@
 // The suite writes folder paths with "\"; the file accessors of the platform read
 // "\" as a folder separator (LocalFilePath), so a path such as
 // "%APPDIR%\kelqal.ini" names kelqal.ini in the program's folder. The folders
-// below come from QStandardPaths; where the original system had a folder this one
+// below come from QStandardPaths; where a path macro names a folder this system
 // lacks, a stand-in takes its place (docs/SETTINGS.md lists them).
 
 #include "platform/KelInstall.h" // InstallKeyPath and InstalledXMLDir, which the country list reads
@@ -38,7 +38,7 @@ bool IsDirectory(const QString &S);
 // Windows folder (where old programs kept their INI files).
 QString SystemDirectory();
 QString WindowsDirectory();
-// The temporary-files folder, ending in "\" as the original system gives it.
+// The temporary-files folder, ending in "\" so that a file name can follow at once.
 QString TempDirectory();
 // The logged-on user's name ($USER, else the account of the process); empty when
 // neither is known.

@@ -21,7 +21,7 @@ public:
   virtual TKelUIClientKind UIClientKind() const = 0;
   // The colour set in use changed: recompute the state colours.
   virtual void UpdateColorSet() = 0;
-  // The flat look changed: redraw the frame (or rebuild the control).
+  // The flat look changed: redraw the frame (or apply the control's style afresh).
   virtual void Redraw() = 0;
   // A null or blank rule or the number format changed: show the value afresh.
   virtual void Display() = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// The desktop runtime's key model on top of Qt: every key event becomes a virtual
-// key code with a shift state (key down / key up), and, when the key types
-// something, one character (key press).
+// The suite's key model on top of Qt, so that key rules speak of keys: every key
+// event becomes a virtual key code with a shift state (key down / key up), and,
+// when the key types something, one character (key press).
 
 #include <QChar>
 #include <cstdint>

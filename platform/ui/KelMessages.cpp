@@ -14,11 +14,15 @@ class TDialogMessageHandler : public TMessageHandler {
 public:
   void ShowMessage(QWidget *parent, TMsgDlgType type, const QString &text) override {
     QMessageBox box(parent ? parent->window() : nullptr);
+    const auto look = [&box](QMessageBox::Icon icon, const QString &title) {
+      box.setIcon(icon);
+      box.setWindowTitle(title);
+    };
     switch (type) {
-    case mtWarning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(TKelTr::tr("Warning")); break;
-    case mtError: box.setIcon(QMessageBox::Critical); box.setWindowTitle(TKelTr::tr("Error")); break;
-    case mtInformation: box.setIcon(QMessageBox::Information); box.setWindowTitle(TKelTr::tr("Information")); break;
-    case mtConfirmation: box.setIcon(QMessageBox::Question); box.setWindowTitle(TKelTr::tr("Confirm")); break;
+    case mtWarning: look(QMessageBox::Warning, TKelTr::tr("Warning")); break;
+    case mtError: look(QMessageBox::Critical, TKelTr::tr("Error")); break;
+    case mtInformation: look(QMessageBox::Information, TKelTr::tr("Information")); break;
+    case mtConfirmation: look(QMessageBox::Question, TKelTr::tr("Confirm")); break;
     case mtCustom: box.setWindowTitle(QApplication::applicationName()); break;
     }
     box.setText(text);

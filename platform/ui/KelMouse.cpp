@@ -78,7 +78,8 @@ void TMouseEvents::MouseEventOf(QWidget *Control, const QEvent *event) {
 void TMouseEvents::MouseEventOf(QObject *Control, const QRect &Bounds, const QEvent *event) {
   // The type is known before the event is read as a mouse event.
   switch (event->type()) {
-  case QEvent::MouseButtonPress: return MousePress(Control, static_cast<const QMouseEvent *>(event));
+  case QEvent::MouseButtonPress:
+    return MousePress(Control, static_cast<const QMouseEvent *>(event));
   case QEvent::MouseMove: return MouseMove(Control, static_cast<const QMouseEvent *>(event));
   case QEvent::MouseButtonRelease:
     return MouseRelease(Control, Bounds, static_cast<const QMouseEvent *>(event));

@@ -2,7 +2,6 @@
 // its final form, and for each of its widgets at most one accessibility interface,
 // made for the finished class and not for a base that was still being built.
 
-#include "editors/KelQalAccessible.h"
 #include "editors/KelQalEditorClasses.h"
 #include "editors/KelQalStartEdit.h"
 
@@ -28,11 +27,11 @@ QAccessibleInterface *NoteAskedName(const QString &ClassName, QObject *Object) {
   return nullptr;
 }
 
-// Asked first of all factories while it lives: Qt asks the one installed last first.
+// Asked first of all factories while it lives: Qt asks the one installed last first,
+// and the editors' own went in as the application started.
 class TAskedNames {
 public:
   TAskedNames() {
-    EnsureKelAccessibility();
     QAccessible::installFactory(&NoteAskedName);
     AskedNames = &fNames;
   }

@@ -227,7 +227,7 @@ TEST_F(NumLinks, every_link_copies_its_settings_into_its_own_editor) {
 
 // The controller and usage reach the editor once per SetProperties and after the
 // link's own settings, whichever link it is. The editor answers a new controller or
-// usage by applying its window style afresh (RecreateWnd); the spy notes there what
+// usage by applying its style afresh (ReapplyStyle); the spy notes there what
 // the link's settings had made of the editor by then.
 template <typename Editor> class THandOverSpy : public Editor {
 public:
@@ -236,9 +236,9 @@ public:
   QStringList Seen;
 
 protected:
-  void RecreateWnd() override {
+  void ReapplyStyle() override {
     if (Probe) Seen << Probe(*this);
-    Editor::RecreateWnd();
+    Editor::ReapplyStyle();
   }
 };
 

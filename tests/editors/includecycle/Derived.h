@@ -1,0 +1,3 @@
+#pragma once
+// The other half: a descendant including its base.
+#include "cycle/Base.h"
