@@ -5,12 +5,17 @@
 #include "platform/KelTypes.h"
 
 #include <QString>
+#include <QtCore/qobjectdefs.h>
 #include <cstdint>
 #include <functional>
 
 class QObject;
 
 namespace kel {
+
+// The enumerations below are known to Qt's meta-object system by name: Designer
+// offers them in its property editor, and qDebug() and QVariant show their names.
+Q_NAMESPACE
 
 inline const QString KelQalVersion = QStringLiteral("5.6.1");
 
@@ -35,35 +40,55 @@ private:
 };
 
 enum TKelUIUsageType { eutColorSet, eutBlank_Null, eutNavigation, eutFormat };
+Q_ENUM_NS(TKelUIUsageType)
 using TKelUIUsageTypes = TSet<TKelUIUsageType>;
 
 enum TKelBlankType { btAll, btDate, btCurrency };
+Q_ENUM_NS(TKelBlankType)
 
 enum TKelBoundsValidationtype { evtNone, evtBelowLower, evtAboveUpper };
+Q_ENUM_NS(TKelBoundsValidationtype)
 enum TKelComparisonType { ecEqual, ecNotEqual, ecGreater, ecGreaterEq, ecLess, ecLessEq };
+Q_ENUM_NS(TKelComparisonType)
 
 enum TKelSeparatorStyle { essNone, essExit, essAuto };
+Q_ENUM_NS(TKelSeparatorStyle)
 
 enum TKel2DigitYr { edyNone, edyCutOff, edyHistoric };
+Q_ENUM_NS(TKel2DigitYr)
 
 enum TKelDateFormatType { edfShortDate, edfLongDate, edfCustom };
+Q_ENUM_NS(TKelDateFormatType)
 enum TKelTimeFormatType { etfShortTime, etfLongTime, etfCustom };
+Q_ENUM_NS(TKelTimeFormatType)
 enum TKelMonthFormatType { emfNumeric, emfShortMonth, emfLongMonth };
+Q_ENUM_NS(TKelMonthFormatType)
 enum TKelDOWFormatType { edfNumeric, edfShortDOW, edfLongDOW };
+Q_ENUM_NS(TKelDOWFormatType)
 
 enum TKelCurrencyFormatType { ecfFloat, ecfSystem, ecfCustom };
+Q_ENUM_NS(TKelCurrencyFormatType)
 enum TKelEMUFormatType { eefNumeric, eefShortEMU, eefLongEMU };
+Q_ENUM_NS(TKelEMUFormatType)
 enum TCurrencyFormatType { cftSymVal, cftValSym, cftSymSpaceVal, cftValSpaceSym };
+Q_ENUM_NS(TCurrencyFormatType)
 enum TNegativeFormatType { nftBrackets, nftFront, nftBack, nftFrontAfter, nftBackBefore };
+Q_ENUM_NS(TNegativeFormatType)
 
 enum TKelFractionDisplay { eftExpr, eftFloat };
+Q_ENUM_NS(TKelFractionDisplay)
 enum TKelComplexType { ectXY, ectPolar };
+Q_ENUM_NS(TKelComplexType)
 
 enum TKelSpecialColorType { escNone, escEvent, escPopup, escAutoPopup };
+Q_ENUM_NS(TKelSpecialColorType)
 enum TKelLabelStyle { elsNormal, elsRaised, elsSunken };
+Q_ENUM_NS(TKelLabelStyle)
 enum TKelGroupFrameStyle { egfsNone, egfsNormal, egfsSimple, egfsRound };
+Q_ENUM_NS(TKelGroupFrameStyle)
 
 enum TKelRegIniType { eriNeither, eriRegistry, eriIniFile, eriBufferedIniFile };
+Q_ENUM_NS(TKelRegIniType)
 
 // Event signatures shared by the editors. "var" parameters are references.
 using TNotifyEvent = std::function<void(QObject *Sender)>;

@@ -19,6 +19,7 @@ namespace kel {
 
 class TKelComplexEdit : public TKelTwoPartEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKelComplexType, ComplexDisplay)
   // The value as PairStr shows it; set from the same text.
   KEL_QT_VALUE(QString, valueText, setValueText)
   Q_PROPERTY(double realPart READ realPart WRITE setRealPart NOTIFY valueChanged)

@@ -11,6 +11,7 @@ namespace kel {
 
 class TKelEMUComboBox : public TKelCustomComboBox {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKelEMUFormatType, EMUFormat)
 public:
   explicit TKelEMUComboBox(QWidget *parent = nullptr);
 

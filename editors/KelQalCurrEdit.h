@@ -31,12 +31,20 @@ namespace kel {
 
 class TKelBaseCurrEdit : public TKelBaseEdit, public TKelSeparatorSettings<TKelBaseCurrEdit> {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKelSeparatorStyle, ThousandSeparators)
   // The stored amount (AsFloat), and the same exactly in the smallest unit of the
   // money type (AsInt64).
   KEL_QT_VALUE(double, amount, setAmount)
   Q_PROPERTY(qlonglong units READ units WRITE setUnits NOTIFY valueChanged)
   KEL_DESIGNABLE(int, DecimalPlaces)
   KEL_DESIGNABLE(bool, ShowThousandSeparators)
+  // The money format and the bounds.
+  KEL_DESIGNABLE(kel::TKelCurrencyFormatType, FormatType)
+  KEL_DESIGNABLE(QString, CurrencyStr)
+  KEL_DESIGNABLE(kel::TCurrencyFormatType, CurrencyFormat)
+  KEL_DESIGNABLE(kel::TNegativeFormatType, NegativeFormat)
+  KEL_DESIGNABLE(double, BoundLower)
+  KEL_DESIGNABLE(double, BoundUpper)
   friend class TKelSeparatorSettings<TKelBaseCurrEdit>;
 
 public:

@@ -82,6 +82,7 @@ private:
 
 class TKelMonthComboBox : public TKelNumberedComboBox {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKelMonthFormatType, MonthFormat)
 public:
   explicit TKelMonthComboBox(QWidget *parent = nullptr);
 
@@ -106,6 +107,7 @@ private:
 
 class TKelDOWComboBox : public TKelNumberedComboBox {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKelDOWFormatType, DOWFormat)
 public:
   explicit TKelDOWComboBox(QWidget *parent = nullptr);
 

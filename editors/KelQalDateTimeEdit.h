@@ -65,6 +65,9 @@ protected:
 
 class TKelYearEdit : public TKelBaseEdit, protected TKelValueText {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKel2DigitYr, YearDigitType)
+  KEL_DESIGNABLE(int, BoundLowerYear)
+  KEL_DESIGNABLE(int, BoundUpperYear)
   KEL_QT_VALUE(int, year, setYear)
 public:
   explicit TKelYearEdit(QWidget *parent = nullptr);
@@ -105,6 +108,7 @@ protected:
 
 class TKelDateEdit : public TKelYearEdit, public TKelEditFormat<TKelDateFormatType, edfCustom> {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKelDateFormatType, FormatType)
   KEL_QT_VALUE(QDate, date, setDate)
 public:
   explicit TKelDateEdit(QWidget *parent = nullptr);
@@ -214,6 +218,7 @@ class TKelTimeEdit : public TKelBaseEdit,
                      public TKelEditFormat<TKelTimeFormatType, etfCustom>,
                      protected TKelValueText {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKelTimeFormatType, FormatType)
   KEL_QT_VALUE(QTime, time, setTime)
 public:
   explicit TKelTimeEdit(QWidget *parent = nullptr);

@@ -23,6 +23,8 @@ namespace kel {
 // (ReadValue) and says what it shows (ShownName).
 class TKelNameOrNumberEdit : public TKelBaseEdit, protected TKelValueText {
   Q_OBJECT
+  KEL_DESIGNABLE(int, BoundLower)
+  KEL_DESIGNABLE(int, BoundUpper)
 public:
   uint16_t BoundLower() const { return fBoundLower; }
   void SetBoundLower(uint16_t Value) { fBoundLower = Value; }
@@ -55,6 +57,7 @@ protected:
 
 class TKelMonthEdit : public TKelNameOrNumberEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKelMonthFormatType, MonthFormat)
   KEL_QT_VALUE(int, monthValue, setMonthValue)
 public:
   explicit TKelMonthEdit(QWidget *parent = nullptr) : TKelMonthEdit(parent, emfNumeric) {}
@@ -89,6 +92,7 @@ protected:
 
 class TKelDOWEdit : public TKelNameOrNumberEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKelDOWFormatType, DOWFormat)
   // In the editor's numbering.
   KEL_QT_VALUE(int, dayOfWeek, setDayOfWeek)
 public:

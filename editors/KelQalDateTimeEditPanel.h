@@ -18,6 +18,8 @@ namespace kel {
 
 class TKelBaseDateTimeEdit : public TKelTwoPartEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKelDateFormatType, FormatDateType)
+  KEL_DESIGNABLE(kel::TKelTimeFormatType, FormatTimeType)
   // A time part that is null or empty counts as midnight.
   KEL_QT_VALUE(QDateTime, dateTime, setDateTime)
 public:

@@ -20,6 +20,7 @@ namespace kel {
 
 class TKelYearSpinEdit : public TKelBaseSpinEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKel2DigitYr, YearDigitType)
   KEL_DESIGNABLE(int, Year)
 public:
   // This year in 1900..2100, with the process-wide two-digit-year settings.
@@ -80,6 +81,7 @@ protected:
 
 class TKelMonthSpinEdit : public TKelNameSpinEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKelMonthFormatType, MonthFormat)
   KEL_QT_VALUE(int, monthValue, setMonthValue)
   KEL_DESIGNABLE(int, Month)
 public:
@@ -105,6 +107,7 @@ protected:
 
 class TKelDOWSpinEdit : public TKelNameSpinEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKelDOWFormatType, DOWFormat)
   KEL_QT_VALUE(int, dayOfWeek, setDayOfWeek)
   KEL_DESIGNABLE(int, DOW)
 public:

@@ -246,6 +246,7 @@ protected:
 
 class TKelBaseEdit : public TKelCustomEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(bool, BoundsEnabled)
 public:
   explicit TKelBaseEdit(QWidget *parent = nullptr);
 

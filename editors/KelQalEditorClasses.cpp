@@ -21,6 +21,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHash>
+#include <cstring>
 
 namespace kel {
 
@@ -95,6 +96,12 @@ const QList<TKelEditorClass> &KelEditorClasses() {
       Entry<TKelHLine>("editors/KelQalLine.h", "A horizontal line", "—", ekLine),
   };
   return classes;
+}
+
+const TKelEditorClass *KelEditorClassNamed(const char *ClassName) {
+  for (const TKelEditorClass &c : KelEditorClasses())
+    if (std::strcmp(c.Meta->className(), ClassName) == 0) return &c;
+  return nullptr;
 }
 
 // ---- Accessibility ----------------------------------------------------------------

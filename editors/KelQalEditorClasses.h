@@ -32,5 +32,7 @@ struct TKelEditorClass {
 
 // In the order a palette lists them.
 const QList<TKelEditorClass> &KelEditorClasses();
+// The entry whose class is called ClassName, or nullptr.
+const TKelEditorClass *KelEditorClassNamed(const char *ClassName);
 
 } // namespace kel

@@ -111,6 +111,9 @@ private:
 
 class TKelFractEdit : public TKelBaseEdit {
   Q_OBJECT
+  KEL_DESIGNABLE(kel::TKelFractionDisplay, FractionDisplay)
+  KEL_DESIGNABLE(double, BoundLower)
+  KEL_DESIGNABLE(double, BoundUpper)
 public:
   explicit TKelFractEdit(QWidget *parent = nullptr);
 

@@ -234,6 +234,7 @@ class TKelBaseNumericEdit : public TKelBaseEdit,
   KEL_DESIGNABLE(bool, ShowPosSign)
   KEL_DESIGNABLE(bool, ZeroPad)
   KEL_DESIGNABLE(bool, LakhFormatting)
+  KEL_DESIGNABLE(kel::TKelSeparatorStyle, ThousandSeparators)
   friend class TKelSeparatorSettings<TKelBaseNumericEdit>;
 
 public:
@@ -330,6 +331,8 @@ private:
 class TKelPosEdit : public TKelBaseNumericEdit {
   Q_OBJECT
   KEL_QT_VALUE(qlonglong, integerValue, setIntegerValue)
+  KEL_DESIGNABLE(int, BoundLower)
+  KEL_DESIGNABLE(int, BoundUpper)
 public:
   explicit TKelPosEdit(QWidget *parent = nullptr);
 
@@ -389,6 +392,8 @@ class TKelPosFloatEdit : public TKelBaseNumericEdit,
   KEL_QT_VALUE(double, floatValue, setFloatValue)
   KEL_DESIGNABLE(int, DecimalPlaces)
   KEL_DESIGNABLE(bool, TrimTrailingZeroes)
+  KEL_DESIGNABLE(double, BoundLower)
+  KEL_DESIGNABLE(double, BoundUpper)
   friend class TKelFloatEditSettings<TKelPosFloatEdit>;
   friend class TKelScaledFloatSettings<TKelPosFloatEdit>;
 
@@ -456,6 +461,8 @@ class TKelPercentEdit : public TKelBaseNumericEdit, public TKelFloatEditSettings
   KEL_QT_VALUE(double, floatValue, setFloatValue)
   KEL_DESIGNABLE(int, DecimalPlaces)
   KEL_DESIGNABLE(bool, TrimTrailingZeroes)
+  KEL_DESIGNABLE(double, BoundLower)
+  KEL_DESIGNABLE(double, BoundUpper)
   friend class TKelFloatEditSettings<TKelPercentEdit>;
 
 public:
@@ -501,6 +508,8 @@ class TKelSciFloatEdit : public TKelBaseEdit,
                          public TKelFloatEditSettings<TKelSciFloatEdit>,
                          public TKelScaledFloatSettings<TKelSciFloatEdit> {
   Q_OBJECT
+  KEL_DESIGNABLE(double, BoundLower)
+  KEL_DESIGNABLE(double, BoundUpper)
   KEL_QT_VALUE(double, floatValue, setFloatValue)
   KEL_DESIGNABLE(int, DecimalPlaces)
   friend class TKelFloatEditSettings<TKelSciFloatEdit>;
@@ -577,6 +586,8 @@ private:
 // are dotted text, and a component above 255 raises EMathError.
 class TKelIPEdit : public TKelBaseEdit, public TKelLongWordSettings<TKelIPEdit> {
   Q_OBJECT
+  KEL_DESIGNABLE(QString, BoundLower)
+  KEL_DESIGNABLE(QString, BoundUpper)
   // AsLongWord.
   KEL_QT_VALUE(qlonglong, integerValue, setIntegerValue)
   friend class TKelLongWordSettings<TKelIPEdit>;
@@ -606,6 +617,8 @@ private:
 // The bounds are eight hexadecimal digits.
 class TKelHexEdit : public TKelBaseEdit, public TKelLongWordSettings<TKelHexEdit> {
   Q_OBJECT
+  KEL_DESIGNABLE(QString, BoundLower)
+  KEL_DESIGNABLE(QString, BoundUpper)
   KEL_QT_VALUE(qlonglong, integerValue, setIntegerValue)
   friend class TKelLongWordSettings<TKelHexEdit>;
 

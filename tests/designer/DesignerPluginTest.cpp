@@ -1,7 +1,13 @@
 // The Designer plugin, loaded as Designer loads it, and a form of the suite's
 // editors built through uic.
 
+#include "editors/KelQalComplexEdit.h"
+#include "editors/KelQalCurrEdit.h"
+#include "editors/KelQalDateTimeComboBox.h"
+#include "editors/KelQalDateTimeEdit.h"
 #include "editors/KelQalEditorClasses.h"
+#include "editors/KelQalFractionEdit.h"
+#include "editors/KelQalNumEdit.h"
 
 #include "tests/support/KelTestSupport.h"
 #include "ui_EditorsForm.h"
@@ -88,4 +94,39 @@ TEST(DesignerForm, a_form_of_the_editors_built_by_uic_sets_their_properties) {
   EXPECT_EQ(form.kelLookUpComboBox->Items(), QStringList({QStringLiteral("red"), QStringLiteral("green")}));
   EXPECT_EQ(form.kelLookUpComboBox->Text(), QStringLiteral("green"));
   EXPECT_EQ(form.kelHLine->height(), 3);
+  form.kelCurrEdit->SetAsFloat(-12.5L);
+  EXPECT_EQ(form.kelCurrEdit->text(), QStringLiteral("(CHF 12.50)"));
+  EXPECT_EQ(form.kelCurrEdit->BoundUpper(), 500);
+  EXPECT_TRUE(form.kelCurrEdit->BoundsEnabled());
+}
+
+TEST(DesignerPlugin, shows_money_formats_bounds_and_enumerations_by_name) {
+  struct {
+    const QMetaObject *Meta;
+    const char *Property;
+    const char *Key; // an enumerator Designer offers, or none for a number
+  } const cases[] = {
+      {&TKelCurrEdit::staticMetaObject, "FormatType", "ecfSystem"},
+      {&TKelCurrEdit::staticMetaObject, "CurrencyFormat", "cftValSpaceSym"},
+      {&TKelCurrEdit::staticMetaObject, "NegativeFormat", "nftFrontAfter"},
+      {&TKelCurrEdit::staticMetaObject, "BoundLower", nullptr},
+      {&TKelFloatEdit::staticMetaObject, "BoundUpper", nullptr},
+      {&TKelIntEdit::staticMetaObject, "BoundLower", nullptr},
+      {&TKelFloatEdit::staticMetaObject, "ThousandSeparators", "essAuto"},
+      {&TKelDateEdit::staticMetaObject, "FormatType", "edfLongDate"},
+      {&TKelDateEdit::staticMetaObject, "YearDigitType", "edyHistoric"},
+      {&TKelTimeEdit::staticMetaObject, "FormatType", "etfLongTime"},
+      {&TKelMonthComboBox::staticMetaObject, "MonthFormat", "emfLongMonth"},
+      {&TKelComplexEdit::staticMetaObject, "ComplexDisplay", "ectPolar"},
+      {&TKelFractEdit::staticMetaObject, "FractionDisplay", "eftFloat"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Meta->className()) + "." + c.Property);
+    const int index = c.Meta->indexOfProperty(c.Property);
+    ASSERT_GE(index, 0);
+    const QMetaProperty p = c.Meta->property(index);
+    EXPECT_TRUE(p.isDesignable() && p.isWritable());
+    EXPECT_EQ(p.isEnumType(), c.Key != nullptr);
+    if (c.Key) EXPECT_GE(p.enumerator().keyToValue(c.Key), 0);
+  }
 }

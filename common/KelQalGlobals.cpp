@@ -1,0 +1,2 @@
+// The meta-object of the namespace: the names of the shared enumerations.
+#include "common/KelQalGlobals.h"
