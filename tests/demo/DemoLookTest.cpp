@@ -248,8 +248,9 @@ TEST_F(DemoEditorLook, a_drop_down_is_as_wide_as_its_longest_entry_within_the_sc
     EXPECT_TRUE(room.contains(popup)) << caption;
     EXPECT_GE(popup.width(), list->width()) << caption;
     // Every entry shows whole, unless the screen is narrower than the longest.
-    if (popup.width() < room.width())
+    if (popup.width() < room.width()) {
       EXPECT_GE(view->viewport()->width(), view->sizeHintForColumn(0)) << caption;
+    }
     list->hidePopup();
   }
 }
