@@ -54,6 +54,8 @@ public:
   void SetStep(int32_t Value) { fStep = Value; }
   int32_t PageStep() const { return fPageStep; }
   void SetPageStep(int32_t Value) { fPageStep = Value; }
+  // How many names there are: the value runs from 1 to it.
+  int Count() const { return fCount; }
 
 protected:
   TKelNameSpinEdit(QWidget *parent, int Count);

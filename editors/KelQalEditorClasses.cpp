@@ -183,6 +183,7 @@ public:
     if (const auto *whole = qobject_cast<const TKelWholeSpinEdit *>(Spin())) return whole->Step();
     if (const auto *real = qobject_cast<const TKelFloatSpinEdit *>(Spin()))
       return double(real->Step());
+    if (const auto *named = qobject_cast<const TKelNameSpinEdit *>(Spin())) return named->Step();
     return 1;
   }
 
@@ -191,11 +192,11 @@ private:
   QVariant Bound(bool Upper) const {
     if (const auto *real = qobject_cast<const TKelFloatSpinEdit *>(Spin()))
       return double(Upper ? real->Max() : real->Min());
-    // The whole-number spin edits publish theirs ("Max", "Min"); the month and day
-    // spin edits count from 1.
-    const QVariant bound = Spin()->property(Upper ? "Max" : "Min");
-    if (bound.isValid()) return bound;
-    return QVariant();
+    // The month and weekday spin edits count from 1 to their number of names; the
+    // whole-number ones publish theirs ("Max", "Min").
+    if (const auto *named = qobject_cast<const TKelNameSpinEdit *>(Spin()))
+      return Upper ? named->Count() : 1;
+    return Spin()->property(Upper ? "Max" : "Min");
   }
 };
 

@@ -353,6 +353,19 @@ TEST(QtFace, a_spin_edit_tells_a_screen_reader_its_number_as_a_spin_box_does) {
   EXPECT_EQ(spin.integerValue(), 7);
   number->setCurrentValue(500);
   EXPECT_EQ(spin.integerValue(), 100) << "pulled within the bounds";
+
+  // The name spin edits run from 1 to their number of names.
+  TKelMonthSpinEdit months;
+  TKelDOWSpinEdit days;
+  for (const auto &[edit, last] : {std::pair<QWidget *, int>{&months, 12}, {&days, 7}}) {
+    QAccessibleInterface *spinReader = QAccessible::queryAccessibleInterface(edit);
+    ASSERT_TRUE(spinReader);
+    QAccessibleValueInterface *named = spinReader->valueInterface();
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->minimumValue(), QVariant(1));
+    EXPECT_EQ(named->maximumValue(), QVariant(last));
+    EXPECT_EQ(named->minimumStepSize().toInt(), 1);
+  }
 }
 
 TEST(QtFace, Extended_goes_into_a_QVariant_and_qDebug_without_a_cast) {
