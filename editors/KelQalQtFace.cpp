@@ -193,16 +193,6 @@ void TKelCustomSpinEdit::connectNotify(const QMetaMethod &signal) {
   ListenToValue(signal);
 }
 
-void TKelCustomSpinEdit::RelayQtSignals(TKelCustomEdit *Edit) {
-  connect(Edit, &TKelCustomEdit::valueVariantChanged, this, [this] { NotifyValue(); });
-  connect(Edit, &TKelCustomEdit::editingFinished, this, [this] {
-    NotifyValue();
-    Q_EMIT editingFinished();
-  });
-  connect(Edit, &TKelCustomEdit::conversionFailed, this, &TKelCustomSpinEdit::conversionFailed);
-  connect(Edit, &TKelCustomEdit::boundsFailed, this, &TKelCustomSpinEdit::boundsFailed);
-}
-
 int64_t TKelWholeSpinEdit::ValueWithin() const {
   return std::clamp<int64_t>(fWholeEdit->integerValue(), fMin, fMax);
 }

@@ -89,6 +89,7 @@ public:
   void Listen(const QVariant &Now) {
     if (!fTold) fTold = Now;
   }
+  bool Listening() const { return fTold.has_value(); }
   // What changed since the value last told; Now is told from here on.
   TChange Tell(const QVariant &Now) {
     if (!fTold) return {};
@@ -109,6 +110,8 @@ template <typename W> class TKelValueTeller {
 protected:
   // Fires the signals for a change of the value since it was last told.
   void NotifyValue() {
+    // Called after every key: with no one listening the value is not even read.
+    if (!fToldValue.Listening()) return;
     W *widget = static_cast<W *>(this);
     const QVariant now = widget->value();
     const TKelToldValue::TChange change = fToldValue.Tell(now);
@@ -128,6 +131,18 @@ protected:
   // The Qt face's setter of an editor made of parts: an invalid Value makes it
   // null, and W's SetQtValue sets any other (false: refused).
   bool SetOrRefuse(const QVariant &Value);
+  // An editor made of parts tells of a part's changes, passed entries and failures
+  // as its own (the part a line editor, with the Qt face's signals).
+  template <typename Part> void RelayPartSignals(Part *P) {
+    W *widget = static_cast<W *>(this);
+    QObject::connect(P, &Part::valueVariantChanged, widget, [this] { NotifyValue(); });
+    QObject::connect(P, &Part::editingFinished, widget, [this, widget] {
+      NotifyValue();
+      Q_EMIT widget->editingFinished();
+    });
+    QObject::connect(P, &Part::conversionFailed, widget, &W::conversionFailed);
+    QObject::connect(P, &Part::boundsFailed, widget, &W::boundsFailed);
+  }
 
 private:
   TKelToldValue fToldValue;

@@ -147,7 +147,6 @@ protected:
   virtual void EmitTypedValue(const QVariant &Value) {}
   friend class TKelValueTeller<TKelCustomSpinEdit>;
   void connectNotify(const QMetaMethod &signal) override;
-  void RelayQtSignals(TKelCustomEdit *Edit);
 
   // The descendant makes its editor (EditWidth wide) and hands it over here, in its
   // constructor; the panel gets Width.

@@ -3,15 +3,8 @@
 namespace kel {
 
 void TKelTwoPartEdit::RelayQtSignals(TKelCustomEdit *First, TKelCustomEdit *Second) {
-  for (TKelCustomEdit *part : {First, Second}) {
-    connect(part, &TKelCustomEdit::valueVariantChanged, this, [this] { NotifyValue(); });
-    connect(part, &TKelCustomEdit::editingFinished, this, [this] {
-      NotifyValue();
-      Q_EMIT editingFinished();
-    });
-    connect(part, &TKelCustomEdit::conversionFailed, this, &TKelTwoPartEdit::conversionFailed);
-    connect(part, &TKelCustomEdit::boundsFailed, this, &TKelTwoPartEdit::boundsFailed);
-  }
+  for (TKelCustomEdit *part : {First, Second})
+    RelayPartSignals(part);
 }
 
 void TKelTwoPartEdit::connectNotify(const QMetaMethod &signal) {

@@ -127,6 +127,8 @@ TEST(DesignerPlugin, shows_money_formats_bounds_and_enumerations_by_name) {
     const QMetaProperty p = c.Meta->property(index);
     EXPECT_TRUE(p.isDesignable() && p.isWritable());
     EXPECT_EQ(p.isEnumType(), c.Key != nullptr);
-    if (c.Key) EXPECT_GE(p.enumerator().keyToValue(c.Key), 0);
+    if (c.Key) {
+      EXPECT_GE(p.enumerator().keyToValue(c.Key), 0);
+    }
   }
 }
