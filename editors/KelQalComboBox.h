@@ -149,10 +149,11 @@ class TKelCustomComboBox : public QComboBox,
   bool ListItemColors(bool Selected, TColor &Color, TColor &FontColor) const;
   // A row of the drop-down list drawn by the list itself: false when the platform
   // draws it. Height: the row's height, which the list may change.
-  virtual bool DrawListItem(QPainter &Canvas, int Index, const QRect &Rect, bool Selected) {
+  virtual bool DrawListItem(QPainter & /*Canvas*/, int /*Index*/, const QRect & /*Rect*/,
+                            bool /*Selected*/) {
     return false;
   }
-  virtual void MeasureListItem(int Index, int &Height) {}
+  virtual void MeasureListItem(int /*Index*/, int & /*Height*/) {}
 
   void showPopup() override;
   // Opens the list; while the click that asked for it is still held, once the

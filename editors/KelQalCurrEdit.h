@@ -107,7 +107,7 @@ protected:
   // when it does not fit. Asked before anything is stored.
   virtual int64_t MoneyOf(Extended Float) const;
   virtual int64_t Money() const { return 0; }
-  virtual void KeepMoney(int64_t Money) {}
+  virtual void KeepMoney(int64_t /*Money*/) {}
   // What the text routines see: the editor's separators and, with its own style,
   // its currency string. Display and bounds messages show the editor's currency
   // style; a conversion needs only the separators and the string (so that the
@@ -159,7 +159,7 @@ protected:
 
 private:
   // The bounds' money values, for the money editors.
-  virtual void KeepMoneyBounds(int64_t Lower, int64_t Upper) {}
+  virtual void KeepMoneyBounds(int64_t /*Lower*/, int64_t /*Upper*/) {}
   // The amount the text shows, converted quietly: typing on past the end of the
   // money type keeps the stored amount until the field is left.
   void ConvertTyped();

@@ -125,7 +125,7 @@ protected:
   // refused too). EmitTypedValue fires the class's typed valueChanged.
   virtual QVariant QtValue() const;
   virtual bool SetQtValue(const QVariant &Value);
-  virtual void EmitTypedValue(const QVariant &Value) {}
+  virtual void EmitTypedValue(const QVariant & /*Value*/) {}
   // Runs a setter of the Qt face: what it raises is a refusal (false), and the
   // signals tell of the change once it is done.
   bool SetRefusingRaise(const std::function<bool()> &Set);
@@ -151,7 +151,7 @@ protected:
   // The typed editor's own rules for a typed character, after OnKeyPress and before
   // the common handling: it may use Key up (QChar()) or put another in its place
   // (a number editor's sign, separator and decimals rules). Nothing here.
-  virtual void FilterKey(QChar &Key) {}
+  virtual void FilterKey(QChar & /*Key*/) {}
   // After a key has edited the text, inside the key's one change (so OnChange
   // reports the shaped text): a typed editor may put the text the key left into
   // shape (the number editors regroup it). Nothing here.

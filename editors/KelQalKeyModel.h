@@ -25,7 +25,7 @@ public:
   virtual ~TKelKeySteps() = default;
   // A look at the key before the control's own rules see it (OnCNKeyDown fires
   // here); Key = 0 uses it up.
-  virtual void PreviewKeyDown(uint16_t &Key, TShiftState Shift) {}
+  virtual void PreviewKeyDown(uint16_t & /*Key*/, TShiftState /*Shift*/) {}
   virtual void KeyDown(uint16_t &Key, TShiftState Shift) = 0;
   virtual void KeyPress(QChar &Key) = 0;
   virtual void KeyUp(uint16_t &Key, TShiftState Shift) = 0;

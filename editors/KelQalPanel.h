@@ -340,7 +340,7 @@ protected:
   TKelCustomEdit *InnerEdit() const override;
   // The second part takes the first part's colour set.
   void EditColorSetChange(QObject *Sender) override;
-  void EditNullChange(QObject *Sender) override { SyncNullState(); }
+  void EditNullChange(QObject * /*Sender*/) override { SyncNullState(); }
 
   bool fNull = false;
 

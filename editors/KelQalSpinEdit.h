@@ -144,7 +144,7 @@ protected:
   // As TKelCustomEdit's: the value read without raising, and set (false: refused).
   virtual QVariant QtValue() const;
   virtual bool SetQtValue(const QVariant &Value);
-  virtual void EmitTypedValue(const QVariant &Value) {}
+  virtual void EmitTypedValue(const QVariant & /*Value*/) {}
   friend class TKelValueTeller<TKelCustomSpinEdit>;
   void connectNotify(const QMetaMethod &signal) override;
 

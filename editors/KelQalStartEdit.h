@@ -160,7 +160,7 @@ protected:
 
   // The key model's steps (TKelKeySteps); OnKeyDown and OnKeyUp fire here.
   void KeyDown(uint16_t &Key, TShiftState Shift) override;
-  void KeyPress(QChar &Key) override {}
+  void KeyPress(QChar & /*Key*/) override {}
   void KeyUp(uint16_t &Key, TShiftState Shift) override;
   // Focus entry and exit of the suite, not run for window switches and popups.
   // Exit: the end of the entry, then (unless a conversion error stopped it) the
@@ -249,7 +249,7 @@ protected:
   // A typed editor may write a character the key types together with the shaping
   // it takes, in one write (true); false leaves the typing to the widget. No
   // shaping here.
-  virtual bool TypeShaped(QChar Ch) { return false; }
+  virtual bool TypeShaped(QChar /*Ch*/) { return false; }
   // The text the value last followed, by an explicit conversion inside a change:
   // the change then need not convert it again.
   QString fFollowedText;

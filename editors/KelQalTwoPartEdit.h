@@ -33,7 +33,7 @@ protected:
   void RelayQtSignals(TKelCustomEdit *First, TKelCustomEdit *Second);
   virtual QVariant QtValue() const = 0;
   virtual bool SetQtValue(const QVariant &Value) = 0;
-  virtual void EmitTypedValue(const QVariant &Value) {}
+  virtual void EmitTypedValue(const QVariant & /*Value*/) {}
   friend class TKelValueTeller<TKelTwoPartEdit>;
   // Runs a setter of the Qt face: a raise is a refusal (false); the signals tell
   // of the change.

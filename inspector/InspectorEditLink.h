@@ -38,23 +38,23 @@ public:
 
   // The calls the inspector makes. The base does nothing but fire OnSetProperties.
   virtual QWidget *GetEditor() { return nullptr; }
-  virtual void CreateEditor(QWidget *AParent) {}
+  virtual void CreateEditor(QWidget * /*AParent*/) {}
   virtual void DestroyEditor() {}
   virtual void SetProperties(const QRect &R, TInspectorItem *Item);
-  virtual void StartEdit(TInspectorItem *Item) {}
+  virtual void StartEdit(TInspectorItem * /*Item*/) {}
   // The editor ends its entry now (convert, check, report); false when it failed,
   // and the edit then goes on with the text as typed. The base has no editor.
   virtual bool EndEntry() { return true; }
   // Writes the editor's value into the row (only an entry that passed) and hides
   // the editor. Also reached without EndEntry, when the edit must end whatever the
   // entry holds (the row's cell moved or went).
-  virtual void StopEdit(TInspectorItem *Item) {}
+  virtual void StopEdit(TInspectorItem * /*Item*/) {}
   virtual void SetOriginalValue() {}
   // Whether the editor puts the key to a use of its own: a spin edit steps on Up and
   // Down and goes to its bounds on Ctrl+Page Up/Down. The inspector's panel keys
   // give way to such a key, and Up and Down of such an editor follow WantKeyUpDown
   // alone. None in the base.
-  virtual bool EditorUsesKey(uint16_t Key, TShiftState Shift) const { return false; }
+  virtual bool EditorUsesKey(uint16_t /*Key*/, TShiftState /*Shift*/) const { return false; }
 
   // What the editor's key-down event is hooked to. Navigation keys that the link
   // does not want go to the inspector, which may stop this edit and start another

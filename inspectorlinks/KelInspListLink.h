@@ -84,7 +84,7 @@ protected:
   // The link's own settings into the list, before the list is placed.
   virtual void CopySettings() {}
   // The row's value (its Text) into the list; the list's current choice stays here.
-  virtual void LoadRow(TInspectorItem *Item, const QString &Text) {}
+  virtual void LoadRow(TInspectorItem * /*Item*/, const QString & /*Text*/) {}
   // The text the row gets: the list's text.
   virtual QString RowText() const { return Edit()->Text(); }
   // Escape: back to the choice the edit started with.
