@@ -1,7 +1,9 @@
 // A window with the suite's editors, built against the installed package: a float
 // edit, a date edit and one of every editor class.
 // It exits 0 when the editors read and show their values and the data files are
-// found from the program's place in the install tree.
+// found from the program's place in the install tree. With --loaded it also names
+// the shared objects it runs with and the data file it found, so that the package
+// test can see which tree each came from.
 
 #include "editors/KelQalCurrEdit.h"
 #include "editors/KelQalDateTimeEdit.h"
@@ -13,6 +15,13 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <cstdio>
+#include <link.h>
+
+static int PrintLoadedObject(dl_phdr_info *info, size_t, void *) {
+  if (info->dlpi_name != nullptr && info->dlpi_name[0] != '\0')
+    std::printf("loaded: %s\n", info->dlpi_name);
+  return 0;
+}
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
@@ -51,7 +60,11 @@ int main(int argc, char **argv) {
          "the date edit holds and shows its date");
   expect(floatEdit->isVisible() && dateEdit->isVisible(), "the window shows the editors");
   expect(made > 0 && form->rowCount() == made + 3, "every editor class of the package is made");
-  expect(!kel::InstalledDataFile(QStringLiteral("kelcountry.xml")).isEmpty(),
-         "the country list is installed where the program finds it");
+  const QString countries = kel::InstalledDataFile(QStringLiteral("kelcountry.xml"));
+  expect(!countries.isEmpty(), "the country list is installed where the program finds it");
+  if (QApplication::arguments().contains(QStringLiteral("--loaded"))) {
+    dl_iterate_phdr(PrintLoadedObject, nullptr);
+    std::printf("data: %s\n", qPrintable(countries));
+  }
   return failures == 0 ? 0 : 1;
 }
