@@ -121,7 +121,7 @@ if(FROM STREQUAL "deb")
   # Qt's own pkg-config files leave out the position-independent code its headers
   # ask for.
   step("build the consumer through pkg-config"
-       ${LAUNCHER} ${CXX} -std=c++20 -fPIC -O1 -Wall -Wextra -Werror ${CONSUMER_DIR}/main.cpp
+       ${LAUNCHER} ${CXX} -std=c++20 -fPIC -O2 -Wall -Wextra -Werror ${CONSUMER_DIR}/main.cpp
        ${flags} -Wl,-rpath,${prefix}/${LIBDIR} -o ${prefix}/bin/kel_consumer_pc)
   check_consumer("the consumer built through pkg-config" ${prefix}/bin/kel_consumer_pc)
 endif()
