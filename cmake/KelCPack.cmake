@@ -31,17 +31,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
-get_target_property(kel_platform_type kel_platform TYPE)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-base-dev)
-if(kel_platform_type STREQUAL STATIC_LIBRARY)
+if(NOT BUILD_SHARED_LIBS)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libicu-dev")
-endif()
-
-# The Designer plugin is only of use where Designer looks for plugins.
-if(NOT "${CMAKE_INSTALL_LIBDIR}/qt6/plugins" STREQUAL QT6_INSTALL_PLUGINS)
-  message(WARNING "The Designer plugin installs to ${CMAKE_INSTALL_LIBDIR}/qt6/plugins, "
-                  "not to Qt's plugin folder ${QT6_INSTALL_PLUGINS}: a package made from "
-                  "this build puts it where Designer does not look.")
 endif()
 
 include(CPack)

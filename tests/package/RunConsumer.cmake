@@ -2,7 +2,8 @@
 # installs and runs the consumer project against it, as that project would.
 #   cmake -DFROM=install|deb -DBUILD_DIR=... -DCONSUMER_DIR=... -DWORK_DIR=...
 #         -DGENERATOR=... -DCXX=... [-DLAUNCHER=...] -DLIBDIR=... -DSHARED=ON|OFF -DNM=...
-#         [FROM=deb: -DCPACK=... -DPKG_CONFIG=... -DQT_PLUGIN_DIR=...] -P RunConsumer.cmake
+#         -DQT_PREFIX=... -DQT_PLUGINS=... [FROM=deb: -DCPACK=... -DPKG_CONFIG=...]
+#         -P RunConsumer.cmake
 # FROM=install installs the tree into a fresh prefix. FROM=deb makes the Debian
 # package, unpacks it into a scratch root (no root rights needed) and also builds
 # the consumer a second time through pkg-config alone.
@@ -62,6 +63,26 @@ function(check_consumer what program)
   endif()
 endfunction()
 
+# check_run_path(what file): what the installed program or plugin loads of ours, it
+# finds in the tree by its own run path.
+function(check_run_path what file)
+  expect_file(${file})
+  if(NOT SHARED)
+    return()
+  endif()
+  step("list what ${what} loads" ldd ${file})
+  string(REGEX MATCHALL "libkel_[^\n]*" ours "${step_output}")
+  if(NOT ours)
+    message(FATAL_ERROR "${what} loads none of the libraries:\n${step_output}")
+  endif()
+  foreach(line IN LISTS ours)
+    if(NOT line MATCHES "=> (/[^ ]+)")
+      message(FATAL_ERROR "${what} does not find ${line}")
+    endif()
+    expect_in_tree("${line}, which ${what} loads," ${CMAKE_MATCH_1})
+  endforeach()
+endfunction()
+
 file(REMOVE_RECURSE ${WORK_DIR})
 if(FROM STREQUAL "deb")
   step("make the Debian package"
@@ -79,11 +100,15 @@ if(FROM STREQUAL "deb")
   endforeach()
   step("unpack the package" dpkg-deb --extract ${made} ${WORK_DIR}/root)
   set(prefix ${WORK_DIR}/root/usr)
-  expect_file(${WORK_DIR}/root${QT_PLUGIN_DIR}/designer/libkel_designer_plugin.so)
+  # Where Designer looks on this system.
+  set(plugins ${WORK_DIR}/root${QT_PREFIX}/${QT_PLUGINS})
 else()
   set(prefix ${WORK_DIR}/prefix)
   step("install the suite" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+  set(plugins ${prefix}/${QT_PLUGINS})
 endif()
+check_run_path("the Designer plugin" ${plugins}/designer/libkel_designer_plugin.so)
+check_run_path("the demo" ${prefix}/bin/InspectorBarKelEditors)
 foreach(file ${LIBDIR}/cmake/KelEditors/KelEditorsConfig.cmake
              ${LIBDIR}/cmake/KelEditors/KelEditorsConfigVersion.cmake
              ${LIBDIR}/pkgconfig/kel-editors.pc
@@ -92,12 +117,9 @@ foreach(file ${LIBDIR}/cmake/KelEditors/KelEditorsConfig.cmake
   expect_file(${prefix}/${file})
 endforeach()
 
-# The consumer is installed beside the suite, where it finds the data, and keeps
-# the way to the libraries it was linked with, as a program in the system's
-# library folder would find them.
+# The consumer is installed beside the suite, where it finds the data.
 set(options -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX} -DCMAKE_BUILD_TYPE=Release
-            -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_INSTALL_PREFIX=${prefix}
-            -DCMAKE_INSTALL_RPATH_USE_LINK_PATH=ON)
+            -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_INSTALL_PREFIX=${prefix})
 if(LAUNCHER)
   list(APPEND options -DCMAKE_CXX_COMPILER_LAUNCHER=${LAUNCHER})
 endif()
