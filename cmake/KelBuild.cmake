@@ -98,7 +98,8 @@ function(kel_export_macro target name)
     # Hidden visibility keeps our own code in; the map also keeps in the template
     # code of Qt and the standard library that the compiler exports by default.
     target_link_options(${target} PRIVATE
-      "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/KelExports.map")
+      "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/KelExports.map"
+      "LINKER:-Bsymbolic-functions")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
       ${PROJECT_SOURCE_DIR}/cmake/KelExports.map)
   endif()

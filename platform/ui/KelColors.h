@@ -86,6 +86,7 @@ KEL_PLATFORMUI_EXPORT TColor QColorToColor(const QColor &color);
 
 // The share of light a colour gives (WCAG's relative luminance): 0 black, 1 white.
 KEL_PLATFORMUI_EXPORT double RelativeLuminance(const QColor &color);
+KEL_PLATFORMUI_EXPORT double RelativeLuminance(QRgb rgb);
 // How far apart two colours are for a reader, as WCAG measures it: 1 (the same
 // luminance) to 21 (black on white). Text wants 4.5 or more.
 KEL_PLATFORMUI_EXPORT double ContrastRatio(const QColor &a, const QColor &b);
