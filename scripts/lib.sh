@@ -5,7 +5,7 @@ KEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KEL_JOBS=${KEL_JOBS:-$(nproc)}
 
 KEL_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config doxygen
   qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfast-float-dev libicu-dev
