@@ -20,6 +20,17 @@ function(kel_reference_input out)
   set(${out} ${input} PARENT_SCOPE)
 endfunction()
 
+# The installed headers (and their private *_p.h companions, which only change
+# what the reference reads when they change a public one).
+function(kel_reference_headers out)
+  get_property(folders GLOBAL PROPERTY KEL_EXPORTED_FOLDERS)
+  list(REMOVE_DUPLICATES folders)
+  list(TRANSFORM folders PREPEND ${PROJECT_SOURCE_DIR}/)
+  list(TRANSFORM folders APPEND /*.h)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folders})
+  set(${out} ${headers} PARENT_SCOPE)
+endfunction()
+
 # kel_reference_doxyfile(file outdir warnlog undocumented): a Doxyfile writing into
 # outdir. The reference writes its warnings to the terminal; the check (undocumented
 # YES) warns also of every class and member without a comment, into warnlog, which
@@ -30,9 +41,18 @@ function(kel_reference_doxyfile file outdir warnlog undocumented)
   set(KEL_REFERENCE_WARN_LOG ${warnlog})
   set(KEL_REFERENCE_WARN_UNDOCUMENTED ${undocumented})
   set(KEL_REFERENCE_MAINPAGE ${PROJECT_SOURCE_DIR}/docs/reference/mainpage.md)
-  get_property(KEL_REFERENCE_PREDEFINED GLOBAL PROPERTY KEL_EXPORT_MACROS)
-  list(TRANSFORM KEL_REFERENCE_PREDEFINED APPEND "=")
-  list(JOIN KEL_REFERENCE_PREDEFINED " " KEL_REFERENCE_PREDEFINED)
+  # The libraries' export macros stand before the names they mark; read as empty,
+  # the pages show the declarations as a program sees them.
+  kel_reference_headers(headers)
+  set(macros "")
+  foreach(header IN LISTS headers)
+    file(STRINGS ${header} lines REGEX "KEL_[A-Z0-9_]*(EXPORT|DEPRECATED)")
+    string(REGEX MATCHALL "KEL_[A-Z0-9_]*(EXPORT|DEPRECATED)[A-Z0-9_]*" found "${lines}")
+    list(APPEND macros ${found})
+  endforeach()
+  list(REMOVE_DUPLICATES macros)
+  list(TRANSFORM macros APPEND "=")
+  list(JOIN macros " " KEL_REFERENCE_PREDEFINED)
   configure_file(${PROJECT_SOURCE_DIR}/docs/reference/Doxyfile.in ${file} @ONLY)
 endfunction()
 
@@ -45,11 +65,7 @@ function(kel_add_reference)
   kel_reference_doxyfile(${dir}/Doxyfile ${dir} "" NO)
   kel_reference_doxyfile(${dir}/check/Doxyfile ${dir}/check ${dir}/check/warnings.log YES)
 
-  get_property(folders GLOBAL PROPERTY KEL_EXPORTED_FOLDERS)
-  list(REMOVE_DUPLICATES folders)
-  list(TRANSFORM folders PREPEND ${PROJECT_SOURCE_DIR}/)
-  list(TRANSFORM folders APPEND /*.h)
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${folders})
+  kel_reference_headers(headers)
   # The pages of headers that are gone go with them.
   add_custom_command(OUTPUT ${dir}/html.stamp
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${dir}/html
