@@ -8,11 +8,12 @@
 find_program(KEL_DOXYGEN doxygen)
 
 # What the reference reads: the folders kel_install_package installs (their *_p.h
-# files are left out by the Doxyfile), and the front page.
+# files are left out by the Doxyfile), the front page and the namespace's page.
 function(kel_reference_input out)
   get_property(folders GLOBAL PROPERTY KEL_EXPORTED_FOLDERS)
   list(REMOVE_DUPLICATES folders)
-  set(input ${PROJECT_SOURCE_DIR}/docs/reference/mainpage.md)
+  set(input ${PROJECT_SOURCE_DIR}/docs/reference/mainpage.md
+            ${PROJECT_SOURCE_DIR}/docs/reference/namespace.dox)
   foreach(folder IN LISTS folders)
     list(APPEND input ${PROJECT_SOURCE_DIR}/${folder})
   endforeach()
@@ -72,6 +73,7 @@ function(kel_add_reference)
     COMMAND ${KEL_DOXYGEN} ${dir}/Doxyfile
     COMMAND ${CMAKE_COMMAND} -E touch ${dir}/html.stamp
     DEPENDS ${headers} ${PROJECT_SOURCE_DIR}/docs/reference/mainpage.md
+            ${PROJECT_SOURCE_DIR}/docs/reference/namespace.dox
             ${PROJECT_SOURCE_DIR}/docs/reference/Doxyfile.in
     COMMENT "Writing the reference into ${dir}/html"
     VERBATIM)
