@@ -2,6 +2,7 @@
 // The country table: records read from the suite's country file
 // ("kelcountry.xml") and the look-ups the country lists use.
 
+#include "calendar/KelCalendarExport.h"
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -10,7 +11,7 @@ namespace kel {
 
 class TKelXML;
 
-struct TKelCountryRec {
+struct KEL_CALENDAR_EXPORT TKelCountryRec {
   QString ISOA2;
   QString DisplayName;
   QString ISOA3;
@@ -32,27 +33,27 @@ using TKelCountryList = QList<TKelCountryRec>;
 // cannot be read raises Exception naming it; a value that raises (an area that is
 // no number while GlobalFloatErrors is on) raises the same kind of error naming
 // the file and the country, with the countries before it in the list.
-bool LoadCountryList(TKelCountryList &List, const QString &FileName);
+KEL_CALENDAR_EXPORT bool LoadCountryList(TKelCountryList &List, const QString &FileName);
 // The same from a document already read (TKelXML::LoadBytes: the file's bytes in
 // memory), from its start; errors name the document's file name.
-bool LoadCountryList(TKelCountryList &List, TKelXML &Xml);
+KEL_CALENDAR_EXPORT bool LoadCountryList(TKelCountryList &List, TKelXML &Xml);
 // The first record whose name or code equals S ignoring case, or -1.
-int IndexOfCountryName(const TKelCountryList &List, const QString &S);
-int IndexOfCountryISOA2(const TKelCountryList &List, const QString &S);
+KEL_CALENDAR_EXPORT int IndexOfCountryName(const TKelCountryList &List, const QString &S);
+KEL_CALENDAR_EXPORT int IndexOfCountryISOA2(const TKelCountryList &List, const QString &S);
 
 // The one list the country lists share, filled on first use.
-TKelCountryList &CountryList();
+KEL_CALENDAR_EXPORT TKelCountryList &CountryList();
 
 // Where the country lists look for the country file: "kelcountry.xml" in the
 // folder that the value "XMLDir" of the installation key names when it is set,
 // else in the data folder of the build or install tree that holds the program
 // (InstalledDataFile); empty text when there is none.
-QString KelCountryXMLFile();
+KEL_CALENDAR_EXPORT QString KelCountryXMLFile();
 // Makes the countries of FileName the shared list, only when the file was read
 // completely: true then. A missing file (or empty text) leaves the list as it was
 // and gives false. A file that is there but cannot be read, is cut short or
 // damaged, or holds a value that raises leaves the list as it was too, and raises
 // an Exception that says why and names the file.
-bool ReloadCountryList(const QString &FileName = KelCountryXMLFile());
+KEL_CALENDAR_EXPORT bool ReloadCountryList(const QString &FileName = KelCountryXMLFile());
 
 } // namespace kel

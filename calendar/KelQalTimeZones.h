@@ -2,6 +2,7 @@
 // The operating system's time zones as an array of records, sorted from west to
 // east, with look-ups by name and readable transition rules.
 
+#include "calendar/KelCalendarExport.h"
 #include "platform/KelDateLib.h"
 
 #include <QList>
@@ -11,7 +12,7 @@
 
 namespace kel {
 
-struct TKelTimeZoneInfo {
+struct KEL_CALENDAR_EXPORT TKelTimeZoneInfo {
   QString KeyName;
   QString DisplayName;
   // Minutes to add to local standard time to get UTC: positive west of Greenwich.
@@ -28,22 +29,22 @@ struct TKelTimeZoneInfo {
 using TKelTimeZoneArray = QList<TKelTimeZoneInfo>;
 
 // Clears List and fills it with the zone key names in the system's order.
-void TimeZoneKeyNames(QStringList &List);
+KEL_CALENDAR_EXPORT void TimeZoneKeyNames(QStringList &List);
 // One record per zone key, sorted by SortTimeZonesOnBias. A system without zones
 // leaves Zones as they were (sorted).
-void LoadTimeZones(TKelTimeZoneArray &Zones);
+KEL_CALENDAR_EXPORT void LoadTimeZones(TKelTimeZoneArray &Zones);
 // From the largest Bias to the smallest: from UTC-12 eastwards to UTC+13.
-void SortTimeZonesOnBias(TKelTimeZoneArray &Zones);
-void TimeZoneDisplayNames(const TKelTimeZoneArray &Zones, QStringList &List);
+KEL_CALENDAR_EXPORT void SortTimeZonesOnBias(TKelTimeZoneArray &Zones);
+KEL_CALENDAR_EXPORT void TimeZoneDisplayNames(const TKelTimeZoneArray &Zones, QStringList &List);
 // "15 March at 02:00:00" for a fixed date, "Last Sunday of March at 02:00:00" for
 // a yearly rule, empty text for no transition.
-QString TransitionText(const TSystemTime &T);
+KEL_CALENDAR_EXPORT QString TransitionText(const TSystemTime &T);
 // The zone in use on this machine, or -1.
-int LocalTimeZoneIndex(const TKelTimeZoneArray &Zones);
+KEL_CALENDAR_EXPORT int LocalTimeZoneIndex(const TKelTimeZoneArray &Zones);
 // The first zone whose name equals S ignoring case, or -1.
-int IndexOfTimeZoneKey(const TKelTimeZoneArray &Zones, const QString &S);
-int IndexOfTimeZoneDisplay(const TKelTimeZoneArray &Zones, const QString &S);
-int IndexOfTimeZoneStd(const TKelTimeZoneArray &Zones, const QString &S);
-int IndexOfTimeZoneDlt(const TKelTimeZoneArray &Zones, const QString &S);
+KEL_CALENDAR_EXPORT int IndexOfTimeZoneKey(const TKelTimeZoneArray &Zones, const QString &S);
+KEL_CALENDAR_EXPORT int IndexOfTimeZoneDisplay(const TKelTimeZoneArray &Zones, const QString &S);
+KEL_CALENDAR_EXPORT int IndexOfTimeZoneStd(const TKelTimeZoneArray &Zones, const QString &S);
+KEL_CALENDAR_EXPORT int IndexOfTimeZoneDlt(const TKelTimeZoneArray &Zones, const QString &S);
 
 } // namespace kel

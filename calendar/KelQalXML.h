@@ -3,6 +3,7 @@
 // files: every element that carries a value stands on one line, and elements are
 // found by searching lines for their literal tags.
 
+#include "calendar/KelCalendarExport.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -14,10 +15,10 @@ namespace kel {
 // any code up to 10FFFF hexadecimal; a malformed reference with at most three
 // characters before its ";" becomes the character TextToByte makes of them, and
 // any other "&#" loses the two marker characters.
-QString EncodeXMLText(const QString &S);
-QString DecodeXMLText(const QString &S);
+KEL_CALENDAR_EXPORT QString EncodeXMLText(const QString &S);
+KEL_CALENDAR_EXPORT QString DecodeXMLText(const QString &S);
 
-class TKelXML {
+class KEL_CALENDAR_EXPORT TKelXML {
 public:
   // Names the file (loading it when it exists) without saving anything.
   explicit TKelXML(const QString &FName);

@@ -10,6 +10,15 @@ if(NOT KEL_FUZZ)
 endif()
 set(CMAKE_AUTOMOC ON)
 
+# Shared libraries, as Qt's own, unless asked otherwise; the fuzz build links its
+# targets statically, which keeps every call of the fuzzed code a direct one.
+if(KEL_FUZZ)
+  set(BUILD_SHARED_LIBS OFF)
+else()
+  option(BUILD_SHARED_LIBS "Build the libraries as shared libraries" ON)
+endif()
+set(KEL_GENERATED_INCLUDEDIR ${PROJECT_BINARY_DIR}/include)
+
 add_compile_definitions(QT_NO_CONTEXTLESS_CONNECT QT_NO_FOREACH
                         QT_RESTRICTED_CAST_FROM_ASCII QT_NO_KEYWORDS)
 
@@ -41,14 +50,20 @@ set(KEL_PCH_UI ${KEL_PCH_CORE} <QWidget> <QLineEdit> <QComboBox> <QPainter> <QPa
 
 # kel_add_library(name [UI] [EXPORT Name] SOURCES ... DEPENDS ...)
 # EXPORT Name: the library is installed and known to other projects as
-# KelEditors::Name (cmake/KelPackage.cmake).
+# KelEditors::Name (cmake/KelPackage.cmake), shared unless BUILD_SHARED_LIBS is off.
+# Only what its headers mark with KEL_<NAME>_EXPORT (from the generated
+# "<folder>/Kel<Name>Export.h") is visible outside it. A library without EXPORT is
+# a static part of the program that links it.
 function(kel_add_library name)
   cmake_parse_arguments(ARG "UI" "EXPORT" "SOURCES;DEPENDS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
   if(ARG_EXPORT)
+    add_library(${name} ${ARG_SOURCES})
+    kel_export_macro(${name} ${ARG_EXPORT})
     kel_export_library(${name} ${ARG_EXPORT})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
   endif()
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
   if(ARG_UI)
     target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_DEPENDS})
     target_precompile_headers(${name} PRIVATE ${KEL_PCH_UI})
@@ -57,6 +72,41 @@ function(kel_add_library name)
     target_precompile_headers(${name} PRIVATE ${KEL_PCH_CORE})
   endif()
   kel_warnings(${name})
+endfunction()
+
+# The export header of library target Name ("editors/KelEditorsExport.h" for
+# Editors), made in the build tree and installed with the folder's headers; hidden
+# visibility, so that the library's inner workings stay its own; the version of
+# its file names (libkel_editors.so.5).
+function(kel_export_macro target name)
+  string(TOUPPER "KEL_${name}" KEL_EXPORT_BASE)
+  set(KEL_EXPORT_LIBRARY ${name})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  if(folder STREQUAL "platform" AND name STREQUAL "PlatformUI")
+    set(folder platform/ui)
+  endif()
+  set(header ${KEL_GENERATED_INCLUDEDIR}/${folder}/Kel${name}Export.h)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/KelExport.h.in ${header} @ONLY)
+  target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${KEL_GENERATED_INCLUDEDIR}>)
+  target_sources(${target} PRIVATE ${header})
+  set_property(GLOBAL APPEND PROPERTY KEL_EXPORT_HEADERS "${folder}|${header}")
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "STATIC_LIBRARY")
+    target_compile_definitions(${target} PUBLIC ${KEL_EXPORT_BASE}_STATIC)
+  else()
+    target_compile_definitions(${target} PRIVATE ${KEL_EXPORT_BASE}_BUILDING)
+    # Hidden visibility keeps our own code in; the map also keeps in the template
+    # code of Qt and the standard library that the compiler exports by default.
+    target_link_options(${target} PRIVATE
+      "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/KelExports.map"
+      "LINKER:-Bsymbolic-functions")
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+      ${PROJECT_SOURCE_DIR}/cmake/KelExports.map)
+  endif()
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    VERSION ${PROJECT_VERSION} SOVERSION ${PROJECT_VERSION_MAJOR}
+    INSTALL_RPATH "$ORIGIN")
 endfunction()
 
 # kel_add_test(name [UI] SOURCES ... DEPENDS ...): one GoogleTest binary per layer.

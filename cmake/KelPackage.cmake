@@ -17,14 +17,16 @@ function(kel_export_library target name)
   target_compile_features(${target} INTERFACE cxx_std_20)
   install(TARGETS ${target} EXPORT KelEditorsTargets
           ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+          RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
           INCLUDES DESTINATION ${KEL_INSTALL_INCLUDEDIR})
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
   set_property(GLOBAL APPEND PROPERTY KEL_EXPORTED_FOLDERS ${folder})
 endfunction()
 
 # Once every library is declared: their headers (not the private *_p.h ones, which
-# only the library's own sources include), the target file, the package file and
-# its version file.
+# only the libraries' own sources include) with the export headers the build made,
+# the target file, the package file and its version file.
 function(kel_install_package)
   get_property(folders GLOBAL PROPERTY KEL_EXPORTED_FOLDERS)
   list(REMOVE_DUPLICATES folders)
@@ -33,6 +35,18 @@ function(kel_install_package)
             DESTINATION ${KEL_INSTALL_INCLUDEDIR}/${folder}
             FILES_MATCHING PATTERN "*.h" PATTERN "*_p.h" EXCLUDE)
   endforeach()
+  get_property(export_headers GLOBAL PROPERTY KEL_EXPORT_HEADERS)
+  foreach(entry IN LISTS export_headers)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 folder)
+    list(GET entry 1 header)
+    install(FILES ${header} DESTINATION ${KEL_INSTALL_INCLUDEDIR}/${folder})
+  endforeach()
+  # A static library's private links become the program's.
+  set(KEL_STATIC_DEPENDENCIES "")
+  if(NOT BUILD_SHARED_LIBS)
+    set(KEL_STATIC_DEPENDENCIES "find_dependency(ICU COMPONENTS uc i18n)")
+  endif()
   install(EXPORT KelEditorsTargets NAMESPACE KelEditors:: DESTINATION ${KEL_INSTALL_CMAKEDIR})
   configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/KelEditorsConfig.cmake.in
     ${PROJECT_BINARY_DIR}/KelEditorsConfig.cmake

@@ -5,6 +5,7 @@
 // formats never meet. The routines without a format argument read the
 // process-wide settings and switches once, through TKelFormat::Current().
 
+#include "common/KelCommonExport.h"
 #include "common/KelQalGlobals.h"
 #include "platform/KelFormatSettings.h"
 
@@ -14,7 +15,7 @@ namespace kel {
 
 // The switches of the text routines, named as the process-wide Global... ones they
 // stand for, and with their initial values.
-struct TKelSwitches {
+struct KEL_COMMON_EXPORT TKelSwitches {
   bool ShowPosSign = false;               // a positive value gets a leading "+"
   bool BlankWhenZero = false;             // a zero value formats as empty text
   bool FloatErrors = false;               // float parsing raises instead of returning 0
@@ -36,7 +37,7 @@ struct TKelSwitches {
 // Immutable once made: the settings are shared, never written, and a routine
 // takes the format by const reference. A variation ("the same, without blanks for
 // zero") is a copy with one switch changed, or with other settings.
-class TKelFormat {
+class KEL_COMMON_EXPORT TKelFormat {
 public:
   TKelFormat() : TKelFormat(TFormatSettings::EnglishUS()) {}
   explicit TKelFormat(TFormatSettings Settings, TKelSwitches Switches = {})

@@ -2,6 +2,7 @@
 // Declarations shared by every layer of the suite: its enumerations, the event
 // signatures of the editors and the process-wide switches of the text routines.
 
+#include "common/KelCommonExport.h"
 #include "platform/KelTypes.h"
 
 #include <QString>
@@ -15,7 +16,7 @@ namespace kel {
 
 // The enumerations below are known to Qt's meta-object system by name: Designer
 // offers them in its property editor, and qDebug() and QVariant show their names.
-Q_NAMESPACE
+Q_NAMESPACE_EXPORT(KEL_COMMON_EXPORT)
 
 inline const QString KelQalVersion = QStringLiteral("5.6.1");
 
@@ -104,20 +105,21 @@ using TKelChangeEvent = std::function<void(QObject *Sender, int ElementNo)>;
 using TKelSpecialColorEvent = std::function<void(QObject *Sender, bool &UseSpecialColor)>;
 
 // Process-wide switches of the text routines. Editors set them around a single
-// formatting or parsing call and restore them afterwards (TValueGuard).
-inline bool GlobalShowPosSign = false;   // a positive value gets a leading "+"
-inline bool GlobalBlankWhenZero = false; // a zero value formats as empty text
-inline bool GlobalFloatErrors = false;   // float parsing raises instead of returning 0
-inline bool GlobalIPErrors = true;       // IPv4 parsing raises on a component above 255
-inline bool GlobalDateErrors = true;     // date and time routines raise on failure
-inline TKel2DigitYr GlobalYearDigitType = edyCutOff;
-inline uint16_t GlobalYearCutOff = 1920;
-inline bool GlobalArrowsAsTab = true;    // Up/Down move between controls
+// formatting or parsing call and restore them afterwards (TValueGuard). One copy
+// in the common library, which every other library reads.
+extern KEL_COMMON_EXPORT bool GlobalShowPosSign;   // a positive value gets a leading "+"
+extern KEL_COMMON_EXPORT bool GlobalBlankWhenZero; // a zero value formats as empty text
+extern KEL_COMMON_EXPORT bool GlobalFloatErrors;   // float parsing raises instead of returning 0
+extern KEL_COMMON_EXPORT bool GlobalIPErrors;      // IPv4 parsing raises on a component above 255
+extern KEL_COMMON_EXPORT bool GlobalDateErrors;    // date and time routines raise on failure
+extern KEL_COMMON_EXPORT TKel2DigitYr GlobalYearDigitType;
+extern KEL_COMMON_EXPORT uint16_t GlobalYearCutOff;
+extern KEL_COMMON_EXPORT bool GlobalArrowsAsTab; // Up/Down move between controls
 // Currency decoration; the format and negative style are read from the locale when
 // the currency unit initialises.
-inline bool GlobalShowCurrency = false;
-inline TCurrencyFormatType GlobalCurrencyFormat = cftSymVal;
-inline TNegativeFormatType GlobalNegativeFormat = nftFront;
-inline bool GlobalGroupCurrency = false;
+extern KEL_COMMON_EXPORT bool GlobalShowCurrency;
+extern KEL_COMMON_EXPORT TCurrencyFormatType GlobalCurrencyFormat;
+extern KEL_COMMON_EXPORT TNegativeFormatType GlobalNegativeFormat;
+extern KEL_COMMON_EXPORT bool GlobalGroupCurrency;
 
 } // namespace kel

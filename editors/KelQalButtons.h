@@ -10,6 +10,7 @@
 // deleted) happens in the ordinary event loop, not under the button's feet.
 
 #include "common/KelQalGlobals.h"
+#include "editors/KelEditorsExport.h"
 #include "platform/ui/KelGraphicControl.h"
 #include "platform/ui/KelMouse.h"
 
@@ -22,7 +23,7 @@ namespace kel {
 // The glyph a button draws: a triangle pointing up or down, or none.
 enum TKelBtnGlyph { ebgNone, ebgUp, ebgDown };
 
-class TKelSpeedBtn : public TGraphicControl, public TMouseEvents {
+class KEL_EDITORS_EXPORT TKelSpeedBtn : public TGraphicControl, public TMouseEvents {
   Q_OBJECT
 public:
   // A button stands on a panel, which paints it and hands it the mouse.
@@ -81,7 +82,7 @@ private:
 // Paints the arrow glyph into Area: a triangle in the button-text colour of the
 // palette (its disabled colour when Enabled is false), 7 pixels wide and 4 high,
 // centred; drawn as a shape, so it stays sharp at any device pixel ratio.
-void PaintBtnGlyph(QPainter &Painter, const QRectF &Area, TKelBtnGlyph Glyph,
-                   const QPalette &Palette, bool Enabled);
+KEL_EDITORS_EXPORT void PaintBtnGlyph(QPainter &Painter, const QRectF &Area, TKelBtnGlyph Glyph,
+                                      const QPalette &Palette, bool Enabled);
 
 } // namespace kel

@@ -17,6 +17,7 @@
 // HandleKeyPress), then QComboBox's own handling for what is left.
 
 #include "common/KelQalGlobals.h"
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalChromeNames.h"
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalEntry.h"
@@ -42,11 +43,11 @@ namespace kel {
 class TKelControlChrome;
 class TKelUICtrl;
 
-class TKelCustomComboBox : public QComboBox,
-                           public TComponentState,
-                           public TKelUIClient,
-                           public TKelKeySteps,
-                           public TKelEntry {
+class KEL_EDITORS_EXPORT TKelCustomComboBox : public QComboBox,
+                                              public TComponentState,
+                                              public TKelUIClient,
+                                              public TKelKeySteps,
+                                              public TKelEntry {
   Q_OBJECT
   KEL_DESIGNABLE(int, ItemIndex)
   KEL_DESIGNABLE(int, DropDownCount)
@@ -247,7 +248,7 @@ using TDrawItemEvent = std::function<void(QObject *Control, QPainter &Canvas, in
 using TMeasureItemEvent = std::function<void(QObject *Control, int Index, int &Height)>;
 
 // A list of free items, each with an optional value at the same position in Values.
-class TKelLookUpComboBox : public TKelCustomComboBox {
+class KEL_EDITORS_EXPORT TKelLookUpComboBox : public TKelCustomComboBox {
   Q_OBJECT
   KEL_DESIGNABLE(QStringList, Items)
   KEL_DESIGNABLE(QStringList, Values)

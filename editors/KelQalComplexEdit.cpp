@@ -1,6 +1,6 @@
 #include "editors/KelQalComplexEdit.h"
 
-#include "editors/KelQalNumEditSupport.h"
+#include "editors/KelQalNumEditSupport_p.h"
 #include "platform/ui/KelMessages.h"
 #include "platform/KelTr.h"
 

@@ -8,6 +8,7 @@
 // shows it in both editors. Arithmetic and text are those of the complex values
 // (values/KelQalComplex.h).
 
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalNumEdit.h"
 #include "editors/KelQalPanel.h"
 #include "editors/KelQalTwoPartEdit.h"
@@ -17,7 +18,7 @@
 
 namespace kel {
 
-class TKelComplexEdit : public TKelTwoPartEdit {
+class KEL_EDITORS_EXPORT TKelComplexEdit : public TKelTwoPartEdit {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelComplexType, ComplexDisplay)
   // The value as PairStr shows it; set from the same text.

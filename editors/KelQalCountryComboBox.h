@@ -8,11 +8,12 @@
 // is.
 
 #include "calendar/KelQalCountries.h"
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalComboBox.h"
 
 namespace kel {
 
-class TKelCountryComboBox : public TKelCustomComboBox {
+class KEL_EDITORS_EXPORT TKelCountryComboBox : public TKelCustomComboBox {
   Q_OBJECT
 public:
   explicit TKelCountryComboBox(QWidget *parent = nullptr);

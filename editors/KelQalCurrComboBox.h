@@ -2,6 +2,7 @@
 // The drop-down list of the twelve legacy currencies of the European Monetary
 // Union, by number, code or name, with each one's fixed rate to the euro.
 
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalComboBox.h"
 #include "platform/KelTypes.h"
 
@@ -9,7 +10,7 @@
 
 namespace kel {
 
-class TKelEMUComboBox : public TKelCustomComboBox {
+class KEL_EDITORS_EXPORT TKelEMUComboBox : public TKelCustomComboBox {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelEMUFormatType, EMUFormat)
 public:

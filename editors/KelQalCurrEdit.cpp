@@ -4,8 +4,7 @@
 #include "editors/KelQalCurrEdit.h"
 
 #include "editors/KelQalNumEditRules.h"
-#include "editors/KelQalNumEditSupport.h"
-#include "numtext/KelDecimal18.h"
+#include "editors/KelQalNumEditSupport_p.h"
 #include "numtext/KelQalConvert.h"
 #include "numtext/KelQalMath.h"
 #include "platform/KelExceptions.h"
@@ -53,29 +52,6 @@ Extended AmountOfText(QStringView Text, const TKelFormat &F) {
     throw EConvertError(TKelTr::tr("Invalid Value"));
   }
   return value;
-}
-
-// Amount rounded once to Decimals decimals, half to even as money is, on the
-// 18-significant-digit form that fixed-point text rounds on (so that no binary
-// noise decides a half), in units of 10^-Units (Decimals <= Units). False when
-// that is beyond Limit.
-bool RoundedMoney(Extended Amount, int Decimals, int Units, uint64_t Limit, int64_t &Money) {
-  if (!std::isfinite(Amount)) return false;
-  const detail::TDecimal18 d = detail::ToDecimal18(std::fabs(Amount));
-  // The digits below the last decimal shown.
-  const int dropped = 18 - d.Exp - Decimals;
-  if (dropped < 0) return false;
-  uint64_t q = 0;
-  if (dropped < 20) {
-    const uint64_t p = detail::Pow10U64[dropped];
-    q = d.Digits / p;
-    const uint64_t r = d.Digits - q * p;
-    if (r > p - r || (r == p - r && q % 2 == 1)) ++q;
-  }
-  const uint64_t unit = detail::Pow10U64[Units - Decimals];
-  if (q > Limit / unit) return false;
-  Money = Amount < 0 ? -int64_t(q * unit) : int64_t(q * unit);
-  return true;
 }
 
 Extended PowerOfTen(int Exponent) {
@@ -367,7 +343,7 @@ template <typename M>
 QString TKelMoneyEdit<M>::AmountText(Extended Amount, const TKelFormat &F) const {
   if (fDecimals < M::Units) {
     int64_t rounded = 0;
-    if (RoundedMoney(Amount, fDecimals, M::Units, std::numeric_limits<MoneyType>::max(), rounded))
+    if (RoundMoney(Amount, fDecimals, M::Units, std::numeric_limits<MoneyType>::max(), rounded))
       return M::Text(MoneyType(rounded), fDecimals, F);
     return TKelBaseCurrEdit::AmountText(Amount, F);
   }

@@ -18,6 +18,7 @@
 // and is reported when the field is left.
 
 #include "calendar/KelQalCurrency.h"
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalNumEdit.h"
@@ -29,7 +30,8 @@
 
 namespace kel {
 
-class TKelBaseCurrEdit : public TKelBaseEdit, public TKelSeparatorSettings<TKelBaseCurrEdit> {
+class KEL_EDITORS_EXPORT TKelBaseCurrEdit : public TKelBaseEdit,
+                                            public TKelSeparatorSettings<TKelBaseCurrEdit> {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelSeparatorStyle, ThousandSeparators)
   // The stored amount (AsFloat), and the same exactly in the smallest unit of the
@@ -170,7 +172,7 @@ private:
 };
 
 // The money types as the editors use them.
-struct TKelCurrencyMoney {
+struct KEL_EDITORS_EXPORT TKelCurrencyMoney {
   using Type = TKelCurrency;
   static constexpr uint8_t Units = 2;
   static Type FromFloat(Extended X) { return FloatToKelCurrency(X); }
@@ -179,7 +181,7 @@ struct TKelCurrencyMoney {
     return KelCurrencyToText(C, Decimals, F);
   }
 };
-struct TKelLongCurrencyMoney {
+struct KEL_EDITORS_EXPORT TKelLongCurrencyMoney {
   using Type = TKelLongCurrency;
   static constexpr uint8_t Units = 6;
   static Type FromFloat(Extended X) { return FloatToKelLongCurrency(X); }
@@ -188,7 +190,7 @@ struct TKelLongCurrencyMoney {
     return KelLongCurrencyToText(L, Decimals, F);
   }
 };
-struct TKelPlatformCurrencyMoney {
+struct KEL_EDITORS_EXPORT TKelPlatformCurrencyMoney {
   using Type = Currency;
   static constexpr uint8_t Units = 4;
   static Type FromFloat(Extended X) { return FloatToCurrency(X); }
@@ -202,7 +204,7 @@ struct TKelPlatformCurrencyMoney {
 // money value is always the conversion of the stored amount, and the bounds are
 // compared in the money type. An amount shown to the last unit of the type shows
 // through the type's own text routine, exact to that unit.
-template <typename M> class TKelMoneyEdit : public TKelBaseCurrEdit {
+template <typename M> class KEL_EDITORS_EXPORT TKelMoneyEdit : public TKelBaseCurrEdit {
 public:
   using MoneyType = typename M::Type;
   explicit TKelMoneyEdit(QWidget *parent = nullptr) : TKelMoneyEdit(parent, TKelMadeAsBase()) {
@@ -249,7 +251,7 @@ private:
   }
 };
 
-class TKelCurrEdit : public TKelMoneyEdit<TKelCurrencyMoney> {
+class KEL_EDITORS_EXPORT TKelCurrEdit : public TKelMoneyEdit<TKelCurrencyMoney> {
   Q_OBJECT
 public:
   explicit TKelCurrEdit(QWidget *parent = nullptr);
@@ -259,7 +261,7 @@ public:
   void SetAsScaledCurrency(TKelCurrency Value) { SetAsScaledMoney(Value); }
 };
 
-class TKelLongCurrEdit : public TKelMoneyEdit<TKelLongCurrencyMoney> {
+class KEL_EDITORS_EXPORT TKelLongCurrEdit : public TKelMoneyEdit<TKelLongCurrencyMoney> {
   Q_OBJECT
 public:
   explicit TKelLongCurrEdit(QWidget *parent = nullptr);
@@ -269,7 +271,7 @@ public:
   void SetAsScaledCurrency(TKelLongCurrency Value) { SetAsScaledMoney(Value); }
 };
 
-class TKelCurrencyEdit : public TKelMoneyEdit<TKelPlatformCurrencyMoney> {
+class KEL_EDITORS_EXPORT TKelCurrencyEdit : public TKelMoneyEdit<TKelPlatformCurrencyMoney> {
   Q_OBJECT
 public:
   explicit TKelCurrencyEdit(QWidget *parent = nullptr);

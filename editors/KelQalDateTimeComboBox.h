@@ -12,6 +12,7 @@
 // keeps the value it was given and shows its text.
 
 #include "calendar/KelQalTimeZones.h"
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalComboBox.h"
 #include "editors/KelQalLocaleFormat.h"
 #include "editors/KelQalQtValue.h"
@@ -20,8 +21,8 @@
 
 namespace kel {
 
-class TKelNumberedComboBox : public TKelCustomComboBox,
-                             public TKelValueTeller<TKelNumberedComboBox> {
+class KEL_EDITORS_EXPORT TKelNumberedComboBox : public TKelCustomComboBox,
+                                                public TKelValueTeller<TKelNumberedComboBox> {
   Q_OBJECT
   // The Qt face, as the editors have it (TKelCustomEdit): the number chosen, 1 to
   // Count(), or an invalid QVariant with none, as Value() without a choice reads
@@ -80,7 +81,7 @@ private:
   TKelLocaleFormat fLocaleFormat;
 };
 
-class TKelMonthComboBox : public TKelNumberedComboBox {
+class KEL_EDITORS_EXPORT TKelMonthComboBox : public TKelNumberedComboBox {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelMonthFormatType, MonthFormat)
 public:
@@ -105,7 +106,7 @@ private:
   TKelMonthFormatType fMonthFormat = emfLongMonth;
 };
 
-class TKelDOWComboBox : public TKelNumberedComboBox {
+class KEL_EDITORS_EXPORT TKelDOWComboBox : public TKelNumberedComboBox {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelDOWFormatType, DOWFormat)
 public:
@@ -137,7 +138,7 @@ private:
 };
 
 // Every detail reads 0, false or empty text while no zone is chosen.
-class TKelTZComboBox : public TKelCustomComboBox {
+class KEL_EDITORS_EXPORT TKelTZComboBox : public TKelCustomComboBox {
   Q_OBJECT
 public:
   explicit TKelTZComboBox(QWidget *parent = nullptr);

@@ -14,6 +14,7 @@
 // are those on show. Every text goes through the calendar routines
 // (KelQalDateTimeEditRules.h).
 
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalDateTimeEditNames.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalQtValue.h"
@@ -63,7 +64,7 @@ protected:
   Type fFormatType{};
 };
 
-class TKelYearEdit : public TKelBaseEdit, protected TKelValueText {
+class KEL_EDITORS_EXPORT TKelYearEdit : public TKelBaseEdit, protected TKelValueText {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKel2DigitYr, YearDigitType)
   KEL_DESIGNABLE(int, BoundLowerYear)
@@ -106,7 +107,8 @@ protected:
   TKel2DigitYr fYearDigitType = edyCutOff;
 };
 
-class TKelDateEdit : public TKelYearEdit, public TKelEditFormat<TKelDateFormatType, edfCustom> {
+class KEL_EDITORS_EXPORT TKelDateEdit : public TKelYearEdit,
+                                        public TKelEditFormat<TKelDateFormatType, edfCustom> {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelDateFormatType, FormatType)
   KEL_QT_VALUE(QDate, date, setDate)
@@ -214,9 +216,9 @@ private:
   TKelConvertEvent fOnBeforeConvert;
 };
 
-class TKelTimeEdit : public TKelBaseEdit,
-                     public TKelEditFormat<TKelTimeFormatType, etfCustom>,
-                     protected TKelValueText {
+class KEL_EDITORS_EXPORT TKelTimeEdit : public TKelBaseEdit,
+                                        public TKelEditFormat<TKelTimeFormatType, etfCustom>,
+                                        protected TKelValueText {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelTimeFormatType, FormatType)
   KEL_QT_VALUE(QTime, time, setTime)

@@ -6,7 +6,7 @@
 #include "calendar/KelQalDateTime.h"
 #include "common/KelQalSetters.h"
 #include "editors/KelQalNumEditRules.h"
-#include "editors/KelQalNumEditSupport.h"
+#include "editors/KelQalNumEditSupport_p.h"
 #include "numtext/KelQalConvert.h"
 #include "platform/KelExceptions.h"
 

@@ -9,6 +9,7 @@
 //
 // The text is what counts: the value getters read it first.
 
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalDateTimeEditRules.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalValueText.h"
@@ -21,7 +22,7 @@ namespace kel {
 // name, read from the text only when asked, checked against plain bounds on
 // leaving. A descendant stores a value with its names (TakeValue), reads a text
 // (ReadValue) and says what it shows (ShownName).
-class TKelNameOrNumberEdit : public TKelBaseEdit, protected TKelValueText {
+class KEL_EDITORS_EXPORT TKelNameOrNumberEdit : public TKelBaseEdit, protected TKelValueText {
   Q_OBJECT
   KEL_DESIGNABLE(int, BoundLower)
   KEL_DESIGNABLE(int, BoundUpper)
@@ -55,7 +56,7 @@ protected:
   uint16_t fBoundUpper = 0;
 };
 
-class TKelMonthEdit : public TKelNameOrNumberEdit {
+class KEL_EDITORS_EXPORT TKelMonthEdit : public TKelNameOrNumberEdit {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelMonthFormatType, MonthFormat)
   KEL_QT_VALUE(int, monthValue, setMonthValue)
@@ -90,7 +91,7 @@ protected:
   QString fMonthLong;
 };
 
-class TKelDOWEdit : public TKelNameOrNumberEdit {
+class KEL_EDITORS_EXPORT TKelDOWEdit : public TKelNameOrNumberEdit {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelDOWFormatType, DOWFormat)
   // In the editor's numbering.

@@ -9,6 +9,7 @@
 // The panel keeps no value of its own: the parts read their texts
 // (KelQalDateTimeEdit.h), and every value goes into them.
 
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalDateTimeEdit.h"
 #include "editors/KelQalPanel.h"
 #include "editors/KelQalTwoPartEdit.h"
@@ -16,7 +17,7 @@
 
 namespace kel {
 
-class TKelBaseDateTimeEdit : public TKelTwoPartEdit {
+class KEL_EDITORS_EXPORT TKelBaseDateTimeEdit : public TKelTwoPartEdit {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelDateFormatType, FormatDateType)
   KEL_DESIGNABLE(kel::TKelTimeFormatType, FormatTimeType)
@@ -165,7 +166,7 @@ private:
   TNotifyEvent fOnTimeExit;
 };
 
-class TKelDateTimeEdit : public TKelBaseDateTimeEdit, public TMouseEvents {
+class KEL_EDITORS_EXPORT TKelDateTimeEdit : public TKelBaseDateTimeEdit, public TMouseEvents {
   Q_OBJECT
 public:
   explicit TKelDateTimeEdit(QWidget *parent = nullptr);

@@ -5,7 +5,7 @@
 #include "calendar/KelQalDateTime.h"
 #include "common/KelQalSetters.h"
 #include "editors/KelQalNumEditRules.h"
-#include "editors/KelQalNumEditSupport.h"
+#include "editors/KelQalNumEditSupport_p.h"
 #include "numtext/KelQalConvert.h"
 #include "platform/KelFormatSettings.h"
 

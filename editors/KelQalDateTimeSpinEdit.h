@@ -10,6 +10,7 @@
 // The month and weekday spin edits wrap by default, and only from the end value
 // itself: with Step 5, up from 10 gives 12 and the next step 1.
 
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalDateTimeEdit.h"
 #include "editors/KelQalDateTimeEditNames.h"
 #include "editors/KelQalSpinEdit.h"
@@ -18,7 +19,7 @@
 
 namespace kel {
 
-class TKelYearSpinEdit : public TKelBaseSpinEdit {
+class KEL_EDITORS_EXPORT TKelYearSpinEdit : public TKelBaseSpinEdit {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKel2DigitYr, YearDigitType)
   KEL_DESIGNABLE(int, Year)
@@ -47,7 +48,7 @@ private:
 };
 
 // A value 1..N held by a month or weekday editor.
-class TKelNameSpinEdit : public TKelCustomSpinEdit {
+class KEL_EDITORS_EXPORT TKelNameSpinEdit : public TKelCustomSpinEdit {
   Q_OBJECT
 public:
   int32_t Step() const { return fStep; }
@@ -81,7 +82,7 @@ protected:
   int32_t fStep = 1;
 };
 
-class TKelMonthSpinEdit : public TKelNameSpinEdit {
+class KEL_EDITORS_EXPORT TKelMonthSpinEdit : public TKelNameSpinEdit {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelMonthFormatType, MonthFormat)
   KEL_QT_VALUE(int, monthValue, setMonthValue)
@@ -107,7 +108,7 @@ protected:
   void WritePart(int Value) override { ValueEdit->SetMonth(uint16_t(Value)); }
 };
 
-class TKelDOWSpinEdit : public TKelNameSpinEdit {
+class KEL_EDITORS_EXPORT TKelDOWSpinEdit : public TKelNameSpinEdit {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelDOWFormatType, DOWFormat)
   KEL_QT_VALUE(int, dayOfWeek, setDayOfWeek)

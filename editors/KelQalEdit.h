@@ -16,6 +16,7 @@
 // EntryComplete.
 
 #include "common/KelQalFormat.h"
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalLocaleFormat.h"
 #include "editors/KelQalQtValue.h"
@@ -35,11 +36,12 @@ namespace kel {
 // editor (under the base's class name) besides the one for the finished editor.
 // Every public constructor shows the value, so an editor made directly, or by a
 // class that does not pass this, reads its text as soon as it is made.
-struct TKelMadeAsBase {
+struct KEL_EDITORS_EXPORT TKelMadeAsBase {
   explicit TKelMadeAsBase() = default;
 };
 
-class TKelCustomEdit : public TKelCustomStartEdit, public TKelValueTeller<TKelCustomEdit> {
+class KEL_EDITORS_EXPORT TKelCustomEdit : public TKelCustomStartEdit,
+                                          public TKelValueTeller<TKelCustomEdit> {
   Q_OBJECT
   // The value as Qt's item views, QDataWidgetMapper and a Qt program see it: the
   // typed value (each editor's typed property names its type), or an invalid
@@ -210,7 +212,7 @@ private:
   TKeyEvent fOnCNKeyDown;
 };
 
-class TKelQalEdit : public TKelCustomEdit {
+class KEL_EDITORS_EXPORT TKelQalEdit : public TKelCustomEdit {
   Q_OBJECT
   KEL_DESIGNABLE(bool, TrimLeading)
   KEL_DESIGNABLE(bool, TrimTrailing)
@@ -244,7 +246,7 @@ protected:
   bool fTrimLeading = false;
 };
 
-class TKelBaseEdit : public TKelCustomEdit {
+class KEL_EDITORS_EXPORT TKelBaseEdit : public TKelCustomEdit {
   Q_OBJECT
   KEL_DESIGNABLE(bool, BoundsEnabled)
 public:

@@ -4,6 +4,7 @@
 // (a text that does not read gives 0) and writes the whole text through the
 // matching formatter. The formatting switches apply as they stand at the call.
 
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalEdit.h"
 #include "platform/KelTypes.h"
 
@@ -12,7 +13,7 @@
 
 namespace kel {
 
-class TKelSuperEdit : public TKelQalEdit {
+class KEL_EDITORS_EXPORT TKelSuperEdit : public TKelQalEdit {
   Q_OBJECT
 public:
   explicit TKelSuperEdit(QWidget *parent = nullptr);

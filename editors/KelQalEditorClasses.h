@@ -4,6 +4,7 @@
 // the tests that go over every editor all read this table, so a new editor class
 // is one more entry in KelQalEditorClasses.cpp.
 
+#include "editors/KelEditorsExport.h"
 #include <QList>
 
 class QMetaObject;
@@ -21,7 +22,7 @@ enum TKelEditorKind {
   ekLine,      // a drawn line, no value
 };
 
-struct TKelEditorClass {
+struct KEL_EDITORS_EXPORT TKelEditorClass {
   const QMetaObject *Meta; // the class; its name is the one forms use ("kel::TKelFloatEdit")
   const char *Header;      // its include path ("editors/KelQalNumEdit.h")
   const char *ToolTip;     // what it edits, in a few words
@@ -31,8 +32,8 @@ struct TKelEditorClass {
 };
 
 // In the order a palette lists them.
-const QList<TKelEditorClass> &KelEditorClasses();
+KEL_EDITORS_EXPORT const QList<TKelEditorClass> &KelEditorClasses();
 // The entry whose class is called ClassName, or nullptr.
-const TKelEditorClass *KelEditorClassNamed(const char *ClassName);
+KEL_EDITORS_EXPORT const TKelEditorClass *KelEditorClassNamed(const char *ClassName);
 
 } // namespace kel

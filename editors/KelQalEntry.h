@@ -6,9 +6,11 @@
 // own focus-out runs it, and whoever ends an edit without moving the focus (an
 // inspector link) calls it and takes the value only when it passed.
 
+#include "editors/KelEditorsExport.h"
+
 namespace kel {
 
-class TKelEntry {
+class KEL_EDITORS_EXPORT TKelEntry {
 public:
   virtual ~TKelEntry() = default;
   // True when the entry passed. A failed entry has been reported (message box or

@@ -4,7 +4,7 @@
 #include "editors/KelQalFractionEdit.h"
 
 #include "editors/KelQalNumEditRules.h"
-#include "editors/KelQalNumEditSupport.h"
+#include "editors/KelQalNumEditSupport_p.h"
 #include "numtext/KelQalConvert.h"
 #include "numtext/KelQalMath.h"
 #include "platform/KelExceptions.h"

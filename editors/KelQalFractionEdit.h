@@ -12,6 +12,7 @@
 //
 // Arithmetic and text are those of the fraction values (values/KelQalFractions.h).
 
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalLine.h"
@@ -28,7 +29,7 @@ namespace kel {
 // The denominator part of TKelFractionEdit: an entry of 0 is refused as a text that
 // does not convert would be, with "Denominator cannot be 0", so that the fraction
 // never passes an entry it cannot read.
-class TKelDenominatorEdit : public TKelPosEdit {
+class KEL_EDITORS_EXPORT TKelDenominatorEdit : public TKelPosEdit {
   Q_OBJECT
 public:
   // Shows 1 from the start, the denominator of the fraction's first value 0/1.
@@ -38,7 +39,7 @@ protected:
   void ConvertText() override;
 };
 
-class TKelFractionEdit : public TKelTwoPartEdit {
+class KEL_EDITORS_EXPORT TKelFractionEdit : public TKelTwoPartEdit {
   Q_OBJECT
   // The value as AsString gives it ("3/4"), set from the same text; and its parts.
   KEL_QT_VALUE(QString, valueText, setValueText)
@@ -109,7 +110,7 @@ private:
   void ColorTheLine();
 };
 
-class TKelFractEdit : public TKelBaseEdit {
+class KEL_EDITORS_EXPORT TKelFractEdit : public TKelBaseEdit {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelFractionDisplay, FractionDisplay)
   KEL_DESIGNABLE(double, BoundLower)

@@ -15,6 +15,7 @@
 //   view->setItemDelegate(delegate);
 //   model->setData(index, "kel::TKelCurrEdit", kel::KelEditorClassRole);
 
+#include "editors/KelEditorsExport.h"
 #include <QItemEditorFactory>
 #include <QStyledItemDelegate>
 
@@ -27,9 +28,9 @@ inline constexpr int KelEditorClassRole = Qt::UserRole + 0x4b45;
 // The suite's editors by value type: double, qlonglong (TKelIntEdit), int (an
 // integer spin edit), QDate, QTime, QDateTime and QString (TKelQalEdit); other
 // types get Qt's own. Made once; Qt's default factory is left as it is.
-const QItemEditorFactory *KelItemEditorFactory();
+KEL_EDITORS_EXPORT const QItemEditorFactory *KelItemEditorFactory();
 
-class TKelItemDelegate : public QStyledItemDelegate {
+class KEL_EDITORS_EXPORT TKelItemDelegate : public QStyledItemDelegate {
   Q_OBJECT
 public:
   explicit TKelItemDelegate(QObject *parent = nullptr);

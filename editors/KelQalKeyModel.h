@@ -11,6 +11,7 @@
 //             ─► the widget's own handling        (QLineEdit, QComboBox, ...)
 //   release   ─► KeyUp(Key, Shift)                Key = 0: used up
 
+#include "editors/KelEditorsExport.h"
 #include "platform/ui/KelKeys.h"
 
 #include <QChar>
@@ -20,7 +21,7 @@ class QKeyEvent;
 
 namespace kel {
 
-class TKelKeySteps {
+class KEL_EDITORS_EXPORT TKelKeySteps {
 public:
   virtual ~TKelKeySteps() = default;
   // A look at the key before the control's own rules see it (OnCNKeyDown fires
@@ -32,14 +33,14 @@ public:
 };
 
 // What is left of a key press once the steps have seen it.
-struct TKeyPressOutcome {
+struct KEL_EDITORS_EXPORT TKeyPressOutcome {
   bool Used = false;    // a step used the key up: the widget does nothing more with it
   QChar Char;           // the character the key types after KeyPress, QChar() for none
   bool Changed = false; // KeyPress put another character in place of the key's own
 };
 
-TKeyPressOutcome RunKeyPress(TKelKeySteps &Steps, const QKeyEvent *Event);
+KEL_EDITORS_EXPORT TKeyPressOutcome RunKeyPress(TKelKeySteps &Steps, const QKeyEvent *Event);
 // True when KeyUp used the key up.
-bool RunKeyRelease(TKelKeySteps &Steps, const QKeyEvent *Event);
+KEL_EDITORS_EXPORT bool RunKeyRelease(TKelKeySteps &Steps, const QKeyEvent *Event);
 
 } // namespace kel

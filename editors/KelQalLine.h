@@ -4,6 +4,7 @@
 // the height, so resizing the control sets LineWidth (even while it is hidden and
 // Qt holds its resize events back), and setting LineWidth sets the height.
 
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalDesignable.h"
 #include "platform/KelComponents.h"
 #include "platform/ui/KelColors.h"
@@ -13,7 +14,7 @@
 
 namespace kel {
 
-class TKelHLine : public QWidget, public TComponentState, public TMouseEvents {
+class KEL_EDITORS_EXPORT TKelHLine : public QWidget, public TComponentState, public TMouseEvents {
   Q_OBJECT
   KEL_DESIGNABLE(int, LineWidth)
   KEL_DESIGNABLE(int, LineColor)

@@ -4,13 +4,14 @@
 // the locale changes.
 
 #include "common/KelQalFormat.h"
+#include "editors/KelEditorsExport.h"
 
 #include <QLocale>
 #include <memory>
 
 namespace kel {
 
-class TKelLocaleFormat {
+class KEL_EDITORS_EXPORT TKelLocaleFormat {
 public:
   // The process-wide settings while Locale is the one they were read from, so that
   // what a program sets in them shows; else Locale's own settings with its currency

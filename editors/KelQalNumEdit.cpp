@@ -3,7 +3,7 @@
 
 #include "editors/KelQalNumEdit.h"
 
-#include "editors/KelQalNumEditSupport.h"
+#include "editors/KelQalNumEditSupport_p.h"
 #include "numtext/KelQalConvert.h"
 #include "numtext/KelQalMath.h"
 #include "platform/KelFormatSettings.h"

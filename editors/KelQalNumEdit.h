@@ -16,6 +16,7 @@
 // the field converts, redisplays and checks the bounds (TKelBaseEdit).
 
 #include "common/KelQalSetters.h"
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalNumEditRules.h"
@@ -79,7 +80,7 @@ private:
 // What the float editors with a scale share (TKelPosFloatEdit, TKelSciFloatEdit):
 // the stored value fFloatValue of Edit is the displayed number times Scale, and a
 // handler may take the place of the conversion of the text into that number.
-template <typename Edit> class TKelScaledFloatSettings {
+template <typename Edit> class KEL_EDITORS_EXPORT TKelScaledFloatSettings {
 public:
   // The displayed number.
   Extended AsScaledFloat() const { return Self()->fFloatValue / fScale; }
@@ -227,8 +228,8 @@ private:
   const Edit *Self() const { return static_cast<const Edit *>(this); }
 };
 
-class TKelBaseNumericEdit : public TKelBaseEdit,
-                            public TKelSeparatorSettings<TKelBaseNumericEdit> {
+class KEL_EDITORS_EXPORT TKelBaseNumericEdit : public TKelBaseEdit,
+                                               public TKelSeparatorSettings<TKelBaseNumericEdit> {
   Q_OBJECT
   KEL_DESIGNABLE(bool, ShowThousandSeparators)
   KEL_DESIGNABLE(bool, ShowPosSign)
@@ -328,7 +329,7 @@ private:
   void SetValueSign(bool Negative);
 };
 
-class TKelPosEdit : public TKelBaseNumericEdit {
+class KEL_EDITORS_EXPORT TKelPosEdit : public TKelBaseNumericEdit {
   Q_OBJECT
   KEL_QT_VALUE(qlonglong, integerValue, setIntegerValue)
   KEL_DESIGNABLE(int, BoundLower)
@@ -366,7 +367,7 @@ protected:
   int32_t fBoundUpper = 0;
 };
 
-class TKelIntEdit : public TKelPosEdit {
+class KEL_EDITORS_EXPORT TKelIntEdit : public TKelPosEdit {
   Q_OBJECT
 public:
   explicit TKelIntEdit(QWidget *parent = nullptr);
@@ -384,9 +385,9 @@ protected:
   int64_t TypeMax() const override { return INT32_MAX; }
 };
 
-class TKelPosFloatEdit : public TKelBaseNumericEdit,
-                         public TKelFloatEditSettings<TKelPosFloatEdit>,
-                         public TKelScaledFloatSettings<TKelPosFloatEdit> {
+class KEL_EDITORS_EXPORT TKelPosFloatEdit : public TKelBaseNumericEdit,
+                                            public TKelFloatEditSettings<TKelPosFloatEdit>,
+                                            public TKelScaledFloatSettings<TKelPosFloatEdit> {
   Q_OBJECT
   // The stored value (AsFloat).
   KEL_QT_VALUE(double, floatValue, setFloatValue)
@@ -441,7 +442,7 @@ protected:
   bool fNegAsBrackets = false;
 };
 
-class TKelFloatEdit : public TKelPosFloatEdit {
+class KEL_EDITORS_EXPORT TKelFloatEdit : public TKelPosFloatEdit {
   Q_OBJECT
 public:
   explicit TKelFloatEdit(QWidget *parent = nullptr);
@@ -455,7 +456,8 @@ protected:
   TNumCharSet CharSet() const override;
 };
 
-class TKelPercentEdit : public TKelBaseNumericEdit, public TKelFloatEditSettings<TKelPercentEdit> {
+class KEL_EDITORS_EXPORT TKelPercentEdit : public TKelBaseNumericEdit,
+                                           public TKelFloatEditSettings<TKelPercentEdit> {
   Q_OBJECT
   // AsFloat: the fraction while Scaled.
   KEL_QT_VALUE(double, floatValue, setFloatValue)
@@ -504,9 +506,9 @@ protected:
   bool fShowPercent = false;
 };
 
-class TKelSciFloatEdit : public TKelBaseEdit,
-                         public TKelFloatEditSettings<TKelSciFloatEdit>,
-                         public TKelScaledFloatSettings<TKelSciFloatEdit> {
+class KEL_EDITORS_EXPORT TKelSciFloatEdit : public TKelBaseEdit,
+                                            public TKelFloatEditSettings<TKelSciFloatEdit>,
+                                            public TKelScaledFloatSettings<TKelSciFloatEdit> {
   Q_OBJECT
   KEL_DESIGNABLE(double, BoundLower)
   KEL_DESIGNABLE(double, BoundUpper)
@@ -559,7 +561,7 @@ extern template class TKelScaledFloatSettings<TKelSciFloatEdit>;
 // What the IP and hex editors share: an unsigned 32-bit value, read from the text
 // first, and bounds given and shown as text. Edit says how a value reads as text
 // and back (BoundText, BoundOfText), and checks the bounds with CheckLongWordBounds.
-template <typename Edit> class TKelLongWordSettings {
+template <typename Edit> class KEL_EDITORS_EXPORT TKelLongWordSettings {
 public:
   // Reads the text first: a text that is no value raises (an IP component above
   // 255, EMathError); the Qt face, integerValue, reads the last good value.
@@ -584,7 +586,7 @@ private:
 
 // AsLongWord is the address, most significant byte first in the text; the bounds
 // are dotted text, and a component above 255 raises EMathError.
-class TKelIPEdit : public TKelBaseEdit, public TKelLongWordSettings<TKelIPEdit> {
+class KEL_EDITORS_EXPORT TKelIPEdit : public TKelBaseEdit, public TKelLongWordSettings<TKelIPEdit> {
   Q_OBJECT
   KEL_DESIGNABLE(QString, BoundLower)
   KEL_DESIGNABLE(QString, BoundUpper)
@@ -615,7 +617,8 @@ private:
 };
 
 // The bounds are eight hexadecimal digits.
-class TKelHexEdit : public TKelBaseEdit, public TKelLongWordSettings<TKelHexEdit> {
+class KEL_EDITORS_EXPORT TKelHexEdit : public TKelBaseEdit,
+                                       public TKelLongWordSettings<TKelHexEdit> {
   Q_OBJECT
   KEL_DESIGNABLE(QString, BoundLower)
   KEL_DESIGNABLE(QString, BoundUpper)

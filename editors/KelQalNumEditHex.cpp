@@ -2,7 +2,7 @@
 
 #include "editors/KelQalNumEdit.h"
 
-#include "editors/KelQalNumEditSupport.h"
+#include "editors/KelQalNumEditSupport_p.h"
 #include "numtext/KelQalConvert.h"
 
 #include <algorithm>

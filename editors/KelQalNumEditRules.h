@@ -4,6 +4,7 @@
 // turn key events into calls of these and write the result back into the line edit.
 
 #include "common/KelQalFormat.h"
+#include "editors/KelEditRulesExport.h"
 #include "platform/KelTypes.h"
 
 #include <QChar>
@@ -14,7 +15,7 @@ namespace kel {
 
 // A line edit's text and selection as the rules see it. Positions are 0-based, as
 // QLineEdit counts them; with no selection SelStart is the caret.
-struct TEditText {
+struct KEL_EDITRULES_EXPORT TEditText {
   QString Text;
   int SelStart = 0;
   int SelLength = 0;
@@ -22,7 +23,7 @@ struct TEditText {
   bool operator==(const TEditText &) const = default;
 };
 
-void DeleteSelection(TEditText &edit);
+KEL_EDITRULES_EXPORT void DeleteSelection(TEditText &edit);
 
 // The separators an editor works with: its own ones when it uses custom
 // separators, else the locale's. A null character stands for "not chosen" and
@@ -30,18 +31,20 @@ void DeleteSelection(TEditText &edit);
 // unchosen thousands separator that would be the chosen decimal one becomes the
 // locale's decimal separator instead (a "," decimal in a "1,234.5" locale groups
 // with ".").
-struct TSeparators {
+struct KEL_EDITRULES_EXPORT TSeparators {
   QChar Thousands;
   QChar Decimal;
 };
 // Decimal = QChar() keeps the locale's decimal separator (integer editors).
 // locale is the settings the editor starts from, the process-wide ones unless given.
-TSeparators SeparatorsInForce(const TFormatSettings &locale, bool custom, QChar thousands,
-                              QChar decimal = QChar());
-TSeparators SeparatorsInForce(bool custom, QChar thousands, QChar decimal = QChar());
+KEL_EDITRULES_EXPORT TSeparators SeparatorsInForce(const TFormatSettings &locale, bool custom,
+                                                   QChar thousands, QChar decimal = QChar());
+KEL_EDITRULES_EXPORT TSeparators SeparatorsInForce(bool custom, QChar thousands,
+                                                   QChar decimal = QChar());
 
 // Base with the separators of an editor; Base itself when they are its own.
-TKelFormat WithSeparators(const TKelFormat &Base, const TSeparators &separators);
+KEL_EDITRULES_EXPORT TKelFormat WithSeparators(const TKelFormat &Base,
+                                               const TSeparators &separators);
 
 // What a "+" or "-" key does to a number being typed.
 enum TSignKeyAction {
@@ -55,40 +58,42 @@ enum TSignKeyAction {
 // so the selected text goes first. Then a non-empty text gets its sign set; on an
 // empty text "-" starts a negative number and "+" is typed only when positive
 // values show their sign.
-TSignKeyAction SignKeyRule(QChar key, TEditText &edit, bool isNull, bool showPosSign);
+KEL_EDITRULES_EXPORT TSignKeyAction SignKeyRule(QChar key, TEditText &edit, bool isNull,
+                                                bool showPosSign);
 
 // A decimal separator is refused when the text keeps another one after the key has
 // replaced the selection; a refused key leaves text and selection untouched. When
 // the key is accepted the selection (or the null display) is already gone.
-bool DecimalKeyAccepted(TEditText &edit, QChar decimal, bool isNull);
+KEL_EDITRULES_EXPORT bool DecimalKeyAccepted(TEditText &edit, QChar decimal, bool isNull);
 
 // With a cap on the decimals: a digit that lands behind the decimal separator is
 // refused when the decimal part would grow beyond decimalPlaces. A caret directly
 // behind the separator counts as inside the decimal part.
-bool ForceDecimalsRefuses(const TEditText &edit, QChar decimal, int decimalPlaces);
+KEL_EDITRULES_EXPORT bool ForceDecimalsRefuses(const TEditText &edit, QChar decimal,
+                                               int decimalPlaces);
 
 // True when the text holds the decimal separator with at least decimalPlaces
 // characters behind it: the decimal part is full.
-bool DecimalPartFull(const QString &text, QChar decimal, int decimalPlaces);
+KEL_EDITRULES_EXPORT bool DecimalPartFull(const QString &text, QChar decimal, int decimalPlaces);
 
 // Puts the thousands separators of a number being typed back in place and keeps the
 // caret behind the same digit. Returns false (and changes nothing) for a text that
 // is empty without its separators. Blanks at the ends go unless keepBlanks.
-bool RegroupEdit(TEditText &edit, bool lakh, bool keepBlanks = false,
-                 const TKelFormat &F = TKelFormat::Current());
+KEL_EDITRULES_EXPORT bool RegroupEdit(TEditText &edit, bool lakh, bool keepBlanks = false,
+                                      const TKelFormat &F = TKelFormat::Current());
 
 // Zero padding of a display text: a leading sign stays in front, the zeros go
 // between it and the digits, and the sign counts towards the width.
-QString ZeroPadSigned(const QString &text, int width);
+KEL_EDITRULES_EXPORT QString ZeroPadSigned(const QString &text, int width);
 
 // The comparison prefixes of the float editors: "= ", "<> ", "> ", ">= ", "< ", "<= ".
-QString ComparisonPrefix(TKelComparisonType type);
+KEL_EDITRULES_EXPORT QString ComparisonPrefix(TKelComparisonType type);
 // Removes a leading "<>", "<=", ">=", "=", ">" or "<" from text and reports the
 // comparison it stands for; false (text unchanged) when there is none.
-bool TakeComparisonPrefix(QString &text, TKelComparisonType &type);
+KEL_EDITRULES_EXPORT bool TakeComparisonPrefix(QString &text, TKelComparisonType &type);
 
 // How the float editors put a formatted magnitude on show.
-struct TFloatDecoration {
+struct KEL_EDITRULES_EXPORT TFloatDecoration {
   bool ShowPosSign = false;
   bool NegAsBrackets = false;
   bool ShowComparison = false;
@@ -96,12 +101,14 @@ struct TFloatDecoration {
   int ZeroPadWidth = 0; // 0: no padding
 };
 // sign is the value's sign (-1, 0, +1); magnitude its unsigned text.
-QString DecorateMagnitude(QString magnitude, int sign, const TFloatDecoration &how);
+KEL_EDITRULES_EXPORT QString DecorateMagnitude(QString magnitude, int sign,
+                                               const TFloatDecoration &how);
 
 // Fixed-point text of a float editor: with thousands separators or without, with
 // exactly `decimals` decimals or trimmed of trailing zeros.
-QString FixedPointText(Extended value, uint8_t decimals, bool trim, bool grouped, bool lakh,
-                       const TKelFormat &F = TKelFormat::Current());
+KEL_EDITRULES_EXPORT QString FixedPointText(Extended value, uint8_t decimals, bool trim,
+                                            bool grouped, bool lakh,
+                                            const TKelFormat &F = TKelFormat::Current());
 
 // Where a value lies against its bounds: below the lower one first.
 template <typename V, typename B>
@@ -113,7 +120,7 @@ TKelBoundsValidationtype BoundsCheck(const V &value, const B &lower, const B &up
 
 // Character sets of the number editors. Thousands / Decimal = QChar() leave that
 // separator out.
-struct TNumCharSet {
+struct KEL_EDITRULES_EXPORT TNumCharSet {
   bool Plus = true;
   bool Minus = false;
   bool Percent = false;
@@ -123,8 +130,8 @@ struct TNumCharSet {
   QChar Thousands;
   QChar Decimal;
 };
-bool IsNumericChar(QChar ch, const TNumCharSet &set);
-bool IsIPChar(QChar ch);
-bool IsHexChar(QChar ch);
+KEL_EDITRULES_EXPORT bool IsNumericChar(QChar ch, const TNumCharSet &set);
+KEL_EDITRULES_EXPORT bool IsIPChar(QChar ch);
+KEL_EDITRULES_EXPORT bool IsHexChar(QChar ch);
 
 } // namespace kel

@@ -25,6 +25,7 @@
 // is its own: layout, value, and a Text made of several parts.
 
 #include "common/KelQalGlobals.h"
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalChromeNames.h"
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalEntry.h"
@@ -48,7 +49,9 @@ class TKelCustomEdit;
 class TKelEditColorSet;
 class TKelUICtrl;
 
-class TKelCustomPanel : public QWidget, public TComponentState, public TKelUIClient {
+class KEL_EDITORS_EXPORT TKelCustomPanel : public QWidget,
+                                           public TComponentState,
+                                           public TKelUIClient {
   Q_OBJECT
 public:
   explicit TKelCustomPanel(QWidget *parent = nullptr);
@@ -113,7 +116,7 @@ private:
   TGraphicHost fGraphics{this};
 };
 
-class TKelCustomBtnPanel : public TKelCustomPanel, public TKelEntry {
+class KEL_EDITORS_EXPORT TKelCustomBtnPanel : public TKelCustomPanel, public TKelEntry {
   Q_OBJECT
 public:
   explicit TKelCustomBtnPanel(QWidget *parent = nullptr);
@@ -196,7 +199,7 @@ private:
   TNotifyEvent fOnNullChange;
 };
 
-class TKelPartsPanel : public TKelCustomBtnPanel {
+class KEL_EDITORS_EXPORT TKelPartsPanel : public TKelCustomBtnPanel {
   Q_OBJECT
   KEL_DESIGNABLE(QString, NullStr)
   KEL_DESIGNABLE(bool, BlankWhenNull)
@@ -294,7 +297,7 @@ private:
   TMouseRelay *fMouseRelay = nullptr;
 };
 
-class TKelTwoPartPanel : public TKelPartsPanel {
+class KEL_EDITORS_EXPORT TKelTwoPartPanel : public TKelPartsPanel {
   Q_OBJECT
 public:
   ~TKelTwoPartPanel() override;

@@ -11,7 +11,7 @@
 #include "editors/KelQalDateTimeSpinEdit.h"
 #include "editors/KelQalFractionEdit.h"
 #include "editors/KelQalNumEdit.h"
-#include "editors/KelQalNumEditSupport.h"
+#include "editors/KelQalNumEditSupport_p.h"
 #include "editors/KelQalSpinEdit.h"
 
 #include "calendar/KelQalCurrency.h"

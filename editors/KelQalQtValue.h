@@ -15,6 +15,7 @@
 // class defines QtValue and SetQtValue (TKelCustomEdit). It leaves the class in its
 // public section.
 
+#include "editors/KelEditorsExport.h"
 #include "platform/KelTypes.h"
 
 #include <QDate>
@@ -47,7 +48,7 @@ public:
 // has (in the global namespace, where QDebug's operators are found); a QVariant
 // made with QVariant::fromValue(x) holds it exactly, and converts to double and to
 // text.
-QDebug operator<<(QDebug Debug, long double Value);
+KEL_EDITORS_EXPORT QDebug operator<<(QDebug Debug, long double Value);
 
 // The Qt signals of every editor, beside its OnX events, which keep their
 // behaviour: both fire. Each change of the value fires valueVariantChanged once,
@@ -70,17 +71,17 @@ namespace kel {
 // The suite's dates and times (days since 30 December 1899, the time of day as the
 // fraction) and Qt's. Dates outside QDate's range and times that are no time of
 // day have no Qt form: an invalid one.
-QDate QDateOf(TDateTime Value);
-QTime QTimeOf(TDateTime Value);
-QDateTime QDateTimeOf(TDateTime Value);
-std::optional<TDateTime> DateTimeOf(QDate Date);
-std::optional<TDateTime> DateTimeOf(QTime Time);
-std::optional<TDateTime> DateTimeOf(const QDateTime &Value);
+KEL_EDITORS_EXPORT QDate QDateOf(TDateTime Value);
+KEL_EDITORS_EXPORT QTime QTimeOf(TDateTime Value);
+KEL_EDITORS_EXPORT QDateTime QDateTimeOf(TDateTime Value);
+KEL_EDITORS_EXPORT std::optional<TDateTime> DateTimeOf(QDate Date);
+KEL_EDITORS_EXPORT std::optional<TDateTime> DateTimeOf(QTime Time);
+KEL_EDITORS_EXPORT std::optional<TDateTime> DateTimeOf(const QDateTime &Value);
 
 // The value last told to a Qt program through an editor's signals. Nothing is
 // told before something listens (Listen, from connectNotify): an editor being made
 // has no one to tell, and its first value is not a change.
-class TKelToldValue {
+class KEL_EDITORS_EXPORT TKelToldValue {
 public:
   struct TChange {
     bool Value = false;
@@ -170,8 +171,9 @@ template <typename W> bool TKelValueTeller<W>::SetOrRefuse(const QVariant &Value
 
 // A number a QVariant holds (a number of any width, or text that reads as one),
 // or none.
-std::optional<double> QtDouble(const QVariant &Value);
+KEL_EDITORS_EXPORT std::optional<double> QtDouble(const QVariant &Value);
 // A whole number within Min..Max, or none.
-std::optional<qlonglong> QtWhole(const QVariant &Value, qlonglong Min, qlonglong Max);
+KEL_EDITORS_EXPORT std::optional<qlonglong> QtWhole(const QVariant &Value, qlonglong Min,
+                                                    qlonglong Max);
 
 } // namespace kel

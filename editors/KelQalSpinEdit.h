@@ -18,6 +18,7 @@
 // (and writes the bound into the editor), as does leaving the editor or the end of
 // an entry.
 
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalButtons.h"
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalNumEdit.h"
@@ -40,7 +41,8 @@ template <typename T> T SteppedValue(T V, T Step, T Min, T Max, bool Wrap, bool 
   return Wrap && V == Min ? Max : Min;
 }
 
-class TKelCustomSpinEdit : public TKelPartsPanel, public TKelValueTeller<TKelCustomSpinEdit> {
+class KEL_EDITORS_EXPORT TKelCustomSpinEdit : public TKelPartsPanel,
+                                              public TKelValueTeller<TKelCustomSpinEdit> {
   Q_OBJECT
   KEL_DESIGNABLE(bool, Wrap)
   KEL_DESIGNABLE(bool, EditorEnabled)
@@ -199,7 +201,7 @@ private:
 };
 
 // The number settings that a number editor inside a spin edit keeps.
-class TKelNumSpinSettings {
+class KEL_EDITORS_EXPORT TKelNumSpinSettings {
 public:
   bool ZeroPad() const { return fNumEdit->ZeroPad(); }
   void SetZeroPad(bool Value) { fNumEdit->SetZeroPad(Value); }
@@ -233,7 +235,7 @@ protected:
 // Whole numbers between the extremes of their type. Bounds and steps are worked in
 // 64 bits, so a step never overflows; the typed classes read and write them as the
 // type's values.
-class TKelWholeSpinEdit : public TKelCustomSpinEdit, public TKelNumSpinSettings {
+class KEL_EDITORS_EXPORT TKelWholeSpinEdit : public TKelCustomSpinEdit, public TKelNumSpinSettings {
   Q_OBJECT
 public:
   int32_t Step() const { return fStep; }
@@ -277,7 +279,7 @@ protected:
   bool fUnbounded = false;
 };
 
-class TKelBaseSpinEdit : public TKelWholeSpinEdit {
+class KEL_EDITORS_EXPORT TKelBaseSpinEdit : public TKelWholeSpinEdit {
   Q_OBJECT
   KEL_QT_VALUE(int, integerValue, setIntegerValue)
   KEL_DESIGNABLE(int, Value)
@@ -306,14 +308,14 @@ protected:
   TKelBaseSpinEdit(QWidget *parent, TKelPosEdit *(*MakeEdit)(QWidget *));
 };
 
-class TKelIntSpinEdit : public TKelBaseSpinEdit {
+class KEL_EDITORS_EXPORT TKelIntSpinEdit : public TKelBaseSpinEdit {
   Q_OBJECT
 public:
   using TKelBaseSpinEdit::TKelBaseSpinEdit;
   void SetUnbounded(bool Value) { SetUnbounded64(Value); }
 };
 
-class TKelPosSpinEdit : public TKelWholeSpinEdit {
+class KEL_EDITORS_EXPORT TKelPosSpinEdit : public TKelWholeSpinEdit {
   Q_OBJECT
   KEL_QT_VALUE(qlonglong, integerValue, setIntegerValue)
   KEL_DESIGNABLE(uint, Value)
@@ -338,7 +340,7 @@ public:
   using TKelCustomSpinEdit::setValue;
 };
 
-class TKelFloatSpinEdit : public TKelCustomSpinEdit, public TKelNumSpinSettings {
+class KEL_EDITORS_EXPORT TKelFloatSpinEdit : public TKelCustomSpinEdit, public TKelNumSpinSettings {
   Q_OBJECT
   KEL_QT_VALUE(double, floatValue, setFloatValue)
   KEL_DESIGNABLE(int, DecimalPlaces)

@@ -6,6 +6,7 @@
 
 #include "common/KelQalGlobals.h"
 #include "common/KelQalSetters.h"
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalChromeNames.h"
 #include "editors/KelQalDesignable.h"
 #include "editors/KelQalEntry.h"
@@ -31,15 +32,15 @@ class TKelCustomEdit;
 class TKelUICtrl;
 
 // Modal boxes with one OK button and the arrow cursor while they show.
-void ShowErrorBox(const QString &Text);
-void ShowWarningBox(const QString &Text);
+KEL_EDITORS_EXPORT void ShowErrorBox(const QString &Text);
+KEL_EDITORS_EXPORT void ShowWarningBox(const QString &Text);
 
-class TKelCustomStartEdit : public QLineEdit,
-                            public TComponentState,
-                            public TKelUIClient,
-                            public TKelKeySteps,
-                            public TKelEntry,
-                            public TMouseEvents {
+class KEL_EDITORS_EXPORT TKelCustomStartEdit : public QLineEdit,
+                                               public TComponentState,
+                                               public TKelUIClient,
+                                               public TKelKeySteps,
+                                               public TKelEntry,
+                                               public TMouseEvents {
   Q_OBJECT
   KEL_DESIGNABLE(QString, NullStr)
   KEL_DESIGNABLE(bool, BlankWhenNull)

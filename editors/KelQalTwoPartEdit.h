@@ -4,13 +4,15 @@
 // (TKelCustomEdit): the value as a QVariant, USER property for Qt's item views and
 // QDataWidgetMapper, and the Qt signals, the parts' told of the whole.
 
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalEdit.h"
 #include "editors/KelQalPanel.h"
 #include "editors/KelQalQtValue.h"
 
 namespace kel {
 
-class TKelTwoPartEdit : public TKelTwoPartPanel, public TKelValueTeller<TKelTwoPartEdit> {
+class KEL_EDITORS_EXPORT TKelTwoPartEdit : public TKelTwoPartPanel,
+                                           public TKelValueTeller<TKelTwoPartEdit> {
   Q_OBJECT
   // The value of both parts, or an invalid QVariant while null (either part is).
   Q_PROPERTY(QVariant value READ value WRITE setValue RESET clearValue NOTIFY valueVariantChanged

@@ -10,6 +10,7 @@
 // A text that could not be read is not remembered: it is read again, and on
 // leaving the field its error is raised.
 
+#include "editors/KelEditorsExport.h"
 #include "editors/KelQalEdit.h"
 #include "platform/KelExceptions.h"
 #include "platform/KelFormatSettings.h"
@@ -19,7 +20,7 @@
 
 namespace kel {
 
-class TKelValueText {
+class KEL_EDITORS_EXPORT TKelValueText {
 protected:
   // The value is the one of Text; ConvertText has nothing to read.
   bool HoldsValueOf(const QString &Text) const { return fValueText && *fValueText == Text; }

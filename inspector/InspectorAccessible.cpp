@@ -1,4 +1,4 @@
-#include "inspector/InspectorAccessible.h"
+#include "inspector/InspectorAccessible_p.h"
 
 #include "inspector/InspectorBar.h"
 #include "platform/ui/KelMessages.h"

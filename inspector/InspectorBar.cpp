@@ -1,7 +1,7 @@
 #include "inspector/InspectorBar.h"
 
-#include "inspector/InspectorAccessible.h"
-#include "inspector/InspectorPainting.h"
+#include "inspector/InspectorAccessible_p.h"
+#include "inspector/InspectorPainting_p.h"
 #include "platform/ui/KelMessages.h"
 
 #include <QApplication>

@@ -24,6 +24,7 @@
 
 #include "inspector/InspectorEditLink.h"
 #include "inspector/InspectorPanel.h"
+#include "inspector/KelInspectorExport.h"
 #include "platform/KelComponents.h"
 #include "platform/ui/KelAlignment.h"
 #include "platform/ui/KelColors.h"
@@ -53,7 +54,7 @@ using TInspectorEditEvent = std::function<void(QObject *Sender, TInspectorPanel 
 class TInspectorBar;
 
 // How the panel captions look; shared by all panels of a bar.
-class TInspectorCaption {
+class KEL_INSPECTOR_EXPORT TInspectorCaption {
 public:
   TAlignment Alignment() const { return fAlignment; }
   void SetAlignment(TAlignment Value) {
@@ -107,7 +108,7 @@ private:
   int fHeight = 22;
 };
 
-class TInspectorBar : public QWidget, public TComponentState {
+class KEL_INSPECTOR_EXPORT TInspectorBar : public QWidget, public TComponentState {
   Q_OBJECT
 public:
   explicit TInspectorBar(QWidget *AParent = nullptr);

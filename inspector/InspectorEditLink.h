@@ -9,6 +9,7 @@
 //   Escape: SetOriginalValue()
 //   a row of the link is destroyed, or a popup edit ends: DestroyEditor()
 
+#include "inspector/KelInspectorExport.h"
 #include "platform/KelComponents.h"
 #include "platform/ui/KelKeys.h"
 
@@ -30,7 +31,7 @@ enum TEditStyle { esInplace, esPopup };
 using TEditLinkPropertiesEvent =
     std::function<void(QObject *Sender, QRect R, TInspectorItem *Item)>;
 
-class TInspectorEditLink : public QObject, public TComponentState {
+class KEL_INSPECTOR_EXPORT TInspectorEditLink : public QObject, public TComponentState {
   Q_OBJECT
 public:
   explicit TInspectorEditLink(QObject *AOwner = nullptr);

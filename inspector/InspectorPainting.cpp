@@ -1,4 +1,4 @@
-#include "inspector/InspectorPainting.h"
+#include "inspector/InspectorPainting_p.h"
 
 #include "platform/ui/KelColors.h"
 
@@ -92,12 +92,20 @@ void KeepTextReadable(QImage &shade, const QColor &text) {
   // Light text wants the ground darker, dark text lighter. At a luminance of about
   // 0.18 black and white contrast alike; above it the text counts as light.
   const bool darken = textLum > 0.18;
+  const int width = shade.width(), height = shade.height();
   const auto worst = [&] {
     double w = darken ? 0.0 : 1.0;
-    for (int y = 0; y < shade.height(); ++y) {
+    // Neighbouring pixels of a shade are often alike: a pixel like the one before
+    // it is passed by.
+    QRgb last = 0;
+    bool any = false;
+    for (int y = 0; y < height; ++y) {
       const auto *line = reinterpret_cast<const QRgb *>(shade.constScanLine(y));
-      for (int x = 0; x < shade.width(); ++x) {
-        const double l = RelativeLuminance(QColor::fromRgb(line[x]));
+      for (int x = 0; x < width; ++x) {
+        if (any && line[x] == last) continue;
+        last = line[x];
+        any = true;
+        const double l = RelativeLuminance(last);
         w = darken ? std::max(w, l) : std::min(w, l);
       }
     }
@@ -109,9 +117,9 @@ void KeepTextReadable(QImage &shade, const QColor &text) {
   };
   // A tenth closer to black or white a round; a few rounds at most for any palette.
   for (int round = 0; round < 24 && !reads(worst()); ++round) {
-    for (int y = 0; y < shade.height(); ++y) {
+    for (int y = 0; y < height; ++y) {
       auto *line = reinterpret_cast<QRgb *>(shade.scanLine(y));
-      for (int x = 0; x < shade.width(); ++x) {
+      for (int x = 0; x < width; ++x) {
         const auto step = [darken](int v) {
           return darken ? v * 9 / 10 : 255 - (255 - v) * 9 / 10;
         };

@@ -4,6 +4,7 @@
 
 #include "common/KelQalSetters.h"
 #include "inspector/InspectorEditLink.h"
+#include "inspector/KelInspectorExport.h"
 #include "platform/KelComponents.h"
 #include "platform/ui/KelColors.h"
 #include "platform/ui/KelFonts.h"
@@ -24,7 +25,7 @@ class TInspectorPanel;
 // their EditLink.
 enum TPropertyType { ptText, ptCustom };
 
-class TInspectorItem : public QObject, public TComponentState {
+class KEL_INSPECTOR_EXPORT TInspectorItem : public QObject, public TComponentState {
   Q_OBJECT
 public:
   // Appends the new row to the panel, which owns it. A row is not among the panel's
@@ -124,7 +125,7 @@ enum TMenuPanelState { mpsOpen, mpsClose };
 enum TPanelBackground { pbSolid, pbGradient };
 enum TGradientDirection { gdHorizontal, gdVertical };
 
-class TInspectorPanel : public QObject, public TComponentState {
+class KEL_INSPECTOR_EXPORT TInspectorPanel : public QObject, public TComponentState {
   Q_OBJECT
 public:
   // Appends the new panel to the bar, which owns it.

@@ -20,6 +20,7 @@
 #include "editors/KelQalEdit.h"
 #include "inspector/InspectorEditLink.h"
 #include "inspector/InspectorPanel.h"
+#include "inspectorlinks/KelInspectorLinksExport.h"
 #include "uisettings/KelQalUICtrl.h"
 
 #include <QPointer>
@@ -39,10 +40,10 @@ enum TKelInspPlacement {
   eipCell,            // R itself
   eipSpinOutset,      // 1 beyond R at the left and top, 2 beyond at the right
 };
-QRect PlaceEditor(const QRect &R, TKelInspPlacement Placement);
+KEL_INSPECTORLINKS_EXPORT QRect PlaceEditor(const QRect &R, TKelInspPlacement Placement);
 
 // A link's decimal places as the editors keep them: 0 to 255.
-uint8_t EditorDecimals(int Value);
+KEL_INSPECTORLINKS_EXPORT uint8_t EditorDecimals(int Value);
 
 class TKelStartInspectorLink;
 
@@ -55,7 +56,7 @@ class TKelStartInspectorLink;
 // editor went with its owner finds it gone. So the editor is deleted once, by Qt,
 // whichever of link and inspector goes first, and a window may destroy its
 // components in any order.
-class TKelInspEditorSlot {
+class KEL_INSPECTORLINKS_EXPORT TKelInspEditorSlot {
 public:
   TKelInspEditorSlot() = default;
   TKelInspEditorSlot(const TKelInspEditorSlot &) = delete;
@@ -104,7 +105,7 @@ private:
   QPointer<QWidget> fEditor;
 };
 
-class TKelStartInspectorLink : public TInspectorEditLink {
+class KEL_INSPECTORLINKS_EXPORT TKelStartInspectorLink : public TInspectorEditLink {
   Q_OBJECT
 public:
   // Leaves Up/Down, Page Up/Down and Home/End to the editor until told otherwise.
@@ -146,7 +147,7 @@ protected:
   TKelInspEditorSlot fEdit;
 };
 
-class TKelStartNInspectorLink : public TKelStartInspectorLink {
+class KEL_INSPECTORLINKS_EXPORT TKelStartNInspectorLink : public TKelStartInspectorLink {
   Q_OBJECT
 public:
   using TKelStartInspectorLink::TKelStartInspectorLink;
@@ -193,7 +194,7 @@ void TKelInspEditorSlot::Store(TKelStartInspectorLink &Link, Write &&write) {
 // cell with the panel's font, given the link's settings and then its controller and
 // usage, loaded with the row's text and focused; at the stop the row gets the
 // editor's text once its entry has passed.
-class TKelInspBaseEditLink : public TKelStartNInspectorLink {
+class KEL_INSPECTORLINKS_EXPORT TKelInspBaseEditLink : public TKelStartNInspectorLink {
   Q_OBJECT
 public:
   using TKelStartNInspectorLink::TKelStartNInspectorLink;
@@ -232,7 +233,7 @@ protected:
   QString fOrigValue;
 };
 
-class TKelInspQalEditLink : public TKelInspBaseEditLink {
+class KEL_INSPECTORLINKS_EXPORT TKelInspQalEditLink : public TKelInspBaseEditLink {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;

@@ -22,6 +22,7 @@
 #include "inspectorlinks/KelInspLinks.h"
 #include "inspectorlinks/KelInspListLink.h"
 #include "inspectorlinks/KelInspSpinLink.h"
+#include "inspectorlinks/KelInspectorLinksExport.h"
 
 #include <QChar>
 #include <QString>
@@ -35,7 +36,7 @@ namespace kel {
 // SetProperties.
 
 // CustomSeparators, CustomThousands, ShowThousandSeparators: the integer links.
-struct TKelInspSeparatorSettings {
+struct KEL_INSPECTORLINKS_EXPORT TKelInspSeparatorSettings {
   bool CustomSeparators() const { return fCustomSeparators; }
   void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
   QChar CustomThousands() const { return fCustomThousands; }
@@ -57,7 +58,7 @@ protected:
 // The float links: CustomSeparators, ShowThousandSeparators, CustomThousands,
 // DecimalPlaces (the editor keeps 0 to 255 and shows at most 18),
 // TrimTrailingZeroes.
-struct TKelInspFloatSettings : TKelInspSeparatorSettings {
+struct KEL_INSPECTORLINKS_EXPORT TKelInspFloatSettings : TKelInspSeparatorSettings {
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
   bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
@@ -77,7 +78,7 @@ protected:
 
 // Percent: CustomSeparators, ShowThousandSeparators, CustomDecimal,
 // CustomThousands, DecimalPlaces, ShowPercent.
-struct TKelInspPercentSettings : TKelInspSeparatorSettings {
+struct KEL_INSPECTORLINKS_EXPORT TKelInspPercentSettings : TKelInspSeparatorSettings {
   QChar CustomDecimal() const { return fCustomDecimal; }
   void SetCustomDecimal(QChar Value) { fCustomDecimal = Value; }
   int DecimalPlaces() const { return fDecimalPlaces; }
@@ -94,7 +95,7 @@ protected:
 };
 
 // Scientific: DecimalPlaces, ShowThousandSeparators.
-struct TKelInspSciFloatSettings {
+struct KEL_INSPECTORLINKS_EXPORT TKelInspSciFloatSettings {
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
@@ -130,7 +131,7 @@ protected:
 // The currency links: the bounds (whole amounts, which the editor takes as its
 // float bounds), then CurrencyStr, CustomDecimal, CustomSeparators,
 // CustomThousands, DecimalPlaces. ShowThousandSeparators stays with the link.
-struct TKelInspCurrSettings : TKelInspBoundsSettings<int32_t> {
+struct KEL_INSPECTORLINKS_EXPORT TKelInspCurrSettings : TKelInspBoundsSettings<int32_t> {
   bool CustomSeparators() const { return fCustomSeparators; }
   void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
@@ -163,7 +164,8 @@ protected:
   int fDecimalPlaces = 0;
 };
 
-class TKelInspPosEditLink : public TKelInspBaseEditLink, public TKelInspSeparatorSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspPosEditLink : public TKelInspBaseEditLink,
+                                                      public TKelInspSeparatorSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -174,7 +176,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspIntEditLink : public TKelInspBaseEditLink, public TKelInspSeparatorSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspIntEditLink : public TKelInspBaseEditLink,
+                                                      public TKelInspSeparatorSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -185,7 +188,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspPosFloatEditLink : public TKelInspBaseEditLink, public TKelInspFloatSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspPosFloatEditLink : public TKelInspBaseEditLink,
+                                                           public TKelInspFloatSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -196,7 +200,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspFloatEditLink : public TKelInspBaseEditLink, public TKelInspFloatSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspFloatEditLink : public TKelInspBaseEditLink,
+                                                        public TKelInspFloatSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -207,7 +212,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspPercentEditLink : public TKelInspBaseEditLink, public TKelInspPercentSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspPercentEditLink : public TKelInspBaseEditLink,
+                                                          public TKelInspPercentSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -218,7 +224,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspSciFloatEditLink : public TKelInspBaseEditLink, public TKelInspSciFloatSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspSciFloatEditLink : public TKelInspBaseEditLink,
+                                                           public TKelInspSciFloatSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -229,7 +236,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspIPEditLink : public TKelInspBaseEditLink, public TKelInspBoundsSettings<QString> {
+class KEL_INSPECTORLINKS_EXPORT TKelInspIPEditLink : public TKelInspBaseEditLink,
+                                                     public TKelInspBoundsSettings<QString> {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -240,7 +248,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspHexEditLink : public TKelInspBaseEditLink, public TKelInspBoundsSettings<QString> {
+class KEL_INSPECTORLINKS_EXPORT TKelInspHexEditLink : public TKelInspBaseEditLink,
+                                                      public TKelInspBoundsSettings<QString> {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -251,7 +260,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspCurrEditLink : public TKelInspBaseEditLink, public TKelInspCurrSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspCurrEditLink : public TKelInspBaseEditLink,
+                                                       public TKelInspCurrSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -262,7 +272,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspLongCurrEditLink : public TKelInspBaseEditLink, public TKelInspCurrSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspLongCurrEditLink : public TKelInspBaseEditLink,
+                                                           public TKelInspCurrSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -273,7 +284,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspCurrencyEditLink : public TKelInspBaseEditLink, public TKelInspCurrSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspCurrencyEditLink : public TKelInspBaseEditLink,
+                                                           public TKelInspCurrSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -287,7 +299,8 @@ protected:
 // The EMU list over a row, as the time-zone list: the first currency is chosen
 // once the list has its parent; a row naming one of the entries chooses it, and any
 // other text is shown in the place of the entry chosen (LoadRowIntoChosenEntry).
-class TKelInspEMUComboBoxEditLink : public TKelInspListLink<TKelEMUComboBox> {
+class KEL_INSPECTORLINKS_EXPORT TKelInspEMUComboBoxEditLink
+    : public TKelInspListLink<TKelEMUComboBox> {
   Q_OBJECT
 public:
   explicit TKelInspEMUComboBoxEditLink(QObject *AOwner = nullptr);
@@ -301,7 +314,7 @@ protected:
   QString RowText() const override { return ChosenEntry(); }
 };
 
-class TKelInspIntSpinEditLink : public TKelInspBaseSpinEditLink {
+class KEL_INSPECTORLINKS_EXPORT TKelInspIntSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
   using TKelInspBaseSpinEditLink::TKelInspBaseSpinEditLink;
@@ -319,7 +332,7 @@ protected:
   bool fShowThousandSeparators = false;
 };
 
-class TKelInspFloatSpinEditLink : public TKelInspBaseSpinEditLink {
+class KEL_INSPECTORLINKS_EXPORT TKelInspFloatSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
   explicit TKelInspFloatSpinEditLink(QObject *AOwner = nullptr)
@@ -342,7 +355,7 @@ protected:
   bool fShowThousandSeparators = false;
 };
 
-class TKelInspPosSpinEditLink : public TKelInspBaseSpinEditLink {
+class KEL_INSPECTORLINKS_EXPORT TKelInspPosSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
   explicit TKelInspPosSpinEditLink(QObject *AOwner = nullptr)

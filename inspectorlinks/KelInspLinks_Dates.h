@@ -30,6 +30,7 @@
 #include "inspectorlinks/KelInspLinks_Calcs.h"
 #include "inspectorlinks/KelInspListLink.h"
 #include "inspectorlinks/KelInspSpinLink.h"
+#include "inspectorlinks/KelInspectorLinksExport.h"
 
 #include <QString>
 #include <cstdint>
@@ -37,7 +38,7 @@
 namespace kel {
 
 // A link's 32-bit bound as the editors keep it: 0 to 65535.
-uint16_t EditorBound(int32_t Value);
+KEL_INSPECTORLINKS_EXPORT uint16_t EditorBound(int32_t Value);
 
 // Each text-box link is a TKelInspBaseEditLink that makes its editor and copies the
 // struct of its settings into it; the settings structs below hold what the links
@@ -45,7 +46,7 @@ uint16_t EditorBound(int32_t Value);
 // are plain fields of the editors: storing them shows nothing.
 
 // Year: BoundLowerYear, BoundUpperYear, BoundsEnabled.
-struct TKelInspYearSettings {
+struct KEL_INSPECTORLINKS_EXPORT TKelInspYearSettings {
   int32_t BoundLowerYear() const { return fBoundLowerYear; }
   void SetBoundLowerYear(int32_t Value) { fBoundLowerYear = Value; }
   int32_t BoundUpperYear() const { return fBoundUpperYear; }
@@ -63,7 +64,7 @@ protected:
 // Date: BoundLowerYear, BoundUpperYear, BoundLower, BoundUpper, BoundsEnabled,
 // BoundsYearEnabled (the year bounds win when both are on), FormatDateType,
 // FormatDate (taken only with the custom type).
-struct TKelInspDateSettings : TKelInspYearSettings {
+struct KEL_INSPECTORLINKS_EXPORT TKelInspDateSettings : TKelInspYearSettings {
   TDateTime BoundLower() const { return fBoundLower; }
   void SetBoundLower(TDateTime Value) { fBoundLower = Value; }
   TDateTime BoundUpper() const { return fBoundUpper; }
@@ -85,7 +86,7 @@ protected:
 };
 
 // Time: BoundLower, BoundUpper, BoundsEnabled, FormatTimeType, FormatTime.
-struct TKelInspTimeSettings {
+struct KEL_INSPECTORLINKS_EXPORT TKelInspTimeSettings {
   TTime BoundLower() const { return fBoundLower; }
   void SetBoundLower(TTime Value) { fBoundLower = Value; }
   TTime BoundUpper() const { return fBoundUpper; }
@@ -107,7 +108,7 @@ protected:
 };
 
 // Weekday and month: BoundLower, BoundUpper, BoundsEnabled.
-struct TKelInspNameBoundsSettings {
+struct KEL_INSPECTORLINKS_EXPORT TKelInspNameBoundsSettings {
   int32_t BoundLower() const { return fBoundLower; }
   void SetBoundLower(int32_t Value) { fBoundLower = Value; }
   int32_t BoundUpper() const { return fBoundUpper; }
@@ -126,7 +127,8 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-class TKelInspYearEditLink : public TKelInspBaseEditLink, public TKelInspYearSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspYearEditLink : public TKelInspBaseEditLink,
+                                                       public TKelInspYearSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -137,7 +139,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspDateEditLink : public TKelInspBaseEditLink, public TKelInspDateSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspDateEditLink : public TKelInspBaseEditLink,
+                                                       public TKelInspDateSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -148,7 +151,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspTimeEditLink : public TKelInspBaseEditLink, public TKelInspTimeSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspTimeEditLink : public TKelInspBaseEditLink,
+                                                       public TKelInspTimeSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -159,7 +163,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspDOWEditLink : public TKelInspBaseEditLink, public TKelInspNameBoundsSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspDOWEditLink : public TKelInspBaseEditLink,
+                                                      public TKelInspNameBoundsSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -170,7 +175,8 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-class TKelInspMonthEditLink : public TKelInspBaseEditLink, public TKelInspNameBoundsSettings {
+class KEL_INSPECTORLINKS_EXPORT TKelInspMonthEditLink : public TKelInspBaseEditLink,
+                                                        public TKelInspNameBoundsSettings {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -200,7 +206,8 @@ protected:
   virtual void SetLongName(const QString &Value) = 0;
 };
 
-class TKelInspMonthComboBoxEditLink : public TKelInspNamedListLink<TKelMonthComboBox> {
+class KEL_INSPECTORLINKS_EXPORT TKelInspMonthComboBoxEditLink
+    : public TKelInspNamedListLink<TKelMonthComboBox> {
   Q_OBJECT
 public:
   explicit TKelInspMonthComboBoxEditLink(QObject *AOwner = nullptr)
@@ -211,7 +218,8 @@ protected:
   void SetLongName(const QString &Value) override { Edit()->SetMonthLong(Value); }
 };
 
-class TKelInspDOWComboBoxEditLink : public TKelInspNamedListLink<TKelDOWComboBox> {
+class KEL_INSPECTORLINKS_EXPORT TKelInspDOWComboBoxEditLink
+    : public TKelInspNamedListLink<TKelDOWComboBox> {
   Q_OBJECT
 public:
   explicit TKelInspDOWComboBoxEditLink(QObject *AOwner = nullptr)
@@ -224,7 +232,8 @@ protected:
 
 // The row holds a zone's display name; any other text is shown in the place of the
 // entry chosen (LoadRowIntoChosenEntry).
-class TKelInspTZComboBoxEditLink : public TKelInspListLink<TKelTZComboBox> {
+class KEL_INSPECTORLINKS_EXPORT TKelInspTZComboBoxEditLink
+    : public TKelInspListLink<TKelTZComboBox> {
   Q_OBJECT
 public:
   explicit TKelInspTZComboBoxEditLink(QObject *AOwner = nullptr) : TKelInspListLink(AOwner, 10) {}
@@ -240,7 +249,8 @@ protected:
 
 // The date-time row: the row's text is read as a date and a time in the locale's
 // formats, and gets back both parts' texts.
-class TKelInspDateTimeEditLink : public TKelInspCompositeLink<TKelDateTimeEdit> {
+class KEL_INSPECTORLINKS_EXPORT TKelInspDateTimeEditLink
+    : public TKelInspCompositeLink<TKelDateTimeEdit> {
   Q_OBJECT
 public:
   // The date and time copied into the editor start as today's date and the time of
@@ -305,7 +315,7 @@ private:
   bool fKeepsOrigValue = false;
 };
 
-class TKelInspYearSpinEditLink : public TKelInspBaseSpinEditLink {
+class KEL_INSPECTORLINKS_EXPORT TKelInspYearSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
   explicit TKelInspYearSpinEditLink(QObject *AOwner = nullptr)
@@ -328,7 +338,7 @@ protected:
 };
 
 // The row holds the month's short name; an empty row starts at this month.
-class TKelInspMonthSpinEditLink : public TKelInspBaseSpinEditLink {
+class KEL_INSPECTORLINKS_EXPORT TKelInspMonthSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
   explicit TKelInspMonthSpinEditLink(QObject *AOwner = nullptr)
@@ -352,7 +362,7 @@ protected:
 
 // The row's text is read as a weekday's short name (an empty row starts at today)
 // and gets the editor's text back.
-class TKelInspDOWSpinEditLink : public TKelInspBaseSpinEditLink {
+class KEL_INSPECTORLINKS_EXPORT TKelInspDOWSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
   explicit TKelInspDOWSpinEditLink(QObject *AOwner = nullptr)

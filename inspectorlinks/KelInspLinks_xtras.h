@@ -21,13 +21,15 @@
 #include "editors/KelQalFractionEdit.h"
 #include "inspectorlinks/KelInspLinks.h"
 #include "inspectorlinks/KelInspListLink.h"
+#include "inspectorlinks/KelInspectorLinksExport.h"
 
 #include <QStringList>
 #include <cstdint>
 
 namespace kel {
 
-class TKelInspComplexEditLink : public TKelInspCompositeLink<TKelComplexEdit> {
+class KEL_INSPECTORLINKS_EXPORT TKelInspComplexEditLink
+    : public TKelInspCompositeLink<TKelComplexEdit> {
   Q_OBJECT
 public:
   using TKelInspCompositeLink::TKelInspCompositeLink;
@@ -56,7 +58,8 @@ protected:
   uint8_t fDecimals = 4;
 };
 
-class TKelInspFractionEditLink : public TKelInspCompositeLink<TKelFractionEdit> {
+class KEL_INSPECTORLINKS_EXPORT TKelInspFractionEditLink
+    : public TKelInspCompositeLink<TKelFractionEdit> {
   Q_OBJECT
 public:
   using TKelInspCompositeLink::TKelInspCompositeLink;
@@ -94,7 +97,7 @@ protected:
   int32_t fWidth = 0;
 };
 
-class TKelInspFractEditLink : public TKelInspBaseEditLink {
+class KEL_INSPECTORLINKS_EXPORT TKelInspFractEditLink : public TKelInspBaseEditLink {
   Q_OBJECT
 public:
   using TKelInspBaseEditLink::TKelInspBaseEditLink;
@@ -134,7 +137,7 @@ protected:
 // The look settings the super and country links keep with themselves for whoever
 // reads them; the editor's colours and flat look come from its own settings or the
 // controller.
-class TKelInspKeptLook {
+class KEL_INSPECTORLINKS_EXPORT TKelInspKeptLook {
 public:
   TColor ColorBorderFocus() const { return fColorBorderFocus; }
   void SetColorBorderFocus(TColor Value) { fColorBorderFocus = Value; }
@@ -161,7 +164,8 @@ protected:
   bool fFlat = false;
 };
 
-class TKelInspSuperEditLink : public TKelInspBaseEditLink, public TKelInspKeptLook {
+class KEL_INSPECTORLINKS_EXPORT TKelInspSuperEditLink : public TKelInspBaseEditLink,
+                                                        public TKelInspKeptLook {
   Q_OBJECT
 public:
   // No controller usage until one is given.
@@ -201,7 +205,8 @@ protected:
 // A list of free items. The row's text is loaded as the list's text, so a row that
 // holds one of the items starts with it chosen, and Enter without a choice writes
 // the same text back; Escape brings back the text the edit started with.
-class TKelInspLookUpComboBoxEditLink : public TKelInspListLink<TKelLookUpComboBox> {
+class KEL_INSPECTORLINKS_EXPORT TKelInspLookUpComboBoxEditLink
+    : public TKelInspListLink<TKelLookUpComboBox> {
   Q_OBJECT
 public:
   explicit TKelInspLookUpComboBoxEditLink(QObject *AOwner = nullptr);
@@ -230,8 +235,9 @@ private:
 // completely; a damaged file is reported and the edit goes on with the table as it
 // was. The row's country is chosen; a text that names no country shows as it is,
 // with nothing chosen, and the row keeps it unless the user chooses one.
-class TKelInspCountryComboBoxEditLink : public TKelInspListLink<TKelCountryComboBox>,
-                                        public TKelInspKeptLook {
+class KEL_INSPECTORLINKS_EXPORT TKelInspCountryComboBoxEditLink
+    : public TKelInspListLink<TKelCountryComboBox>,
+      public TKelInspKeptLook {
   Q_OBJECT
 public:
   // No controller usage until one is given.

@@ -12,12 +12,13 @@
 
 #include "editors/KelQalSpinEdit.h"
 #include "inspectorlinks/KelInspLinks.h"
+#include "inspectorlinks/KelInspectorLinksExport.h"
 
 #include <QSize>
 
 namespace kel {
 
-class TKelInspBaseSpinEditLink : public TKelStartNInspectorLink {
+class KEL_INSPECTORLINKS_EXPORT TKelInspBaseSpinEditLink : public TKelStartNInspectorLink {
   Q_OBJECT
 public:
   // A 0 x 0 flat spin edit made by the factory, placed by the spin inset.

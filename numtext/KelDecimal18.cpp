@@ -5,7 +5,7 @@
 // digits, fixing the one case where its ties-to-even differs from our
 // ties-away-from-zero.
 
-#include "numtext/KelDecimal18.h"
+#include "numtext/KelDecimal18_p.h"
 
 #include <bit>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "numtext/KelQalConvert.h"
 #include "platform/KelTr.h"
 #include "platform/KelExceptions.h"
-#include "platform/KelFloatConv.h"
+#include "platform/KelFloatConv_p.h"
 #include "platform/KelFormatSettings.h"
 
 #include <type_traits>
@@ -125,7 +125,7 @@ template <bool Long, typename Buffer>
   if (b == e) return 0;
   Extended v;
   State = fsInvalid;
-  if (!(Long ? detail::LongTextToFloat : detail::StrToFloatIn)(buf + b, buf + e, sep, v)) return 0;
+  if (!Latin1ToFloat(buf + b, buf + e, sep, v)) return 0;
   State = fsValid;
   return negative ? -v : v;
 }
@@ -238,7 +238,7 @@ struct TShortBuffer {
   }
   Extended v;
   if (significant > 19) {
-    if (v = detail::DecimalToFloat(buf, o, '.'); v != v) return false;
+    if (v = DecimalToFloat(buf, o, '.'); v != v) return false;
   } else if (!detail::TryScaledToFloat(m, exponent - fraction, v)) {
     return false;
   }

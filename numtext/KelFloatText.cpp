@@ -1,7 +1,7 @@
 // Fixed-point and scientific text of extended floats.
 
-#include "numtext/KelDecimal18.h"
-#include "numtext/KelDigitWriter.h"
+#include "numtext/KelDecimal18_p.h"
+#include "numtext/KelDigitWriter_p.h"
 #include "numtext/KelQalConvert.h"
 #include "numtext/KelQalMath.h"
 #include "platform/KelFormatSettings.h"
@@ -170,6 +170,25 @@ QString FloatToTrimmedSciText(Extended Value, uint8_t Decimals, const TKelFormat
   const qsizetype e = s.indexOf(u'E');
   if (e < 0) return s;
   return TrimFixed(s.left(e), F) + s.sliced(e);
+}
+
+bool RoundMoney(Extended Amount, int Decimals, int Units, uint64_t Limit, int64_t &Money) {
+  if (!std::isfinite(Amount)) return false;
+  const detail::TDecimal18 d = detail::ToDecimal18(std::fabs(Amount));
+  // The digits below the last decimal shown.
+  const int dropped = 18 - d.Exp - Decimals;
+  if (dropped < 0) return false;
+  uint64_t q = 0;
+  if (dropped < 20) {
+    const uint64_t p = detail::Pow10U64[dropped];
+    q = d.Digits / p;
+    const uint64_t r = d.Digits - q * p;
+    if (r > p - r || (r == p - r && q % 2 == 1)) ++q;
+  }
+  const uint64_t unit = detail::Pow10U64[Units - Decimals];
+  if (q > Limit / unit) return false;
+  Money = Amount < 0 ? -int64_t(q * unit) : int64_t(q * unit);
+  return true;
 }
 
 } // namespace kel

@@ -1,6 +1,6 @@
 // Integer, hexadecimal, grouped and IPv4 text.
 
-#include "numtext/KelDigitWriter.h"
+#include "numtext/KelDigitWriter_p.h"
 #include "numtext/KelQalConvert.h"
 #include "platform/KelFormatSettings.h"
 

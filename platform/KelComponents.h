@@ -3,6 +3,7 @@
 // builds its components from their stored settings, a Loaded() pass afterwards,
 // and free notification for references that are not owned.
 
+#include "platform/KelPlatformExport.h"
 #include <QMetaObject>
 #include <QObject>
 #include <functional>
@@ -10,7 +11,7 @@
 namespace kel {
 
 // Mixed into every suite component next to its Qt base class.
-class TComponentState {
+class KEL_PLATFORM_EXPORT TComponentState {
 public:
   virtual ~TComponentState() = default;
   bool IsLoading() const { return fLoading; }
@@ -30,11 +31,11 @@ private:
 
 // Runs Loaded() on root and on every component below it that is still loading,
 // parents before children.
-void LoadedPass(QObject *root);
+KEL_PLATFORM_EXPORT void LoadedPass(QObject *root);
 
 // Calls onFree when watched is destroyed, for as long as context lives: the free
 // notification that clears a non-owning reference.
-QMetaObject::Connection FreeNotification(QObject *watched, QObject *context,
-                                         std::function<void()> onFree);
+KEL_PLATFORM_EXPORT QMetaObject::Connection FreeNotification(QObject *watched, QObject *context,
+                                                             std::function<void()> onFree);
 
 } // namespace kel

@@ -8,6 +8,7 @@
 // from midnight: -1.25 is 29 December 1899 at 06:00.
 
 #include "platform/KelFormatSettings.h"
+#include "platform/KelPlatformExport.h"
 #include "platform/KelTypes.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ constexpr int SecsPerDay = 24 * 60 * 60;
 constexpr int MSecsPerDay = SecsPerDay * 1000;
 
 // The operating system's broken-down time: wDayOfWeek counts 0 = Sunday.
-struct TSystemTime {
+struct KEL_PLATFORM_EXPORT TSystemTime {
   uint16_t wYear = 0;
   uint16_t wMonth = 0;
   uint16_t wDayOfWeek = 0;
@@ -37,42 +38,43 @@ struct TSystemTime {
 // 100-nanosecond intervals since 1 January 1601, UTC.
 using TFileTime = uint64_t;
 
-bool IsLeapYear(int32_t Year);
+KEL_PLATFORM_EXPORT bool IsLeapYear(int32_t Year);
 // 0 for a month outside 1..12.
-int DaysInAMonth(int32_t Year, int Month);
+KEL_PLATFORM_EXPORT int DaysInAMonth(int32_t Year, int Month);
 
 // The proleptic Gregorian calendar over any whole-day count (day 0 = 30 December
 // 1899), without the 1..9999 limit of EncodeDate/DecodeDate.
-int64_t DayCountOf(int64_t Year, int Month, int Day);
-void DayCountToCivil(int64_t Days, int64_t &Year, int &Month, int &Day);
+KEL_PLATFORM_EXPORT int64_t DayCountOf(int64_t Year, int Month, int Day);
+KEL_PLATFORM_EXPORT void DayCountToCivil(int64_t Days, int64_t &Year, int &Month, int &Day);
 
 // Dates in the years 1..9999. EncodeDate raises EConvertError for an impossible
 // date; DecodeDate for a value outside that range (or not a number).
-bool TryEncodeDate(int32_t Year, int Month, int Day, TDateTime &Date);
-TDateTime EncodeDate(int32_t Year, int Month, int Day);
-void DecodeDate(TDateTime Date, uint16_t &Year, uint16_t &Month, uint16_t &Day);
+KEL_PLATFORM_EXPORT bool TryEncodeDate(int32_t Year, int Month, int Day, TDateTime &Date);
+KEL_PLATFORM_EXPORT TDateTime EncodeDate(int32_t Year, int Month, int Day);
+KEL_PLATFORM_EXPORT void DecodeDate(TDateTime Date, uint16_t &Year, uint16_t &Month, uint16_t &Day);
 
 // Times of day. EncodeTime raises EConvertError for hour > 23, minute > 59,
 // second > 59 or millisecond > 999; DecodeTime only for a value that is not a
 // finite number. The two are exact inverses for valid times.
-bool TryEncodeTime(int Hour, int Min, int Sec, int MSec, TDateTime &Time);
-TDateTime EncodeTime(int Hour, int Min, int Sec, int MSec);
-void DecodeTime(TDateTime Time, uint16_t &Hour, uint16_t &Min, uint16_t &Sec, uint16_t &MSec);
+KEL_PLATFORM_EXPORT bool TryEncodeTime(int Hour, int Min, int Sec, int MSec, TDateTime &Time);
+KEL_PLATFORM_EXPORT TDateTime EncodeTime(int Hour, int Min, int Sec, int MSec);
+KEL_PLATFORM_EXPORT void DecodeTime(TDateTime Time, uint16_t &Hour, uint16_t &Min, uint16_t &Sec,
+                                    uint16_t &MSec);
 
 // 1 = Sunday ... 7 = Saturday.
-int DayOfWeek(TDateTime Date);
+KEL_PLATFORM_EXPORT int DayOfWeek(TDateTime Date);
 
 // The local clock: the moment, the date alone and the time of day alone.
-TDateTime Now();
-TDateTime Date();
-TDateTime Time();
+KEL_PLATFORM_EXPORT TDateTime Now();
+KEL_PLATFORM_EXPORT TDateTime Date();
+KEL_PLATFORM_EXPORT TDateTime Time();
 
 // Stops the clock at a fixed moment (tests install 15 June 2011), or lets it run
 // again with std::nullopt.
-void SetFixedNow(std::optional<TDateTime> Moment);
+KEL_PLATFORM_EXPORT void SetFixedNow(std::optional<TDateTime> Moment);
 
 // Installs a fixed moment for the scope and puts back whatever was there before.
-class TFixedNowGuard {
+class KEL_PLATFORM_EXPORT TFixedNowGuard {
 public:
   explicit TFixedNowGuard(TDateTime Moment);
   ~TFixedNowGuard();
@@ -90,18 +92,21 @@ private:
 // StrToTime reads hour[:minute[:second[<decimal separator>millisecond]]] with an
 // optional AM/PM designator before or after. Both raise EConvertError for
 // anything else.
-TDateTime StrToDate(const QString &S, const TFormatSettings &Settings = FormatSettings());
-TDateTime StrToDateDef(const QString &S, TDateTime Default,
-                       const TFormatSettings &Settings = FormatSettings());
-bool TryStrToDate(const QString &S, TDateTime &Value,
-                  const TFormatSettings &Settings = FormatSettings());
-TDateTime StrToTime(const QString &S, const TFormatSettings &Settings = FormatSettings());
+KEL_PLATFORM_EXPORT TDateTime StrToDate(const QString &S,
+                                        const TFormatSettings &Settings = FormatSettings());
+KEL_PLATFORM_EXPORT TDateTime StrToDateDef(const QString &S, TDateTime Default,
+                                           const TFormatSettings &Settings = FormatSettings());
+KEL_PLATFORM_EXPORT bool TryStrToDate(const QString &S, TDateTime &Value,
+                                      const TFormatSettings &Settings = FormatSettings());
+KEL_PLATFORM_EXPORT TDateTime StrToTime(const QString &S,
+                                        const TFormatSettings &Settings = FormatSettings());
 
 // A date, then after a blank a time, as StrToDate and StrToTime read them; either
 // alone reads too (a date at midnight, a time on day 0).
-TDateTime StrToDateTime(const QString &S, const TFormatSettings &Settings = FormatSettings());
-bool TryStrToDateTime(const QString &S, TDateTime &Value,
-                      const TFormatSettings &Settings = FormatSettings());
+KEL_PLATFORM_EXPORT TDateTime StrToDateTime(const QString &S,
+                                            const TFormatSettings &Settings = FormatSettings());
+KEL_PLATFORM_EXPORT bool TryStrToDateTime(const QString &S, TDateTime &Value,
+                                          const TFormatSettings &Settings = FormatSettings());
 
 // Dates and times to text in the format letters of KelFormatSettings.h, plus
 //   c        short date, then the long time when the time is not midnight
@@ -110,18 +115,19 @@ bool TryStrToDateTime(const QString &S, TDateTime &Value,
 //   "..." '...'   literal text
 // An "m" that follows an hour stands for minutes; any am/pm marker switches the
 // hours to the twelve-hour clock. Raises EConvertError for a date it cannot decode.
-QString DateTimeToString(const QString &Format, TDateTime DateTime,
-                         const TFormatSettings &Settings = FormatSettings());
-QString DateToStr(TDateTime Date, const TFormatSettings &Settings = FormatSettings());
+KEL_PLATFORM_EXPORT QString DateTimeToString(const QString &Format, TDateTime DateTime,
+                                             const TFormatSettings &Settings = FormatSettings());
+KEL_PLATFORM_EXPORT QString DateToStr(TDateTime Date,
+                                      const TFormatSettings &Settings = FormatSettings());
 
 // Broken-down time. SystemTimeToDateTime raises EConvertError for impossible fields.
-void DateTimeToSystemTime(TDateTime DateTime, TSystemTime &SystemTime);
-TDateTime SystemTimeToDateTime(const TSystemTime &SystemTime);
+KEL_PLATFORM_EXPORT void DateTimeToSystemTime(TDateTime DateTime, TSystemTime &SystemTime);
+KEL_PLATFORM_EXPORT TDateTime SystemTimeToDateTime(const TSystemTime &SystemTime);
 
 // The operating system's file-time conversions, without any time-zone shift. They
 // fail (false) outside what a file time can hold: a file time above 2^63 - 1, a
 // year outside 1601..30827 or impossible fields.
-bool FileTimeToSystemTime(TFileTime FileTime, TSystemTime &SystemTime);
-bool SystemTimeToFileTime(const TSystemTime &SystemTime, TFileTime &FileTime);
+KEL_PLATFORM_EXPORT bool FileTimeToSystemTime(TFileTime FileTime, TSystemTime &SystemTime);
+KEL_PLATFORM_EXPORT bool SystemTimeToFileTime(const TSystemTime &SystemTime, TFileTime &FileTime);
 
 } // namespace kel

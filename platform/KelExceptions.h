@@ -2,6 +2,7 @@
 // The runtime's exception kinds. Each carries a message only; what() gives it as
 // UTF-8 for code that only knows std::exception.
 
+#include "platform/KelPlatformExport.h"
 #include <QByteArray>
 #include <QString>
 #include <exception>
@@ -10,7 +11,7 @@ class QWidget;
 
 namespace kel {
 
-class Exception : public std::exception {
+class KEL_PLATFORM_EXPORT Exception : public std::exception {
 public:
   explicit Exception(QString message);
   const QString &Message() const noexcept { return fMessage; }
@@ -22,13 +23,13 @@ private:
 };
 
 // A text that does not convert to the value asked for.
-class EConvertError : public Exception {
+class KEL_PLATFORM_EXPORT EConvertError : public Exception {
 public:
   using Exception::Exception;
 };
 
 // An arithmetic error: an argument outside a routine's domain, an overflow.
-class EMathError : public Exception {
+class KEL_PLATFORM_EXPORT EMathError : public Exception {
 public:
   using Exception::Exception;
 };
@@ -37,9 +38,9 @@ public:
 // given, such as one raised at an event boundary or while an object is destroyed.
 // The widget half of the platform (ui/KelMessages) installs an error box with the
 // message as soon as it is linked in; without it the message goes to the log.
-void HandleException(const std::exception &error, QWidget *parent = nullptr);
+KEL_PLATFORM_EXPORT void HandleException(const std::exception &error, QWidget *parent = nullptr);
 using TExceptionDisplay = void (*)(const std::exception &error, QWidget *parent);
 // Installs a display (nullptr: the log) and returns the previous one.
-TExceptionDisplay SetExceptionDisplay(TExceptionDisplay display);
+KEL_PLATFORM_EXPORT TExceptionDisplay SetExceptionDisplay(TExceptionDisplay display);
 
 } // namespace kel

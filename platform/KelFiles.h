@@ -3,6 +3,7 @@
 // stamp that tells whether a file changed under us, and whole-file reads and
 // replacements that never leave half a file behind.
 
+#include "platform/KelPlatformExport.h"
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -12,14 +13,14 @@ namespace kel {
 // The suite writes folder paths with "\" (its defaults, its macros, AppendBackslash);
 // on this system a file is opened at the path with every "\" read as "/", so that
 // "%APPDIR%\kelqal.ini" names kelqal.ini in the program's folder.
-QString LocalFilePath(const QString &Path);
+KEL_PLATFORM_EXPORT QString LocalFilePath(const QString &Path);
 
 // Enough of a file's identity to notice that someone replaced or rewrote it: a
 // replacement through QSaveFile always brings a new inode, and every write moves
 // the change time, which no program can set back (unlike the modification time).
 // Two writes of the same size within one tick of the file system's clock may still
 // leave the same stamp: TFileSnapshot copes with that.
-struct TFileStamp {
+struct KEL_PLATFORM_EXPORT TFileStamp {
   bool Exists = false;
   uint64_t Device = 0;
   uint64_t Inode = 0;
@@ -28,7 +29,7 @@ struct TFileStamp {
   int64_t ChangedNs = 0;
   bool operator==(const TFileStamp &) const = default;
 };
-TFileStamp FileStampOf(const QString &LocalPath);
+KEL_PLATFORM_EXPORT TFileStamp FileStampOf(const QString &LocalPath);
 
 // A file's bytes as last read, for readers that keep what they parsed and must
 // still see every change on disk, by this process or any other. The stamp alone
@@ -37,7 +38,7 @@ TFileStamp FileStampOf(const QString &LocalPath);
 // two, and small clock differences with a file server); until then each refresh
 // reads the file again and compares the bytes.
 constexpr int64_t FileSettleTimeNs = 3'000'000'000;
-struct TFileSnapshot {
+struct KEL_PLATFORM_EXPORT TFileSnapshot {
   TFileStamp Stamp;
   QByteArray Bytes;
   bool Valid = false;   // Bytes are what the file held when it had Stamp
@@ -48,11 +49,12 @@ struct TFileSnapshot {
 // changed (true also for a snapshot that was never valid). A missing file reads as
 // empty. False, with a readable reason in Error and the snapshot made invalid,
 // when the file exists but cannot be read.
-bool RefreshSnapshot(const QString &LocalPath, TFileSnapshot &Snapshot, bool &Changed,
-                     QString &Error);
+KEL_PLATFORM_EXPORT bool RefreshSnapshot(const QString &LocalPath, TFileSnapshot &Snapshot,
+                                         bool &Changed, QString &Error);
 // Records Bytes as what the file holds after this process wrote them; the next
 // refresh still reads the file once, in case another writer followed at once.
-void SnapshotWritten(const QString &LocalPath, TFileSnapshot &Snapshot, const QByteArray &Bytes);
+KEL_PLATFORM_EXPORT void SnapshotWritten(const QString &LocalPath, TFileSnapshot &Snapshot,
+                                         const QByteArray &Bytes);
 
 // The largest settings file read: far beyond any the suite writes, and a bound on
 // what a wrong name (a log, an image) costs before it is refused.
@@ -62,8 +64,8 @@ constexpr int64_t MaxSettingsFileSize = 64 * 1024 * 1024;
 // readable reason in Error, when the file exists but cannot be read, is no regular
 // file (a FIFO, a device, a socket or a folder, refused at once rather than waited
 // on or read without end) or is larger than MaxSize.
-bool ReadWholeFile(const QString &LocalPath, QByteArray &Data, QString &Error,
-                   int64_t MaxSize = MaxSettingsFileSize);
+KEL_PLATFORM_EXPORT bool ReadWholeFile(const QString &LocalPath, QByteArray &Data, QString &Error,
+                                       int64_t MaxSize = MaxSettingsFileSize);
 
 // The lock a program holds on a settings file while it reads, changes and writes it
 // back, so that two programs writing different keys both keep theirs: the
@@ -72,7 +74,7 @@ bool ReadWholeFile(const QString &LocalPath, QByteArray &Data, QString &Error,
 // would go with the old one). The system drops the lock of a program that ends.
 // Waits at most FileLockTimeoutMs for another holder.
 constexpr int FileLockTimeoutMs = 5000;
-class TFileWriteLock {
+class KEL_PLATFORM_EXPORT TFileWriteLock {
 public:
   explicit TFileWriteLock(const QString &LocalPath);
   ~TFileWriteLock();
@@ -92,6 +94,7 @@ private:
 // file beside it that takes the old one's place only once it is completely
 // written, so a crash or a full disk leaves the previous file as it was. False,
 // with a readable reason in Error, when anything fails.
-bool ReplaceWholeFile(const QString &LocalPath, const QByteArray &Data, QString &Error);
+KEL_PLATFORM_EXPORT bool ReplaceWholeFile(const QString &LocalPath, const QByteArray &Data,
+                                          QString &Error);
 
 } // namespace kel

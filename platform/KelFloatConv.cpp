@@ -1,4 +1,4 @@
-#include "platform/KelFloatConv.h"
+#include "platform/KelFloatConv_p.h"
 #include "platform/KelTr.h"
 #include "platform/KelExceptions.h"
 #include "platform/KelFormatSettings.h"
@@ -14,11 +14,6 @@
 namespace kel {
 
 namespace detail {
-
-const Extended ExactPow10[MaxExactPow10 + 1] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                                1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                                1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
-                                                1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 
 namespace {
 
@@ -270,7 +265,10 @@ const char *TakeDigits(const char *p, const char *Last, U128 &W, int &Significan
 
 } // namespace
 
+} // namespace detail
+
 Extended DecimalToFloat(char *First, char *Last, char Sep) {
+  using namespace detail;
   // W holds the first 38 significant digits; Sticky tells whether a digit left out
   // beyond them was not zero.
   U128 w = 0;
@@ -309,6 +307,8 @@ Extended DecimalToFloat(char *First, char *Last, char Sep) {
   return CLibraryConversion(First, Last, Sep);
 }
 
+namespace detail {
+
 bool LongTextToFloat(char *First, char *Last, char Sep, Extended &Value) {
   char *p = First;
   bool negative = false;
@@ -336,7 +336,10 @@ bool LongTextToFloat(char *First, char *Last, char Sep, Extended &Value) {
   return true;
 }
 
+} // namespace detail
+
 Extended RoundedScaled(uint64_t M, int Scale) {
+  using namespace detail;
   const int lz = std::countl_zero(M);
   Extended v;
   if (IsNearPower(Scale) ? RoundedProduct(M << lz, 0, lz + 64, Scale,
@@ -346,7 +349,6 @@ Extended RoundedScaled(uint64_t M, int Scale) {
   return __builtin_nanl("");
 }
 
-} // namespace detail
 
 bool TryStrToFloat(QStringView S, Extended &Value, QChar DecimalSeparator) {
   const char16_t dec = DecimalSeparator.unicode();
@@ -356,8 +358,12 @@ bool TryStrToFloat(QStringView S, Extended &Value, QChar DecimalSeparator) {
   const char16_t *src = S.utf16();
   for (qsizetype i = 0; i < S.size(); ++i)
     buf[i] = detail::Latin1Of(src[i], dec, sep);
-  if (S.size() > detail::LongText) return detail::LongTextToFloat(buf, buf + S.size(), sep, Value);
-  return detail::StrToFloatIn(buf, buf + S.size(), sep, Value);
+  return Latin1ToFloat(buf, buf + S.size(), sep, Value);
+}
+
+bool Latin1ToFloat(char *First, char *Last, char Sep, Extended &Value) {
+  if (Last - First > detail::LongText) return detail::LongTextToFloat(First, Last, Sep, Value);
+  return detail::StrToFloatIn(First, Last, Sep, Value);
 }
 
 bool TryStrToFloat(QStringView S, Extended &Value) {

@@ -8,6 +8,7 @@
 //   am/pm a/p AMPM  twelve-hour clock markers
 //   / :             the date and time separators of these settings
 
+#include "platform/KelPlatformExport.h"
 #include <QChar>
 #include <QLocale>
 #include <QString>
@@ -30,7 +31,7 @@ private:
   std::array<T, N> fItems{};
 };
 
-struct TFormatSettings {
+struct KEL_PLATFORM_EXPORT TFormatSettings {
   QChar DecimalSeparator = u'.';
   QChar ThousandSeparator = u',';
   QString CurrencyString = QStringLiteral("$");
@@ -65,14 +66,14 @@ struct TFormatSettings {
 
 // The one process-wide instance, filled on first use from the default QLocale: the
 // system's, unless the program has set another with QLocale::setDefault.
-TFormatSettings &FormatSettings();
+KEL_PLATFORM_EXPORT TFormatSettings &FormatSettings();
 // The locale FormatSettings() was filled from: a widget of another locale formats
 // with that locale's settings instead.
-const QLocale &FormatSettingsLocale();
+KEL_PLATFORM_EXPORT const QLocale &FormatSettingsLocale();
 
 // Saves the whole settings record and puts it back when the scope ends, on every
 // path, exceptions included.
-class TFormatSettingsGuard {
+class KEL_PLATFORM_EXPORT TFormatSettingsGuard {
 public:
   TFormatSettingsGuard() : fSaved(FormatSettings()) {}
   ~TFormatSettingsGuard() { FormatSettings() = fSaved; }
@@ -98,6 +99,6 @@ private:
 };
 
 // Qt's date/time pattern ("dd.MM.yyyy", "h:mm AP") in the suite's letters.
-QString QtPatternToSuiteFormat(const QString &qtPattern);
+KEL_PLATFORM_EXPORT QString QtPatternToSuiteFormat(const QString &qtPattern);
 
 } // namespace kel

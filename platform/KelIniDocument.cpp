@@ -1,4 +1,4 @@
-#include "platform/KelIniDocument.h"
+#include "platform/KelIniDocument_p.h"
 
 #include <QByteArrayView>
 #include <QSet>

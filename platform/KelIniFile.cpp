@@ -2,7 +2,7 @@
 #include "platform/KelTr.h"
 
 #include "platform/KelFiles.h"
-#include "platform/KelIniDocument.h"
+#include "platform/KelIniDocument_p.h"
 
 #include <QHash>
 #include <QList>

@@ -3,7 +3,7 @@
 // values, sections and keys matched without regard to case (ASCII letters), keys
 // listed in the order they were first written. A write changes only the line of
 // its key (or adds one); every other line of the file stays as it was
-// (KelIniDocument.h). A file that is not INI text is never written over: reads
+// (KelIniDocument_p.h). A file that is not INI text is never written over: reads
 // find nothing in it and every change raises EIniFileException.
 //
 // TIniFile writes every change to the file at once and notices when someone else
@@ -28,6 +28,7 @@
 // EIniFileException instead of writing a file that reads back differently.
 
 #include "platform/KelExceptions.h"
+#include "platform/KelPlatformExport.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,12 +39,12 @@ namespace kel {
 
 class TIniDocument;
 
-class EIniFileException : public Exception {
+class KEL_PLATFORM_EXPORT EIniFileException : public Exception {
 public:
   using Exception::Exception;
 };
 
-class TCustomIniFile {
+class KEL_PLATFORM_EXPORT TCustomIniFile {
 public:
   virtual ~TCustomIniFile();
   TCustomIniFile(const TCustomIniFile &) = delete;
@@ -108,7 +109,7 @@ private:
 };
 
 // Every write reaches the file at once.
-class TIniFile : public TCustomIniFile {
+class KEL_PLATFORM_EXPORT TIniFile : public TCustomIniFile {
 public:
   explicit TIniFile(const QString &FileName, bool Updating = false);
 
@@ -118,7 +119,7 @@ protected:
 };
 
 // Reads the file once; writes it only on UpdateFile.
-class TMemIniFile : public TCustomIniFile {
+class KEL_PLATFORM_EXPORT TMemIniFile : public TCustomIniFile {
 public:
   explicit TMemIniFile(const QString &FileName, bool Updating = false);
 };

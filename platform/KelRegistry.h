@@ -11,6 +11,7 @@
 // raises ERegistryException; nothing is overwritten that could not be read first.
 
 #include "platform/KelExceptions.h"
+#include "platform/KelPlatformExport.h"
 
 #include <QByteArray>
 #include <QString>
@@ -19,7 +20,7 @@
 
 namespace kel {
 
-class ERegistryException : public Exception {
+class KEL_PLATFORM_EXPORT ERegistryException : public Exception {
 public:
   using Exception::Exception;
 };
@@ -30,16 +31,16 @@ enum TRegDataType { rdUnknown, rdString, rdBinary };
 
 // The file that holds the whole tree, both roots. In QStandardPaths test mode it
 // moves to the test config folder with everything else.
-QString RegistryFileName();
+KEL_PLATFORM_EXPORT QString RegistryFileName();
 
 // The registry's in-memory entry, for tools and tests that must not touch the
 // user's file: SetRegistryBytes puts Bytes, read as the file's content would be
 // (a damaged one raises at every access), in place of the file, and from then on
 // every write goes to the bytes that RegistryBytes gives; UseRegistryFile goes back
 // to the file.
-void SetRegistryBytes(const QByteArray &Bytes);
-QByteArray RegistryBytes();
-void UseRegistryFile();
+KEL_PLATFORM_EXPORT void SetRegistryBytes(const QByteArray &Bytes);
+KEL_PLATFORM_EXPORT QByteArray RegistryBytes();
+KEL_PLATFORM_EXPORT void UseRegistryFile();
 
 // Every change is a read-modify-write of the file under its lock (TFileWriteLock),
 // so that programs writing at once keep each other's changes; a lock not had in a
@@ -50,13 +51,13 @@ void UseRegistryFile();
 // another program wrote it meanwhile, and writes it in one replacement (raising
 // ERegistryException when that fails, with the changes forgotten).
 // CancelRegistryUpdate forgets every change held back and reads the file again.
-void BeginRegistryUpdate();
-void EndRegistryUpdate();
-void CancelRegistryUpdate();
+KEL_PLATFORM_EXPORT void BeginRegistryUpdate();
+KEL_PLATFORM_EXPORT void EndRegistryUpdate();
+KEL_PLATFORM_EXPORT void CancelRegistryUpdate();
 
 // A cursor on one key of the tree, like a registry accessor: open a key, read and
 // write its values, close it. Opening never loses the values of other keys.
-class TRegistry {
+class KEL_PLATFORM_EXPORT TRegistry {
 public:
   TRegistry();
   ~TRegistry();
@@ -120,7 +121,7 @@ private:
 // Sections as subkeys of one key, the way the settings store reads and writes the
 // registry. The key is opened (and created) under the current user's root on
 // construction; failure raises ERegistryException.
-class TRegistryIniFile {
+class KEL_PLATFORM_EXPORT TRegistryIniFile {
 public:
   explicit TRegistryIniFile(const QString &KeyPath);
   ~TRegistryIniFile();

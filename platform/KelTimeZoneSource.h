@@ -4,6 +4,7 @@
 // has, holding the values a Windows zone key holds.
 
 #include "platform/KelDateLib.h"
+#include "platform/KelPlatformExport.h"
 
 #include <QHash>
 #include <QSet>
@@ -17,7 +18,7 @@ namespace kel {
 // The values of one zone key: its display text, English long names and the
 // TZI block (biases in minutes, UTC = local standard time + Bias; the two yearly
 // rules as SYSTEMTIMEs with year 0, wDay = occurrence 1-4 or 5 for the last).
-struct TTimeZoneKeyValues {
+struct KEL_PLATFORM_EXPORT TTimeZoneKeyValues {
   QString Display;
   QString Std;
   QString Dlt;
@@ -29,7 +30,7 @@ struct TTimeZoneKeyValues {
 };
 
 // What the operating system reports as the zone in use.
-struct TCurrentTimeZone {
+struct KEL_PLATFORM_EXPORT TCurrentTimeZone {
   int32_t Bias = 0;
   QString StandardName;
 };
@@ -37,7 +38,7 @@ struct TCurrentTimeZone {
 // A snapshot of the zones the system knows, taken when the source is made: the
 // counterpart of opening the registry's time-zone key. The yearly rules are those
 // of the current year of the runtime's clock.
-class TTimeZoneSource {
+class KEL_PLATFORM_EXPORT TTimeZoneSource {
 public:
   TTimeZoneSource();
   ~TTimeZoneSource();

@@ -4,11 +4,12 @@
 // what tr() is in a QObject class. Without a translation installed a message is
 // its English source text exactly, which programs and tests may compare.
 
+#include "platform/KelPlatformExport.h"
 #include <QCoreApplication>
 
 namespace kel {
 
-struct TKelTr {
+struct KEL_PLATFORM_EXPORT TKelTr {
   Q_DECLARE_TR_FUNCTIONS(KelQal)
 };
 

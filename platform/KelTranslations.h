@@ -9,6 +9,7 @@
 // install tree, data/translations at the top of a build tree). Without a call, or
 // for a language that has none, every message is the English text exactly.
 
+#include "platform/KelPlatformExport.h"
 #include <QLocale>
 
 namespace kel {
@@ -18,9 +19,9 @@ namespace kel {
 // installs Qt's own translation for its dialog buttons where the system has one.
 // Returns whether the suite's messages are now in that language: true for English,
 // which needs none.
-bool InstallKelTranslations(const QLocale &Locale = QLocale());
+KEL_PLATFORM_EXPORT bool InstallKelTranslations(const QLocale &Locale = QLocale());
 
 // The folders searched for the translation files, nearest first.
-QStringList KelTranslationFolders();
+KEL_PLATFORM_EXPORT QStringList KelTranslationFolders();
 
 } // namespace kel

@@ -14,6 +14,7 @@
 #include "common/KelQalGlobals.h"
 #include "common/KelQalSetters.h"
 #include "platform/ui/KelColors.h"
+#include "uisettings/KelUISettingsExport.h"
 
 #include <QObject>
 #include <QRect>
@@ -27,12 +28,12 @@ enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, cs
 
 // Puts the property's colour into Out: clNone leaves Out alone, clDefault gives
 // the property's built-in default.
-void TakeColor(TColor Property, TColor Default, TColor &Out);
+KEL_UISETTINGS_EXPORT void TakeColor(TColor Property, TColor Default, TColor &Out);
 
 // The settings of each level of colour set, with their defaults. A level copies
 // and resets its own part as a whole; the field initialisers are the suite's
 // defaults and the only place they are written.
-struct TKelFrameColors {
+struct KEL_UISETTINGS_EXPORT TKelFrameColors {
   int fBorderSize = 1;
   TColor fBorderColor = clWindowFrame;
   TColor fBorderFocusColor = clHighlight;
@@ -43,7 +44,7 @@ struct TKelFrameColors {
   bool fHotTracking = false;
 };
 
-struct TKelStateColors {
+struct KEL_UISETTINGS_EXPORT TKelStateColors {
   TColor fHotColor = clYellow;
   TColor fFocusColor = 0x0080FFFF;
   TColor fROColor = 0x00FFFFF0;
@@ -56,7 +57,7 @@ struct TKelStateColors {
   TKelSpecialColorType fSpecialColorType = escNone;
 };
 
-struct TKelStateFonts {
+struct KEL_UISETTINGS_EXPORT TKelStateFonts {
   TColor fHotFontColor = clWindowText;
   TColor fFocusFontColor = clWindowText;
   TColor fROFontColor = clWindowText;
@@ -75,7 +76,7 @@ struct TKelStateFonts {
   TFontStyles fRWSpecialFontStyle = 0;
 };
 
-struct TKelEditLook {
+struct KEL_UISETTINGS_EXPORT TKelEditLook {
   bool fFlatBtns = true;
   bool fLineEdit = false;
   bool fNumDiff = false;
@@ -85,14 +86,14 @@ struct TKelEditLook {
   TFontStyles fNumNegFontStyle = 0;
 };
 
-struct TKelListColors {
+struct KEL_UISETTINGS_EXPORT TKelListColors {
   TColor fListFontColor = clWindowText;
   TColor fListHighlightFontColor = clHighlightText;
   TColor fListColor = clWindow;
   TColor fListHighLightColor = clHighlight;
 };
 
-struct TKelControlColors {
+struct KEL_UISETTINGS_EXPORT TKelControlColors {
   int fBoxFrameSize = 1;
   TColor fBoxFrameColor = clWindowFrame;
   TColor fBoxFrameFocusColor = clHighlight;
@@ -133,7 +134,7 @@ struct TKelControlColors {
   TColor fLineDisabledColor = clWindow;
 };
 
-class TKelColorSet : public QObject, protected TKelFrameColors {
+class KEL_UISETTINGS_EXPORT TKelColorSet : public QObject, protected TKelFrameColors {
   Q_OBJECT
 public:
   explicit TKelColorSet(QObject *parent = nullptr);
@@ -218,7 +219,8 @@ protected:
   bool fXPThemesCombos = false;
 };
 
-class TKelBaseStartEditColorSet : public TKelColorSet, protected TKelStateColors {
+class KEL_UISETTINGS_EXPORT TKelBaseStartEditColorSet : public TKelColorSet,
+                                                        protected TKelStateColors {
   Q_OBJECT
 public:
   using TKelColorSet::TKelColorSet;
@@ -252,7 +254,8 @@ public:
                     TColor &EditColor) const;
 };
 
-class TKelBaseEditColorSet : public TKelBaseStartEditColorSet, protected TKelStateFonts {
+class KEL_UISETTINGS_EXPORT TKelBaseEditColorSet : public TKelBaseStartEditColorSet,
+                                                   protected TKelStateFonts {
   Q_OBJECT
 public:
   using TKelBaseStartEditColorSet::TKelBaseStartEditColorSet;
@@ -299,7 +302,7 @@ public:
                       TColor &Color, TColor &FontColor, TFontStyles &FontStyle) const;
 };
 
-class TKelEditColorSet : public TKelBaseEditColorSet, protected TKelEditLook {
+class KEL_UISETTINGS_EXPORT TKelEditColorSet : public TKelBaseEditColorSet, protected TKelEditLook {
   Q_OBJECT
 public:
   using TKelBaseEditColorSet::TKelBaseEditColorSet;
@@ -375,7 +378,7 @@ protected:
   }
 };
 
-class TKelComboColorSet : public TKelWithListColors<TKelBaseEditColorSet> {
+class KEL_UISETTINGS_EXPORT TKelComboColorSet : public TKelWithListColors<TKelBaseEditColorSet> {
   Q_OBJECT
 
 public:
@@ -388,8 +391,8 @@ public:
 
 // The UI controller's set: the edit colours plus those of lists, boxes, check
 // marks, item texts, group headings, group frames and lines.
-class TKelCompleteColorSet : public TKelWithListColors<TKelEditColorSet>,
-                             protected TKelControlColors {
+class KEL_UISETTINGS_EXPORT TKelCompleteColorSet : public TKelWithListColors<TKelEditColorSet>,
+                                                   protected TKelControlColors {
   Q_OBJECT
 
 public:

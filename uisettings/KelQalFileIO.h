@@ -9,6 +9,7 @@
 // lacks, a stand-in takes its place (docs/SETTINGS.md lists them).
 
 #include "platform/KelInstall.h" // InstallKeyPath and InstalledXMLDir, which the country list reads
+#include "uisettings/KelSettingsStoreExport.h"
 
 #include <QString>
 
@@ -27,34 +28,34 @@ enum : int {
 };
 
 // Appends "\" when S is not empty and does not end with "\".
-void AppendBackslash(QString &S);
+KEL_SETTINGSSTORE_EXPORT void AppendBackslash(QString &S);
 // Removes a final "\".
-void RemoveTrailingBackslash(QString &S);
+KEL_SETTINGSSTORE_EXPORT void RemoveTrailingBackslash(QString &S);
 // S names an existing folder ("\" read as a separator).
-bool IsDirectory(const QString &S);
+KEL_SETTINGSSTORE_EXPORT bool IsDirectory(const QString &S);
 
 // The stand-ins for the system's own folders, each ending in "\": the shared
 // libraries folder for the system folder, the system-wide settings folder for the
 // Windows folder (where old programs kept their INI files).
-QString SystemDirectory();
-QString WindowsDirectory();
+KEL_SETTINGSSTORE_EXPORT QString SystemDirectory();
+KEL_SETTINGSSTORE_EXPORT QString WindowsDirectory();
 // The temporary-files folder, ending in "\" so that a file name can follow at once.
-QString TempDirectory();
+KEL_SETTINGSSTORE_EXPORT QString TempDirectory();
 // The logged-on user's name ($USER, else the account of the process); empty when
 // neither is known.
-QString CurrentUserName();
+KEL_SETTINGSSTORE_EXPORT QString CurrentUserName();
 // The folder for one of the CSIDL numbers above; empty for any other number, or
 // when the system has no such folder.
-QString SpecialFolderPath(int CSIDL);
+KEL_SETTINGSSTORE_EXPORT QString SpecialFolderPath(int CSIDL);
 
 // Replaces every "%USER%" (any case) with CurrentUserName(), or "kel" when that is
 // empty. The replacement runs left to right and never looks into a replaced name,
 // so a user name that itself contains "%USER%" cannot make it run forever.
-QString ExpandUserMacro(const QString &S);
+KEL_SETTINGSSTORE_EXPORT QString ExpandUserMacro(const QString &S);
 // Replaces one leading folder macro ("%APPDIR%", "%APPDATADIR%", ... "%SYSDIR%")
 // with its folder, then the user macro. The folder never ends in "\": the rest of S
 // normally brings its own. A text that starts with "%" but with no known macro is
 // kept as it is.
-QString ExpandPathMacros(const QString &S);
+KEL_SETTINGSSTORE_EXPORT QString ExpandPathMacros(const QString &S);
 
 } // namespace kel

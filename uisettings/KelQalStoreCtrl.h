@@ -8,6 +8,7 @@
 #include "common/KelQalGlobals.h"
 #include "platform/KelComponents.h"
 #include "platform/KelExceptions.h"
+#include "uisettings/KelSettingsStoreExport.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -27,13 +28,13 @@ class TCustomIniFile;
 class TRegistryIniFile;
 
 // A store that is asked to write but has nowhere to write to.
-class EKelStoreError : public Exception {
+class KEL_SETTINGSSTORE_EXPORT EKelStoreError : public Exception {
 public:
   using Exception::Exception;
 };
 
 // What a store calls on the controllers attached to it.
-class TKelStoreClient {
+class KEL_SETTINGSSTORE_EXPORT TKelStoreClient {
 public:
   virtual ~TKelStoreClient() = default;
   virtual void LoadFromStore() = 0;
@@ -42,9 +43,9 @@ public:
 
 // The colour dialog's custom colours, read and written by ReadCustomColors and
 // WriteCustomColors.
-extern QStringList CustomColors;
+extern KEL_SETTINGSSTORE_EXPORT QStringList CustomColors;
 
-class TKelStoreCtrl : public QObject, public TComponentState {
+class KEL_SETTINGSSTORE_EXPORT TKelStoreCtrl : public QObject, public TComponentState {
   Q_OBJECT
 
 public:
@@ -176,7 +177,7 @@ private:
 
 // One update of a store for the length of a scope: Commit() ends it with its one
 // write; a scope left without it (by an exception) forgets the changes.
-class TKelStoreUpdate {
+class KEL_SETTINGSSTORE_EXPORT TKelStoreUpdate {
 public:
   explicit TKelStoreUpdate(TKelStoreCtrl &Store) : fStore(Store) { fStore.BeginUpdate(); }
   ~TKelStoreUpdate() {

@@ -4,6 +4,7 @@
 // what kind it is, and the controller's broadcast table decides which of the three
 // pushes that kind receives.
 
+#include "uisettings/KelUISettingsExport.h"
 #include <QObject>
 
 namespace kel {
@@ -16,7 +17,7 @@ enum TKelUIClientKind {
   eckPanel,    // other composite panels: listed, but their inner editors register themselves
 };
 
-class TKelUIClient {
+class KEL_UISETTINGS_EXPORT TKelUIClient {
 public:
   virtual TKelUIClientKind UIClientKind() const = 0;
   // The colour set in use changed: recompute the state colours.

@@ -11,8 +11,9 @@
 #include "common/KelQalSetters.h"
 #include "platform/KelComponents.h"
 #include "uisettings/KelQalColorSets.h"
-#include "uisettings/KelQalUIClient.h"
 #include "uisettings/KelQalStoreCtrl.h" // settings store
+#include "uisettings/KelQalUIClient.h"
+#include "uisettings/KelUISettingsExport.h"
 
 #include <QList>
 #include <QObject>
@@ -23,7 +24,9 @@ namespace kel {
 
 class TKelStoreCtrl;
 
-class TKelUICtrl : public QObject, public TComponentState, public TKelStoreClient {
+class KEL_UISETTINGS_EXPORT TKelUICtrl : public QObject,
+                                         public TComponentState,
+                                         public TKelStoreClient {
   Q_OBJECT
 public:
   explicit TKelUICtrl(QObject *AOwner = nullptr);
@@ -161,9 +164,11 @@ private:
 // notify list, take Value, watch it for destruction and join its list. When the
 // controller goes first, Field is cleared and OnFreed runs (the controller has
 // already forgotten its list by then). Returns false when Value is the one held.
-bool ReplaceUICtrl(QObject *Control, TKelUICtrl *&Field, QMetaObject::Connection &Freed,
-                   TKelUICtrl *Value, std::function<void()> OnFreed);
+KEL_UISETTINGS_EXPORT bool ReplaceUICtrl(QObject *Control, TKelUICtrl *&Field,
+                                         QMetaObject::Connection &Freed, TKelUICtrl *Value,
+                                         std::function<void()> OnFreed);
 // The same for a control that is going away: leave the list, stop watching.
-void ReleaseUICtrl(QObject *Control, TKelUICtrl *Field, QMetaObject::Connection &Freed);
+KEL_UISETTINGS_EXPORT void ReleaseUICtrl(QObject *Control, TKelUICtrl *Field,
+                                         QMetaObject::Connection &Freed);
 
 } // namespace kel

@@ -18,11 +18,12 @@
 // an exception raised on another thread, or in code Qt calls outside an event (a
 // model's data() while painting is an event; a destructor is not), is not caught.
 
+#include "platform/ui/KelPlatformUIExport.h"
 #include <QApplication>
 
 namespace kel {
 
-class TApplication : public QApplication {
+class KEL_PLATFORMUI_EXPORT TApplication : public QApplication {
   Q_OBJECT
 public:
   TApplication(int &argc, char **argv);

@@ -48,7 +48,7 @@ TColor QColorToColor(const QColor &color) {
   return RGBColor(color.red(), color.green(), color.blue());
 }
 
-double RelativeLuminance(const QColor &c) {
+double RelativeLuminance(QRgb rgb) {
   // The linear light of each of the 256 channel levels, worked out once: a caption's
   // shade asks for every one of its pixels.
   static const std::array<double, 256> linear = [] {
@@ -59,10 +59,11 @@ double RelativeLuminance(const QColor &c) {
     }
     return table;
   }();
-  const QColor rgb = c.toRgb();
-  return 0.2126 * linear[size_t(rgb.red())] + 0.7152 * linear[size_t(rgb.green())] +
-         0.0722 * linear[size_t(rgb.blue())];
+  return 0.2126 * linear[size_t(qRed(rgb))] + 0.7152 * linear[size_t(qGreen(rgb))] +
+         0.0722 * linear[size_t(qBlue(rgb))];
 }
+
+double RelativeLuminance(const QColor &c) { return RelativeLuminance(c.rgb()); }
 
 double ContrastRatio(const QColor &a, const QColor &b) {
   const double la = RelativeLuminance(a), lb = RelativeLuminance(b);

@@ -2,6 +2,7 @@
 // Colours as the suite stores them: 0x00BBGGRR for a plain colour, 0xFF000000 plus
 // the index for a system colour, and two markers that are no colour at all.
 
+#include "platform/ui/KelPlatformUIExport.h"
 #include <QColor>
 #include <QFont>
 #include <cstdint>
@@ -79,15 +80,16 @@ constexpr TColor RGBColor(int r, int g, int b) {
 // The colour to paint with. System colours are read from the palette (the
 // widget's own, so a styled application keeps its look); clNone and clDefault
 // give an invalid QColor, which callers treat as "leave it as it is".
-QColor ColorToQColor(TColor color, const QPalette &palette);
+KEL_PLATFORMUI_EXPORT QColor ColorToQColor(TColor color, const QPalette &palette);
 // A plain colour; alpha is dropped.
-TColor QColorToColor(const QColor &color);
+KEL_PLATFORMUI_EXPORT TColor QColorToColor(const QColor &color);
 
 // The share of light a colour gives (WCAG's relative luminance): 0 black, 1 white.
-double RelativeLuminance(const QColor &color);
+KEL_PLATFORMUI_EXPORT double RelativeLuminance(const QColor &color);
+KEL_PLATFORMUI_EXPORT double RelativeLuminance(QRgb rgb);
 // How far apart two colours are for a reader, as WCAG measures it: 1 (the same
 // luminance) to 21 (black on white). Text wants 4.5 or more.
-double ContrastRatio(const QColor &a, const QColor &b);
+KEL_PLATFORMUI_EXPORT double ContrastRatio(const QColor &a, const QColor &b);
 
 // The colour to write text in on a ground whose colour is already known. A text
 // colour given as a plain colour is the program's choice and is kept. A system
@@ -96,14 +98,15 @@ double ContrastRatio(const QColor &a, const QColor &b);
 // light text of a dark scheme on white, so it gives way to black or white, whichever
 // reads on that ground, unless it reads well already. A ground that runs from one
 // colour to another (a gradient across the text) is given by both ends.
-QColor TextColorOn(TColor text, const QColor &ground, bool groundFromPalette,
-                   const QPalette &palette, const QColor &groundTo = QColor());
+KEL_PLATFORMUI_EXPORT QColor TextColorOn(TColor text, const QColor &ground, bool groundFromPalette,
+                                         const QPalette &palette,
+                                         const QColor &groundTo = QColor());
 
 // Font styles as a small flag set.
 enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = uint8_t;
 
-TFontStyles FontStylesOf(const QFont &font);
-void ApplyFontStyles(QFont &font, TFontStyles styles);
+KEL_PLATFORMUI_EXPORT TFontStyles FontStylesOf(const QFont &font);
+KEL_PLATFORMUI_EXPORT void ApplyFontStyles(QFont &font, TFontStyles styles);
 
 } // namespace kel

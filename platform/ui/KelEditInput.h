@@ -3,6 +3,7 @@
 // validator: keep it in one character case, and keep it within a length. Text set
 // by the program is never shortened.
 
+#include "platform/ui/KelPlatformUIExport.h"
 #include <QString>
 #include <QValidator>
 
@@ -12,9 +13,9 @@ enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 // The frame of an edit field.
 enum TBorderStyle { bsNone, bsSingle };
 
-QString ApplyCharCase(const QString &Text, TEditCharCase CharCase);
+KEL_PLATFORMUI_EXPORT QString ApplyCharCase(const QString &Text, TEditCharCase CharCase);
 
-class TEditInputValidator : public QValidator {
+class KEL_PLATFORMUI_EXPORT TEditInputValidator : public QValidator {
 public:
   explicit TEditInputValidator(QObject *parent) : QValidator(parent) {}
 

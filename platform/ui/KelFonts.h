@@ -4,6 +4,7 @@
 // Serif", "Tahoma"); those map to the closest installed sans family.
 
 #include "platform/ui/KelColors.h"
+#include "platform/ui/KelPlatformUIExport.h"
 
 #include <QFont>
 #include <QString>
@@ -14,9 +15,9 @@ namespace kel {
 // faces that are missing map to one sans family, chosen once per process (Liberation
 // Sans, Arimo, DejaVu Sans, Noto Sans or FreeSans, else the system's general font);
 // any other name is returned as it is and left to Qt's own substitution.
-QString InstalledFontFamily(const QString &name);
+KEL_PLATFORMUI_EXPORT QString InstalledFontFamily(const QString &name);
 
-class TFont {
+class KEL_PLATFORMUI_EXPORT TFont {
 public:
   TFont() = default;
   TFont(QString name, int height, TFontStyles style = 0, TColor color = clWindowText);

@@ -13,6 +13,7 @@
 // it its events first from event().
 
 #include "platform/ui/KelMouse.h"
+#include "platform/ui/KelPlatformUIExport.h"
 
 #include <QFont>
 #include <QObject>
@@ -30,7 +31,7 @@ namespace kel {
 
 class TGraphicControl;
 
-class TGraphicHost {
+class KEL_PLATFORMUI_EXPORT TGraphicHost {
 public:
   explicit TGraphicHost(QWidget *Widget) : fWidget(Widget) {}
   // The controls still here go first: each reaches back to its host as it goes.
@@ -69,7 +70,7 @@ private:
   bool fClosing = false;
 };
 
-class TGraphicControl : public QObject {
+class KEL_PLATFORMUI_EXPORT TGraphicControl : public QObject {
   Q_OBJECT
 public:
   // Stands on the host's widget, which owns it as a QObject child too.
@@ -138,7 +139,7 @@ private:
 
 // A text that stands on its host: the caption of a label, drawn in the host's
 // text colour (its disabled colour when disabled) in its own font.
-class TLabel : public TGraphicControl {
+class KEL_PLATFORMUI_EXPORT TLabel : public TGraphicControl {
   Q_OBJECT
 public:
   explicit TLabel(TGraphicHost &Host, const QString &Text = QString());

@@ -3,6 +3,7 @@
 // event becomes a virtual key code with a shift state (key down / key up), and,
 // when the key types something, one character (key press).
 
+#include "platform/ui/KelPlatformUIExport.h"
 #include <QChar>
 #include <cstdint>
 #include <functional>
@@ -36,7 +37,7 @@ enum : uint16_t {
   VK_OEM_4 = 0xDB, VK_OEM_5 = 0xDC, VK_OEM_6 = 0xDD, VK_OEM_7 = 0xDE,
 };
 
-struct TKeyStroke {
+struct KEL_PLATFORMUI_EXPORT TKeyStroke {
   uint16_t Key = 0; // 0: a key the model has no code for
   TShiftState Shift = 0;
 };
@@ -46,17 +47,17 @@ struct TKeyStroke {
 using TKeyEvent = std::function<void(QObject *Sender, uint16_t &Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(QObject *Sender, QChar &Key)>;
 
-TKeyStroke KeyStrokeOf(const QKeyEvent *event);
-TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
+KEL_PLATFORMUI_EXPORT TKeyStroke KeyStrokeOf(const QKeyEvent *event);
+KEL_PLATFORMUI_EXPORT TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers);
 
 // The character a key press types: Enter #13, Escape #27, Backspace #8,
 // Ctrl+A..Z #1..#26, otherwise the printable text of the event; QChar() when the
 // key types nothing (arrows, function keys, modifiers, Tab).
-QChar KeyCharOf(const QKeyEvent *event);
+KEL_PLATFORMUI_EXPORT QChar KeyCharOf(const QKeyEvent *event);
 
 // Moves the focus to the next (or previous) control of the current one's window
 // that takes focus with Tab, as the form's "select next control" does. Returns
 // false when there is no other such control.
-bool SelectNextControl(QWidget *current, bool forward);
+KEL_PLATFORMUI_EXPORT bool SelectNextControl(QWidget *current, bool forward);
 
 } // namespace kel

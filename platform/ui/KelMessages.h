@@ -3,6 +3,7 @@
 // replaceable handler so that tests can record what a user would have seen.
 
 #include "platform/KelExceptions.h"
+#include "platform/ui/KelPlatformUIExport.h"
 
 #include <QList>
 #include <QString>
@@ -17,7 +18,7 @@ namespace kel {
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
-class TMessageHandler {
+class KEL_PLATFORMUI_EXPORT TMessageHandler {
 public:
   virtual ~TMessageHandler() = default;
   // A modal box with an OK button, centred on the parent's window.
@@ -26,10 +27,11 @@ public:
 };
 
 // Installs a handler (nullptr: the default, real dialogs) and returns the previous one.
-TMessageHandler *SetMessageHandler(TMessageHandler *handler);
+KEL_PLATFORMUI_EXPORT TMessageHandler *SetMessageHandler(TMessageHandler *handler);
 
-void MessageDlg(const QString &text, TMsgDlgType type, QWidget *parent = nullptr);
-void MessageBeep();
+KEL_PLATFORMUI_EXPORT void MessageDlg(const QString &text, TMsgDlgType type,
+                                      QWidget *parent = nullptr);
+KEL_PLATFORMUI_EXPORT void MessageBeep();
 
 // HandleException (platform/KelExceptions.h), the application's error display,
 // shows an error box with the message through this handler.
@@ -50,7 +52,7 @@ template <typename Fn> bool CallGuarded(Fn &&fn, QWidget *parent = nullptr) {
 }
 
 // Records instead of showing; installs itself for its lifetime.
-class TRecordingMessageHandler : public TMessageHandler {
+class KEL_PLATFORMUI_EXPORT TRecordingMessageHandler : public TMessageHandler {
 public:
   struct Entry {
     TMsgDlgType Type;

@@ -4,6 +4,7 @@
 // when a left press is released over the control that took it.
 
 #include "platform/ui/KelKeys.h"
+#include "platform/ui/KelPlatformUIExport.h"
 
 #include <QObject>
 #include <QPoint>
@@ -26,10 +27,10 @@ using TContextPopupEvent = std::function<void(QObject *Sender, QPoint MousePos, 
 using TMouseNotifyEvent = std::function<void(QObject *Sender)>;
 
 // The modifiers and the buttons held during a mouse event.
-TShiftState MouseShiftStateOf(const QMouseEvent *event);
+KEL_PLATFORMUI_EXPORT TShiftState MouseShiftStateOf(const QMouseEvent *event);
 
 // The mouse events of one control. The control passes its Qt mouse events on.
-class TMouseEvents {
+class KEL_PLATFORMUI_EXPORT TMouseEvents {
 public:
   const TMouseNotifyEvent &OnClick() const { return fOnClick; }
   void SetOnClick(TMouseNotifyEvent Value) { fOnClick = std::move(Value); }
@@ -67,7 +68,7 @@ private:
 // Passes the mouse events of the widgets it watches to one TMouseEvents, each with
 // its own widget as sender: a composite control's labels and lines report through
 // the events of the whole.
-class TMouseRelay : public QObject {
+class KEL_PLATFORMUI_EXPORT TMouseRelay : public QObject {
 public:
   TMouseRelay(TMouseEvents &Events, QObject *Parent) : QObject(Parent), fEvents(Events) {}
   void Watch(QWidget *Control);

@@ -13,16 +13,17 @@
 // the platform layer. A missing key or value means themes are off, so a machine
 // that never configured anything gets the plain flat drawing.
 
+#include "platform/ui/KelPlatformUIExport.h"
 #include <QString>
 
 namespace kel {
 
-bool IsWinXPOrLater();
-bool IsWinVistaOrLater();
+KEL_PLATFORMUI_EXPORT bool IsWinXPOrLater();
+KEL_PLATFORMUI_EXPORT bool IsWinVistaOrLater();
 
 // True when the theme manager's "ThemeActive" value is set to anything but "0".
 // With a program path in Name, false when that program's compatibility layers
 // carry "DISABLETHEMES".
-bool ThemesEnabled(const QString &Name = QString());
+KEL_PLATFORMUI_EXPORT bool ThemesEnabled(const QString &Name = QString());
 
 } // namespace kel

@@ -1,4 +1,4 @@
-#include "inspector/InspectorPainting.h"
+#include "inspector/InspectorPainting_p.h"
 #include "tests/inspector/InspectorTestSupport.h"
 
 #include <QLineEdit>

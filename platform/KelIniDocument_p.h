@@ -17,6 +17,7 @@
 // control codes in a single-byte file) are not INI text: such a document holds no
 // values and refuses every change, so that nothing ever writes over the file.
 
+#include "platform/KelPlatformExport.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
@@ -26,7 +27,7 @@
 
 namespace kel {
 
-class TIniDocument {
+class KEL_PLATFORM_EXPORT TIniDocument {
 public:
   TIniDocument() = default;
   // Reads Bytes, the whole content of a file.

@@ -2,7 +2,7 @@
 // The 18-significant-digit decimal form of an extended float, the form in which the
 // suite's fixed-point and scientific text is rounded.
 
-#include "platform/KelFloatConv.h"
+#include "platform/KelFloatConv_p.h"
 #include "platform/KelTypes.h"
 
 #include <cstdint>

@@ -7,6 +7,8 @@
 // So a screen reader reads caption and value of the current row, and names the
 // editor when an edit starts.
 
+#include "inspector/KelInspectorExport.h"
+
 class QObject;
 
 namespace kel {
@@ -15,9 +17,9 @@ class TInspectorBar;
 
 // Installs the inspector's accessibility factory, once; the bar calls it as it is
 // made.
-void EnsureInspectorAccessibility();
+KEL_INSPECTOR_EXPORT void EnsureInspectorAccessibility();
 // Tells assistive technology that the keyboard's place in the bar moved to Target
 // (a row or a panel of the bar); nothing while none listens.
-void NotifyInspectorFocus(TInspectorBar *Bar, QObject *Target);
+KEL_INSPECTOR_EXPORT void NotifyInspectorFocus(TInspectorBar *Bar, QObject *Target);
 
 } // namespace kel
