@@ -7,8 +7,9 @@
 # same input and fails on it. Without doxygen there is no reference to install.
 find_program(KEL_DOXYGEN doxygen)
 
-# What the reference reads: the folders kel_install_package installs (their *_p.h
-# files are left out by the Doxyfile), the front page and the namespace's page.
+# What the reference reads: what kel_install_package installs (the folders, whose
+# *_p.h files the Doxyfile leaves out, and the export headers), the front page and
+# the namespace's page.
 function(kel_reference_input out)
   get_property(folders GLOBAL PROPERTY KEL_EXPORTED_FOLDERS)
   list(REMOVE_DUPLICATES folders)
@@ -16,6 +17,12 @@ function(kel_reference_input out)
             ${PROJECT_SOURCE_DIR}/docs/reference/namespace.dox)
   foreach(folder IN LISTS folders)
     list(APPEND input ${PROJECT_SOURCE_DIR}/${folder})
+  endforeach()
+  # The export headers the build makes and installs beside them.
+  get_property(export_headers GLOBAL PROPERTY KEL_EXPORT_HEADERS)
+  foreach(entry IN LISTS export_headers)
+    string(REGEX REPLACE "^[^|]*[|]" "" header "${entry}")
+    list(APPEND input ${header})
   endforeach()
   list(JOIN input " " input)
   set(${out} ${input} PARENT_SCOPE)

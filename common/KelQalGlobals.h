@@ -20,7 +20,7 @@ Q_NAMESPACE_EXPORT(KEL_COMMON_EXPORT)
 
 inline const QString KelQalVersion = QStringLiteral("5.6.1");
 
-// A small set over an unscoped enumeration whose values are bit positions.
+/// A small set over an unscoped enumeration whose values are bit positions.
 template <typename E> class TSet {
 public:
   constexpr TSet() = default;
@@ -91,7 +91,7 @@ Q_ENUM_NS(TKelGroupFrameStyle)
 enum TKelRegIniType { eriNeither, eriRegistry, eriIniFile, eriBufferedIniFile };
 Q_ENUM_NS(TKelRegIniType)
 
-// Event signatures shared by the editors. "var" parameters are references.
+/// Event signatures shared by the editors. "var" parameters are references.
 using TNotifyEvent = std::function<void(QObject *Sender)>;
 using TKelBoundsValidationEvent =
     std::function<void(QObject *Sender, const QString &Value, TKelBoundsValidationtype ErrType)>;
@@ -104,19 +104,19 @@ using TKelConvertEvent = std::function<void(QObject *Sender, QString &Text)>;
 using TKelChangeEvent = std::function<void(QObject *Sender, int ElementNo)>;
 using TKelSpecialColorEvent = std::function<void(QObject *Sender, bool &UseSpecialColor)>;
 
-// Process-wide switches of the text routines. Editors set them around a single
-// formatting or parsing call and restore them afterwards (TValueGuard). One copy
-// in the common library, which every other library reads.
-extern KEL_COMMON_EXPORT bool GlobalShowPosSign;   // a positive value gets a leading "+"
-extern KEL_COMMON_EXPORT bool GlobalBlankWhenZero; // a zero value formats as empty text
-extern KEL_COMMON_EXPORT bool GlobalFloatErrors;   // float parsing raises instead of returning 0
-extern KEL_COMMON_EXPORT bool GlobalIPErrors;      // IPv4 parsing raises on a component above 255
-extern KEL_COMMON_EXPORT bool GlobalDateErrors;    // date and time routines raise on failure
+/// Process-wide switches of the text routines. Editors set them around a single
+/// formatting or parsing call and restore them afterwards (TValueGuard). One copy
+/// in the common library, which every other library reads.
+extern KEL_COMMON_EXPORT bool GlobalShowPosSign;   ///< a positive value gets a leading "+"
+extern KEL_COMMON_EXPORT bool GlobalBlankWhenZero; ///< a zero value formats as empty text
+extern KEL_COMMON_EXPORT bool GlobalFloatErrors;   ///< float parsing raises instead of returning 0
+extern KEL_COMMON_EXPORT bool GlobalIPErrors;      ///< IPv4 parsing raises on a component above 255
+extern KEL_COMMON_EXPORT bool GlobalDateErrors;    ///< date and time routines raise on failure
 extern KEL_COMMON_EXPORT TKel2DigitYr GlobalYearDigitType;
 extern KEL_COMMON_EXPORT uint16_t GlobalYearCutOff;
-extern KEL_COMMON_EXPORT bool GlobalArrowsAsTab; // Up/Down move between controls
-// Currency decoration; the format and negative style are read from the locale when
-// the currency unit initialises.
+extern KEL_COMMON_EXPORT bool GlobalArrowsAsTab; ///< Up/Down move between controls
+/// Currency decoration; the format and negative style are read from the locale when
+/// the currency unit initialises.
 extern KEL_COMMON_EXPORT bool GlobalShowCurrency;
 extern KEL_COMMON_EXPORT TCurrencyFormatType GlobalCurrencyFormat;
 extern KEL_COMMON_EXPORT TNegativeFormatType GlobalNegativeFormat;
