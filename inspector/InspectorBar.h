@@ -43,7 +43,10 @@ class QScrollBar;
 
 namespace kel {
 
+/// The button a row shows at the right of its value: none, a drop-down arrow or a
+/// "more" button.
 enum TEditButton { ebNone, ebDropDown, ebMore };
+/// The shading of the panel captions: none, or brushed metal.
 enum TShadeType { stNone, stRMetal };
 
 using TCustomEditButtonEvent =

@@ -25,6 +25,7 @@ namespace kel {
 class TInspectorBar;
 class TInspectorItem;
 
+/// Where a link's editor is shown: over the value cell, or in a popup.
 enum TEditStyle { esInplace, esPopup };
 
 /// Receives a copy of the value cell's rectangle, so it cannot move the editor.

@@ -122,8 +122,11 @@ private:
   int fTag = 0;
 };
 
+/// Whether a panel shows its rows.
 enum TMenuPanelState { mpsOpen, mpsClose };
+/// A panel's background: one colour, or a gradient.
 enum TPanelBackground { pbSolid, pbGradient };
+/// Which way a panel's gradient runs.
 enum TGradientDirection { gdHorizontal, gdVertical };
 
 /// One collapsible panel of the inspector, a list of rows.

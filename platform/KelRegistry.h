@@ -25,8 +25,10 @@ public:
   using Exception::Exception;
 };
 
+/// The roots of the registry stand-in's tree.
 enum TRegRootKey { HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE };
 
+/// The kind of a value in the registry stand-in.
 enum TRegDataType { rdUnknown, rdString, rdBinary };
 
 /// The file that holds the whole tree, both roots. In QStandardPaths test mode it

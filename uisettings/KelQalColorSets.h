@@ -24,6 +24,7 @@ class QPalette;
 
 namespace kel {
 
+/// The kinds of drop-down list, as a colour set draws their frames.
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
 /// Puts the property's colour into Out: clNone leaves Out alone, clDefault gives

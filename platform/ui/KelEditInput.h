@@ -9,6 +9,7 @@
 
 namespace kel {
 
+/// The case an edit field keeps its typed text in.
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 /// The frame of an edit field.
 enum TBorderStyle { bsNone, bsSingle };

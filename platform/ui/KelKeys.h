@@ -14,6 +14,7 @@ class QWidget;
 
 namespace kel {
 
+/// The keys and buttons held during a key or mouse event.
 enum TShiftStateFlag : uint8_t {
   ssShift = 0x01,
   ssAlt = 0x02,

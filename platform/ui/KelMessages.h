@@ -16,6 +16,7 @@ class QWidget;
 
 namespace kel {
 
+/// The kind of a message box, which gives its title and icon.
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
 /// Where message boxes, the beep and the error display go; tests install one that records.

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace kel {
 
+/// The mouse button of an event.
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 using TMouseEvent =
