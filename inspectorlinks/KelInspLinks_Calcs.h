@@ -35,7 +35,8 @@ namespace kel {
 // publish and copy it into the editor, in the order each comment lists, at every
 // SetProperties.
 
-/// CustomSeparators, CustomThousands, ShowThousandSeparators: the integer links.
+/// The settings the integer links keep and copy into their editors at each edit: CustomSeparators,
+/// CustomThousands, ShowThousandSeparators.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspSeparatorSettings {
   bool CustomSeparators() const { return fCustomSeparators; }
   void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
@@ -55,9 +56,9 @@ protected:
   bool fShowThousandSeparators = false;
 };
 
-/// The float links: CustomSeparators, ShowThousandSeparators, CustomThousands,
-/// DecimalPlaces (the editor keeps 0 to 255 and shows at most 18),
-/// TrimTrailingZeroes.
+/// The settings the float links keep and copy into their editors at each edit: CustomSeparators,
+/// ShowThousandSeparators, CustomThousands, DecimalPlaces (the editor keeps 0 to 255 and shows at
+/// most 18), TrimTrailingZeroes.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspFloatSettings : TKelInspSeparatorSettings {
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
@@ -76,8 +77,8 @@ protected:
   bool fTrimTrailingZeroes = false;
 };
 
-/// Percent: CustomSeparators, ShowThousandSeparators, CustomDecimal,
-/// CustomThousands, DecimalPlaces, ShowPercent.
+/// The settings the percent link keeps and copies into its editor at each edit: CustomSeparators,
+/// ShowThousandSeparators, CustomDecimal, CustomThousands, DecimalPlaces, ShowPercent.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspPercentSettings : TKelInspSeparatorSettings {
   QChar CustomDecimal() const { return fCustomDecimal; }
   void SetCustomDecimal(QChar Value) { fCustomDecimal = Value; }
@@ -94,7 +95,8 @@ protected:
   bool fShowPercent = false;
 };
 
-/// Scientific: DecimalPlaces, ShowThousandSeparators.
+/// The settings the scientific link keeps and copies into its editor at each edit: DecimalPlaces,
+/// ShowThousandSeparators.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspSciFloatSettings {
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
@@ -107,8 +109,9 @@ protected:
   bool fShowThousandSeparators = false;
 };
 
-/// BoundLower, BoundUpper, BoundsEnabled: text for the IP and hex links, whole
-/// amounts for the currency links (the editor takes them as its own kind of bound).
+/// The bounds a link keeps and copies into its editor at each edit: BoundLower, BoundUpper,
+/// BoundsEnabled; text for the IP and hex links, whole amounts for the currency links (the editor
+/// takes them as its own kind of bound).
 template <typename Bound> struct TKelInspBoundsSettings {
   Bound BoundLower() const { return fBoundLower; }
   void SetBoundLower(const Bound &Value) { fBoundLower = Value; }
@@ -128,9 +131,9 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-/// The currency links: the bounds (whole amounts, which the editor takes as its
-/// float bounds), then CurrencyStr, CustomDecimal, CustomSeparators,
-/// CustomThousands, DecimalPlaces. ShowThousandSeparators stays with the link.
+/// The settings the currency links keep and copy into their editors at each edit: the bounds (whole
+/// amounts, which the editor takes as its float bounds), then CurrencyStr, CustomDecimal,
+/// CustomSeparators, CustomThousands, DecimalPlaces. ShowThousandSeparators stays with the link.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspCurrSettings : TKelInspBoundsSettings<int32_t> {
   bool CustomSeparators() const { return fCustomSeparators; }
   void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }

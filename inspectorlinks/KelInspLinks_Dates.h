@@ -45,7 +45,8 @@ KEL_INSPECTORLINKS_EXPORT uint16_t EditorBound(int32_t Value);
 // publish and copy it into the editor in the order each comment lists. The bounds
 // are plain fields of the editors: storing them shows nothing.
 
-/// Year: BoundLowerYear, BoundUpperYear, BoundsEnabled.
+/// The settings the year link keeps and copies into its editor at each edit: BoundLowerYear,
+/// BoundUpperYear, BoundsEnabled.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspYearSettings {
   int32_t BoundLowerYear() const { return fBoundLowerYear; }
   void SetBoundLowerYear(int32_t Value) { fBoundLowerYear = Value; }
@@ -61,9 +62,9 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-/// Date: BoundLowerYear, BoundUpperYear, BoundLower, BoundUpper, BoundsEnabled,
-/// BoundsYearEnabled (the year bounds win when both are on), FormatDateType,
-/// FormatDate (taken only with the custom type).
+/// The settings the date link keeps and copies into its editor at each edit: BoundLowerYear,
+/// BoundUpperYear, BoundLower, BoundUpper, BoundsEnabled, BoundsYearEnabled (the year bounds win
+/// when both are on), FormatDateType, FormatDate (taken only with the custom type).
 struct KEL_INSPECTORLINKS_EXPORT TKelInspDateSettings : TKelInspYearSettings {
   TDateTime BoundLower() const { return fBoundLower; }
   void SetBoundLower(TDateTime Value) { fBoundLower = Value; }
@@ -85,7 +86,8 @@ protected:
   TKelDateFormatType fFormatDateType = edfShortDate;
 };
 
-/// Time: BoundLower, BoundUpper, BoundsEnabled, FormatTimeType, FormatTime.
+/// The settings the time link keeps and copies into its editor at each edit: BoundLower,
+/// BoundUpper, BoundsEnabled, FormatTimeType, FormatTime.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspTimeSettings {
   TTime BoundLower() const { return fBoundLower; }
   void SetBoundLower(TTime Value) { fBoundLower = Value; }
@@ -107,7 +109,8 @@ protected:
   TKelTimeFormatType fFormatTimeType = etfShortTime;
 };
 
-/// Weekday and month: BoundLower, BoundUpper, BoundsEnabled.
+/// The bounds the weekday and month links keep and copy into their editors at each edit:
+/// BoundLower, BoundUpper, BoundsEnabled.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspNameBoundsSettings {
   int32_t BoundLower() const { return fBoundLower; }
   void SetBoundLower(int32_t Value) { fBoundLower = Value; }
