@@ -1,8 +1,9 @@
 # The reference_warnings test: runs doxygen with the warnings about undocumented
-# declarations on, and fails on any warning but one kind: a member (function,
-# field, enumerator, macro) without a comment of its own, which is counted. A
-# public class, struct, namespace-level type or file page without one fails, as
-# does every warning about the comments themselves.
+# declarations on, and fails on any warning but one kind: a member (a function,
+# field, enumeration, type alias or signal, of a class or of the namespace) without
+# a comment of its own, which is counted. A class, struct or union without one
+# fails, as does every other warning (a comment doxygen cannot read, a reference to
+# nothing).
 #   cmake -DDOXYGEN=... -DDOXYFILE=... -DWORK_DIR=... -DWARN_LOG=... -P KelReferenceCheck.cmake
 file(REMOVE_RECURSE ${WORK_DIR}/html)
 file(REMOVE ${WARN_LOG})
