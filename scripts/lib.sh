@@ -5,12 +5,13 @@ KEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KEL_JOBS=${KEL_JOBS:-$(nproc)}
 
 KEL_PACKAGES=(
-  cmake ninja-build g++ pkg-config doxygen
+  cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfast-float-dev libicu-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth
+  doxygen
 )
 
 kel_install_packages() {
