@@ -6,7 +6,7 @@
 
 namespace kel {
 
-// Assigns a changed value; true when it changed.
+/// Assigns a changed value; true when it changed.
 template <typename T> bool SetIfChanged(T &Field, const T &Value) {
   if (Field == Value) return false;
   Field = Value;

@@ -20,37 +20,38 @@
 
 namespace kel {
 
-// The glyph a button draws: a triangle pointing up or down, or none.
+/// The glyph a button draws: a triangle pointing up or down, or none.
 enum TKelBtnGlyph { ebgNone, ebgUp, ebgDown };
 
+/// The small button of a spin editor: a windowless control that repeats while held.
 class KEL_EDITORS_EXPORT TKelSpeedBtn : public TGraphicControl, public TMouseEvents {
   Q_OBJECT
 public:
-  // A button stands on a panel, which paints it and hands it the mouse.
+  /// A button stands on a panel, which paints it and hands it the mouse.
   explicit TKelSpeedBtn(TGraphicHost &Host);
 
-  // Milliseconds between two repeated clicks while the button is held.
+  /// Milliseconds between two repeated clicks while the button is held.
   uint32_t Interval() const { return fInterval; }
   void SetInterval(uint32_t Value);
   bool Repeatable() const { return fRepeatable; }
   void SetRepeatable(bool Value);
-  // True while a press of a repeatable button runs.
+  /// True while a press of a repeatable button runs.
   bool Repeating() const { return fRepeatTimer.isActive(); }
-  // Moving by the far edges keeps the size.
+  /// Moving by the far edges keeps the size.
   int Right() const { return x() + width(); }
   void SetRight(int Value) { move(Value - width(), y()); }
   int Bottom() const { return y() + height(); }
   void SetBottom(int Value) { move(x(), Value - height()); }
-  // A flat button shows its frame only while pressed or under the mouse.
+  /// A flat button shows its frame only while pressed or under the mouse.
   bool Flat() const { return fFlat; }
   void SetFlat(bool Value);
   TKelBtnGlyph Glyph() const { return fGlyph; }
   void SetGlyph(TKelBtnGlyph Value);
   QString Version() const { return KelQalVersion; }
   void SetVersion(const QString &) {}
-  // Held down by the left button with the pointer over it.
+  /// Held down by the left button with the pointer over it.
   bool isDown() const { return fDown; }
-  // A click, as the user's: OnClick, then clicked(). A disabled button does nothing.
+  /// A click, as the user's: OnClick, then clicked(). A disabled button does nothing.
   void Click();
 
 Q_SIGNALS:
@@ -71,17 +72,17 @@ private:
   bool fRepeatable = false;
   bool fFlat = false;
   bool fDown = false;
-  // The left press was made on this button and is still held.
+  /// The left press was made on this button and is still held.
   bool fPressed = false;
   TKelBtnGlyph fGlyph = ebgNone;
-  // A timer of the event loop that is no object of its own: a spin edit makes two
-  // buttons, and most never repeat.
+  /// A timer of the event loop that is no object of its own: a spin edit makes two
+  /// buttons, and most never repeat.
   QBasicTimer fRepeatTimer;
 };
 
-// Paints the arrow glyph into Area: a triangle in the button-text colour of the
-// palette (its disabled colour when Enabled is false), 7 pixels wide and 4 high,
-// centred; drawn as a shape, so it stays sharp at any device pixel ratio.
+/// Paints the arrow glyph into Area: a triangle in the button-text colour of the
+/// palette (its disabled colour when Enabled is false), 7 pixels wide and 4 high,
+/// centred; drawn as a shape, so it stays sharp at any device pixel ratio.
 KEL_EDITORS_EXPORT void PaintBtnGlyph(QPainter &Painter, const QRectF &Area, TKelBtnGlyph Glyph,
                                       const QPalette &Palette, bool Enabled);
 

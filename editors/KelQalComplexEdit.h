@@ -18,6 +18,11 @@
 
 namespace kel {
 
+/// A complex number in two float parts, shown as "(real, imaginary)" or in polar form
+/// (ComplexDisplay). The value takes a part's text when the part is left or its entry ends;
+/// AsComplex and its portions read the value held and convert nothing. Dividing by 0 + 0i raises
+/// EMathError "Complex Division by Zero" and keeps the value. The Qt face (valueText, realPart,
+/// imaginaryPart) never raises.
 class KEL_EDITORS_EXPORT TKelComplexEdit : public TKelTwoPartEdit {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelComplexType, ComplexDisplay)
@@ -26,7 +31,7 @@ class KEL_EDITORS_EXPORT TKelComplexEdit : public TKelTwoPartEdit {
   Q_PROPERTY(double realPart READ realPart WRITE setRealPart NOTIFY valueChanged)
   Q_PROPERTY(double imaginaryPart READ imaginaryPart WRITE setImaginaryPart NOTIFY valueChanged)
 public:
-  // 121 × 21: "(", the real part, ",", the imaginary part, ")"; the value 0 + 0i.
+  /// 121 × 21: "(", the real part, ",", the imaginary part, ")"; the value 0 + 0i.
   explicit TKelComplexEdit(QWidget *parent = nullptr);
   ~TKelComplexEdit() override;
 
@@ -35,35 +40,35 @@ public:
   double imaginaryPart() const { return double(fComplex.Imaginary); }
   bool setImaginaryPart(double Value);
 
-  // A write of the value it already has does nothing; any other write leaves the
-  // null state and shows the value.
+  /// A write of the value it already has does nothing; any other write leaves the
+  /// null state and shows the value.
   TKelComplex AsComplex() const { return fComplex; }
   void SetAsComplex(const TKelComplex &Value);
   Extended RealPortion() const { return fComplex.Real; }
   void SetRealPortion(Extended Value) { SetAsComplex({Value, fComplex.Imaginary}); }
   Extended ImaginaryPortion() const { return fComplex.Imaginary; }
   void SetImaginaryPortion(Extended Value) { SetAsComplex({fComplex.Real, Value}); }
-  // The magnitude; writing it keeps the angle (a negative magnitude counts as its
-  // size).
+  /// The magnitude; writing it keeps the angle (a negative magnitude counts as its
+  /// size).
   Extended AbsoluteValue() const;
   void SetAbsoluteValue(Extended Value);
-  // The angle in radians; writing it keeps the magnitude.
+  /// The angle in radians; writing it keeps the magnitude.
   Extended Amplitude() const;
   void SetAmplitude(Extended Value);
 
   void Zero();
   void Unity();
   void ImaginaryUnit();
-  // Each replaces the value by value op Value, leaves the null state and shows the
-  // result; dividing by 0 + 0i raises "Complex Division by Zero" and keeps the value.
+  /// Each replaces the value by value op Value, leaves the null state and shows the
+  /// result; dividing by 0 + 0i raises "Complex Division by Zero" and keeps the value.
   void Add(const TKelComplex &Value);
   void Subtract(const TKelComplex &Value);
   void Multiply(const TKelComplex &Value);
   void Divide(const TKelComplex &Value);
   void Conjugate();
 
-  // The value as text with DecimalPlaces, whatever the display: "3.00 + i4.00",
-  // "(3.00, 4.00)", "(5.00, 0.93)".
+  /// The value as text with DecimalPlaces, whatever the display: "3.00 + i4.00",
+  /// "(3.00, 4.00)", "(5.00, 0.93)".
   QString XYStr() const;
   QString PairStr() const;
   QString PolarPairStr() const;
@@ -72,10 +77,10 @@ public:
   void SetComplexDisplay(TKelComplexType Value);
   bool ShowBrackets() const { return fShowBrackets; }
   void SetShowBrackets(bool Value);
-  // Kept by the edit and copied into both part editors.
+  /// Kept by the edit and copied into both part editors.
   uint8_t DecimalPlaces() const { return fDecimals; }
   void SetDecimalPlaces(uint8_t Value);
-  // Read from the real part editor, written to both.
+  /// Read from the real part editor, written to both.
   bool FullAccuracy() const { return RealEdit->FullAccuracy(); }
   void SetFullAccuracy(bool Value);
   bool FullAccuracyEdit() const { return RealEdit->FullAccuracyEdit(); }
@@ -83,13 +88,13 @@ public:
   bool TrimTrailingZeroes() const { return RealEdit->TrimTrailingZeroes(); }
   void SetTrimTrailingZeroes(bool Value);
 
-  // In a layout: as high as the part editors want to be, as wide as it is given.
+  /// In a layout: as high as the part editors want to be, as wide as it is given.
   QSize sizeHint() const override;
-  // The part editor that has the focus ends its entry, and its number becomes part
-  // of the value, as leaving it would do.
+  /// The part editor that has the focus ends its entry, and its number becomes part
+  /// of the value, as leaving it would do.
   bool EndEntry() override;
 
-  // The labels have no window: the edit paints them and hands them the mouse.
+  /// The labels have no window: the edit paints them and hands them the mouse.
   TLabel *const LeftBracketLabel;
   TKelFloatEdit *const RealEdit;
   TLabel *const CommaLabel;
@@ -107,11 +112,11 @@ protected:
   bool fShowBrackets = true;
 
 private:
-  // What the user typed into a part editor becomes part of the value.
+  /// What the user typed into a part editor becomes part of the value.
   void PartEditExit(TKelFloatEdit *Part);
-  // The value into the part editors, as the display asks.
+  /// The value into the part editors, as the display asks.
   void ShowValue();
-  // A value worked out from the current one: stored, out of the null state, shown.
+  /// A value worked out from the current one: stored, out of the null state, shown.
   void TakeResult(const TKelComplex &Value);
   void LayoutParts();
   void NameParts();

@@ -13,24 +13,27 @@
 
 namespace kel {
 
+/// A drop-down list of the countries of the country file, by display name; the choice reads as the
+/// country's record (AsCountryRec) or its name and codes. Choosing by a name or code that no
+/// country has chooses none.
 class KEL_EDITORS_EXPORT TKelCountryComboBox : public TKelCustomComboBox {
   Q_OBJECT
 public:
   explicit TKelCountryComboBox(QWidget *parent = nullptr);
 
-  // Setting a name or a code chooses the first country of that name or code,
-  // ignoring case; none when no country has it. Both read empty text without a
-  // choice.
+  /// Setting a name or a code chooses the first country of that name or code,
+  /// ignoring case; none when no country has it. Both read empty text without a
+  /// choice.
   QString DisplayName() const { return Country().DisplayName; }
   void SetDisplayName(const QString &Value);
   QString ISOA2() const { return Country().ISOA2; }
   void SetISOA2(const QString &Value);
-  // The chosen country, or a record of zeros and empty texts.
+  /// The chosen country, or a record of zeros and empty texts.
   TKelCountryRec AsCountryRec() const { return Country(); }
-  // The chosen country's place in CountryList(), or -1.
+  /// The chosen country's place in CountryList(), or -1.
   int CurrItem() const { return fCurrItem; }
 
-  // Fills the items afresh from the shared table: after the table was replaced.
+  /// Fills the items afresh from the shared table: after the table was replaced.
   void LoadItems() override;
 
 protected:

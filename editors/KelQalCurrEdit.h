@@ -30,6 +30,10 @@
 
 namespace kel {
 
+/// The base of the money editors: an amount held as a float and shown as currency text. AsFloat
+/// converts the text first and raises EConvertError "Invalid Value" for a text that is no amount or
+/// one beyond the money type; setters raise for such an amount and store nothing. The Qt face
+/// (amount, units, value) reads the last good amount and never raises.
 class KEL_EDITORS_EXPORT TKelBaseCurrEdit : public TKelBaseEdit,
                                             public TKelSeparatorSettings<TKelBaseCurrEdit> {
   Q_OBJECT
@@ -55,94 +59,94 @@ public:
   qlonglong units() const;
   bool setUnits(qlonglong Value);
 
-  // The amount times Scale; the getter converts the text first, and raises
-  // "Invalid Value" for a text that is no amount or one beyond the money type (the
-  // Qt face, amount and units, reads the last good amount instead).
+  /// The amount times Scale; the getter converts the text first, and raises
+  /// "Invalid Value" for a text that is no amount or one beyond the money type (the
+  /// Qt face, amount and units, reads the last good amount instead).
   Extended AsFloat();
   void SetAsFloat(Extended Value);
-  // The amount (not divided by Scale) in the smallest unit of the money type:
-  // hundredths, millionths or ten-thousandths, so nothing of it is lost. The
-  // getter converts the text first and raises as AsFloat does.
+  /// The amount (not divided by Scale) in the smallest unit of the money type:
+  /// hundredths, millionths or ten-thousandths, so nothing of it is lost. The
+  /// getter converts the text first and raises as AsFloat does.
   int64_t AsInt64();
   void SetAsInt64(int64_t Value);
 
-  // Setting it takes the locale's currency string, placement and negative style
-  // afresh as the editor's own (which only ecfCustom shows).
+  /// Setting it takes the locale's currency string, placement and negative style
+  /// afresh as the editor's own (which only ecfCustom shows).
   TKelCurrencyFormatType FormatType() const { return fFormatType; }
   void SetFormatType(TKelCurrencyFormatType Value);
-  // The editor's own currency style; changed only under ecfCustom, any other
-  // change is ignored (in a form designer, with a warning box saying so).
+  /// The editor's own currency style; changed only under ecfCustom, any other
+  /// change is ignored (in a form designer, with a warning box saying so).
   const QString &CurrencyStr() const { return fCurrencyStr; }
   void SetCurrencyStr(const QString &Value);
   TCurrencyFormatType CurrencyFormat() const { return fCurrencyFormat; }
   void SetCurrencyFormat(TCurrencyFormatType Value);
   TNegativeFormatType NegativeFormat() const { return fNegativeFormat; }
   void SetNegativeFormat(TNegativeFormatType Value);
-  // At most MaxDecimals, the decimals of the money type; more are refused with an
-  // error box.
+  /// At most MaxDecimals, the decimals of the money type; more are refused with an
+  /// error box.
   uint8_t DecimalPlaces() const { return fDecimals; }
   void SetDecimalPlaces(uint8_t Value);
   uint8_t MaxDecimals() const { return fMaxDecimals; }
-  // The stored amount is the shown one times Scale. Only the magnitude counts; a
-  // scale too small to divide by (zero, denormal) or not finite is ignored.
+  /// The stored amount is the shown one times Scale. Only the magnitude counts; a
+  /// scale too small to divide by (zero, denormal) or not finite is ignored.
   Extended Scale() const { return fScale; }
   void SetScale(Extended Value);
-  // Keeps every digit of an amount while the text still shows it rounded;
-  // switching it off takes the amount as shown.
+  /// Keeps every digit of an amount while the text still shows it rounded;
+  /// switching it off takes the amount as shown.
   bool FullAccuracy() const { return fFullAccuracy; }
   void SetFullAccuracy(bool Value);
-  // Bounds as amounts; the money editors compare their money values, and setting
-  // a bound that does not fit the type raises "Invalid Value", storing nothing.
+  /// Bounds as amounts; the money editors compare their money values, and setting
+  /// a bound that does not fit the type raises "Invalid Value", storing nothing.
   Extended BoundLower() const { return ffBoundLower; }
   void SetBoundLower(Extended Value);
   Extended BoundUpper() const { return ffBoundUpper; }
   void SetBoundUpper(Extended Value);
 
-  // Replaces reading the shown amount from the text (the currency string gone).
+  /// Replaces reading the shown amount from the text (the currency string gone).
   const TKelConvertFloatEvent &OnConvert() const { return fOnConvert; }
   void SetOnConvert(TKelConvertFloatEvent Value) { fOnConvert = std::move(Value); }
 
 protected:
   TKelBaseCurrEdit(QWidget *parent, TKelMadeAsBase);
 
-  // The money value of a stored amount, for the money editors: "Invalid Value"
-  // when it does not fit. Asked before anything is stored.
+  /// The money value of a stored amount, for the money editors: "Invalid Value"
+  /// when it does not fit. Asked before anything is stored.
   virtual int64_t MoneyOf(Extended Float) const;
   virtual int64_t Money() const { return 0; }
   virtual void KeepMoney(int64_t /*Money*/) {}
-  // What the text routines see: the editor's separators and, with its own style,
-  // its currency string. Display and bounds messages show the editor's currency
-  // style; a conversion needs only the separators and the string (so that the
-  // string is taken off the text).
+  /// What the text routines see: the editor's separators and, with its own style,
+  /// its currency string. Display and bounds messages show the editor's currency
+  /// style; a conversion needs only the separators and the string (so that the
+  /// string is taken off the text).
   enum TKelCurrencyTextUse { ectDisplay, ectConvert, ectMessage };
   TKelFormat CurrencyTextFormat(TKelCurrencyTextUse Use) const;
   TKelFormat TextFormat() const override;
-  // Currency text of a shown amount.
+  /// Currency text of a shown amount.
   virtual QString AmountText(Extended Amount, const TKelFormat &F) const;
 
-  // Stores a new amount beside its money value: converted first, so an amount that
-  // does not fit stores nothing.
+  /// Stores a new amount beside its money value: converted first, so an amount that
+  /// does not fit stores nothing.
   void StoreAmount(Extended Float);
-  // A stored amount goes on show, and ends the null state.
+  /// A stored amount goes on show, and ends the null state.
   void ShowStored();
-  // Runs Fn; when it raises, Undo runs and the amount, the money value, the null
-  // state and the text are put back as they were before it.
+  /// Runs Fn; when it raises, Undo runs and the amount, the money value, the null
+  /// state and the text are put back as they were before it.
   void AllOrNothing(const std::function<void()> &Fn, const std::function<void()> &Undo = {});
-  // A setting that changes the amount on show: stored and shown, or, when the
-  // amount shown no longer fits the money type, neither.
+  /// A setting that changes the amount on show: stored and shown, or, when the
+  /// amount shown no longer fits the money type, neither.
   template <typename T> void RedisplayWith(T &Field, T Value);
   template <typename T> void ChangeOwnStyle(T &Field, const T &Value, const char *Name);
 
   void DoEnter() override;
   void KeyDown(uint16_t &Key, TShiftState Shift) override;
-  // Only a second decimal separator is refused, with a beep.
+  /// Only a second decimal separator is refused, with a beep.
   void FilterKey(QChar &Key) override;
-  // Regroups while typing (essAuto) when the key changed the text.
+  /// Regroups while typing (essAuto) when the key changed the text.
   void ShapeTypedText() override;
   bool TypeShaped(QChar Ch) override;
   void DoDisplay() override;
   void ConvertText() override;
-  // Puts the thousands separators of the text being typed back in place.
+  /// Puts the thousands separators of the text being typed back in place.
   virtual void RegroupText();
 
   QChar DecimalInForce() const;
@@ -160,18 +164,18 @@ protected:
   Extended fScale = 1;
 
 private:
-  // The bounds' money values, for the money editors.
+  /// The bounds' money values, for the money editors.
   virtual void KeepMoneyBounds(int64_t /*Lower*/, int64_t /*Upper*/) {}
-  // The amount the text shows, converted quietly: typing on past the end of the
-  // money type keeps the stored amount until the field is left.
+  /// The amount the text shows, converted quietly: typing on past the end of the
+  /// money type keeps the stored amount until the field is left.
   void ConvertTyped();
-  // The shown amount read from the text and stored times Scale.
+  /// The shown amount read from the text and stored times Scale.
   void ConvertShownText();
 
   TKelConvertFloatEvent fOnConvert;
 };
 
-// The money types as the editors use them.
+/// The hundredths money type (TKelCurrency) as TKelMoneyEdit uses it.
 struct KEL_EDITORS_EXPORT TKelCurrencyMoney {
   using Type = TKelCurrency;
   static constexpr uint8_t Units = 2;
@@ -181,6 +185,7 @@ struct KEL_EDITORS_EXPORT TKelCurrencyMoney {
     return KelCurrencyToText(C, Decimals, F);
   }
 };
+/// The millionths money type (TKelLongCurrency) as TKelMoneyEdit uses it.
 struct KEL_EDITORS_EXPORT TKelLongCurrencyMoney {
   using Type = TKelLongCurrency;
   static constexpr uint8_t Units = 6;
@@ -190,6 +195,7 @@ struct KEL_EDITORS_EXPORT TKelLongCurrencyMoney {
     return KelLongCurrencyToText(L, Decimals, F);
   }
 };
+/// The ten-thousandths money type (Currency) as TKelMoneyEdit uses it.
 struct KEL_EDITORS_EXPORT TKelPlatformCurrencyMoney {
   using Type = Currency;
   static constexpr uint8_t Units = 4;
@@ -200,10 +206,10 @@ struct KEL_EDITORS_EXPORT TKelPlatformCurrencyMoney {
   }
 };
 
-// A currency editor that keeps the amount in one money type beside the float: the
-// money value is always the conversion of the stored amount, and the bounds are
-// compared in the money type. An amount shown to the last unit of the type shows
-// through the type's own text routine, exact to that unit.
+/// A currency editor that keeps the amount in one money type beside the float: the
+/// money value is always the conversion of the stored amount, and the bounds are
+/// compared in the money type. An amount shown to the last unit of the type shows
+/// through the type's own text routine, exact to that unit.
 template <typename M> class KEL_EDITORS_EXPORT TKelMoneyEdit : public TKelBaseCurrEdit {
 public:
   using MoneyType = typename M::Type;
@@ -211,8 +217,8 @@ public:
     DoDisplay();
   }
 
-  // The money value of the stored amount; the getter converts the text first and
-  // raises as AsFloat does (AsKelCurrency, AsKelLongCurrency and AsCurrency too).
+  /// The money value of the stored amount; the getter converts the text first and
+  /// raises as AsFloat does (AsKelCurrency, AsKelLongCurrency and AsCurrency too).
   MoneyType AsMoney() {
     ConvertText();
     return fCurrency;
@@ -225,7 +231,7 @@ public:
       ShowStored();
     });
   }
-  // The money value of the shown amount (the stored one divided by Scale).
+  /// The money value of the shown amount (the stored one divided by Scale).
   MoneyType AsScaledMoney() const { return M::FromFloat(fFloat / fScale); }
   void SetAsScaledMoney(MoneyType Value) { SetAsFloat(M::ToFloat(Value) * fScale); }
 
@@ -251,6 +257,8 @@ private:
   }
 };
 
+/// A money editor that keeps the amount in hundredths (TKelCurrency). AsKelCurrency converts the
+/// text first and raises as AsFloat does.
 class KEL_EDITORS_EXPORT TKelCurrEdit : public TKelMoneyEdit<TKelCurrencyMoney> {
   Q_OBJECT
 public:
@@ -261,6 +269,8 @@ public:
   void SetAsScaledCurrency(TKelCurrency Value) { SetAsScaledMoney(Value); }
 };
 
+/// A money editor that keeps the amount in millionths (TKelLongCurrency). AsKelLongCurrency
+/// converts the text first and raises as AsFloat does.
 class KEL_EDITORS_EXPORT TKelLongCurrEdit : public TKelMoneyEdit<TKelLongCurrencyMoney> {
   Q_OBJECT
 public:
@@ -271,6 +281,8 @@ public:
   void SetAsScaledCurrency(TKelLongCurrency Value) { SetAsScaledMoney(Value); }
 };
 
+/// A money editor that keeps the amount in ten-thousandths (Currency). AsCurrency converts the text
+/// first and raises as AsFloat does.
 class KEL_EDITORS_EXPORT TKelCurrencyEdit : public TKelMoneyEdit<TKelPlatformCurrencyMoney> {
   Q_OBJECT
 public:

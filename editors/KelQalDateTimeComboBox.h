@@ -21,6 +21,8 @@
 
 namespace kel {
 
+/// A drop-down list of named numbers (months, weekdays). Its number and ItemIndex never raise: a
+/// number beyond the list is refused.
 class KEL_EDITORS_EXPORT TKelNumberedComboBox : public TKelCustomComboBox,
                                                 public TKelValueTeller<TKelNumberedComboBox> {
   Q_OBJECT
@@ -31,9 +33,9 @@ class KEL_EDITORS_EXPORT TKelNumberedComboBox : public TKelCustomComboBox,
                  USER true DESIGNABLE false)
   Q_PROPERTY(int number READ number WRITE setNumber NOTIFY valueChanged)
 public:
-  // The value chosen, 1 to Count(); 0 for none.
+  /// The value chosen, 1 to Count(); 0 for none.
   uint16_t Value() const;
-  // 0 to Count(); anything above changes nothing.
+  /// 0 to Count(); anything above changes nothing.
   void SetValue(uint16_t Value);
   int Count() const { return fCount; }
 
@@ -48,27 +50,27 @@ Q_SIGNALS:
   void valueVariantChanged(const QVariant &value);
   void valueChanged(int value);
   void nullChanged(bool null);
-  // Leaving the list with a choice made.
+  /// Leaving the list with a choice made.
   void editingFinished();
 
 protected:
   TKelNumberedComboBox(int Count, uint16_t Value, QWidget *parent);
-  // The name of a value of 1 to Count() in the list's own numbering.
+  /// The name of a value of 1 to Count() in the list's own numbering.
   virtual QString ShortName(int Value) const = 0;
   virtual QString LongName(int Value) const = 0;
-  // 0 numeric, 1 short names, 2 long names: the order of both format types.
+  /// 0 numeric, 1 short names, 2 long names: the order of both format types.
   virtual int Format() const = 0;
   QString NameOf(uint16_t Value, bool Long) const;
   QString ItemText(int Value) const;
   void LoadItems() override;
   void Change() override;
   void DoExit() override;
-  // A new format or numbering: rebuilds the items once they exist, else shows the
-  // value's text.
+  /// A new format or numbering: rebuilds the items once they exist, else shows the
+  /// value's text.
   void Reformat();
   void ShowText();
-  // The names come from the list's locale (see TKelLocaleFormat); a new locale
-  // names the items anew.
+  /// The names come from the list's locale (see TKelLocaleFormat); a new locale
+  /// names the items anew.
   TKelFormat LocaleFormat() const { return fLocaleFormat.Of(locale()); }
   void changeEvent(QEvent *event) override;
   friend class TKelValueTeller<TKelNumberedComboBox>;
@@ -81,6 +83,7 @@ private:
   TKelLocaleFormat fLocaleFormat;
 };
 
+/// A drop-down list of the months, by number or short or long name.
 class KEL_EDITORS_EXPORT TKelMonthComboBox : public TKelNumberedComboBox {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelMonthFormatType, MonthFormat)
@@ -106,13 +109,14 @@ private:
   TKelMonthFormatType fMonthFormat = emfLongMonth;
 };
 
+/// A drop-down list of the days of the week, in the platform's or ISO numbering.
 class KEL_EDITORS_EXPORT TKelDOWComboBox : public TKelNumberedComboBox {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelDOWFormatType, DOWFormat)
 public:
   explicit TKelDOWComboBox(QWidget *parent = nullptr);
 
-  // 1 = Sunday, or with ISO8601 1 = Monday; 0 with nothing chosen in either.
+  /// 1 = Sunday, or with ISO8601 1 = Monday; 0 with nothing chosen in either.
   uint16_t DOW() const { return Value(); }
   void SetDOW(uint16_t Value) { SetValue(Value); }
   QString DOWShort() const { return NameOf(DOW(), false); }
@@ -121,7 +125,7 @@ public:
   void SetDOWLong(const QString &Value);
   TKelDOWFormatType DOWFormat() const { return fDOWFormat; }
   void SetDOWFormat(TKelDOWFormatType Value);
-  // The number stays, so the same position stays chosen.
+  /// The number stays, so the same position stays chosen.
   bool ISO8601() const { return fISO8601; }
   void SetISO8601(bool Value);
   void Today();
@@ -137,17 +141,19 @@ private:
   bool fISO8601 = false;
 };
 
-// Every detail reads 0, false or empty text while no zone is chosen.
+/// A drop-down list of the system's time zones, by display name, with the chosen zone's details
+/// (biases, names, transition rules); every detail reads 0, false or empty text while no zone is
+/// chosen.
 class KEL_EDITORS_EXPORT TKelTZComboBox : public TKelCustomComboBox {
   Q_OBJECT
 public:
   explicit TKelTZComboBox(QWidget *parent = nullptr);
 
-  // Stands for "GMT" in the display names ("UTC", say).
+  /// Stands for "GMT" in the display names ("UTC", say).
   QString GMTStr() const { return fGMTStr; }
   void SetGMTStr(const QString &Value);
-  // Setting a name chooses the first zone of that name ignoring case, none when no
-  // zone has it.
+  /// Setting a name chooses the first zone of that name ignoring case, none when no
+  /// zone has it.
   QString DisplayName() const { return Zone().DisplayName; }
   void SetDisplayName(const QString &Value);
   QString KeyName() const { return Zone().KeyName; }
@@ -156,31 +162,31 @@ public:
   void SetStandardName(const QString &Value);
   QString DaylightName() const { return Zone().DaylightName; }
   void SetDaylightName(const QString &Value);
-  // The offsets in minutes, as texts: values to show, not to set (their setters,
-  // there for a form that stores them, do nothing).
+  /// The offsets in minutes, as texts: values to show, not to set (their setters,
+  /// there for a form that stores them, do nothing).
   QString BIAS() const;
   void SetBIAS(const QString &) {}
   QString StandardBIAS() const;
   void SetStandardBIAS(const QString &) {}
   QString DaylightBIAS() const;
   void SetDaylightBIAS(const QString &) {}
-  // When standard and daylight time begin; "N/A" for a zone without daylight time.
-  // Shown, not set, as the offsets.
+  /// When standard and daylight time begin; "N/A" for a zone without daylight time.
+  /// Shown, not set, as the offsets.
   QString StandardDate() const;
   void SetStandardDate(const QString &) {}
   QString DaylightDate() const;
   void SetDaylightDate(const QString &) {}
   bool UseDaylightTime() const { return Zone().UseDaylightTime; }
   void SetUseDaylightTime(bool) {}
-  // Switching it on chooses the machine's zone.
+  /// Switching it on chooses the machine's zone.
   bool UseLocal() const { return fUseLocal; }
   void SetUseLocal(bool Value);
-  // The chosen zone, or a record of zeros and empty texts.
+  /// The chosen zone, or a record of zeros and empty texts.
   TKelTimeZoneInfo AsTimeZoneInfo() const { return Zone(); }
   TSystemTime StandardSystemTime() const { return Zone().StandardDate; }
   TSystemTime DaylightSystemTime() const { return Zone().DaylightDate; }
   const TKelTimeZoneArray &Zones() const { return fTZArray; }
-  // The chosen zone's place in Zones(), or -1.
+  /// The chosen zone's place in Zones(), or -1.
   int CurrItem() const { return fCurrItem; }
 
 protected:

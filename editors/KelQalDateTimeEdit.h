@@ -26,16 +26,16 @@
 
 namespace kel {
 
-// The warning a form designer gives for a format set while the type is not custom.
+/// The warning a form designer gives for a format set while the type is not custom.
 inline const QString FormatOnlyCustomWarning =
     QStringLiteral("Format can only be changed for FormatType = edfCustom");
 
-// What the date and time editors share of their format: its type, and the custom
-// format that only the custom type takes. Read is the editor's reading of its text
-// before a change, Show its display after it.
+/// What the date and time editors share of their format: its type, and the custom
+/// format that only the custom type takes. Read is the editor's reading of its text
+/// before a change, Show its display after it.
 template <typename Type, Type Custom> class TKelEditFormat {
 public:
-  // The format in force: the locale's short or long one, or the custom one.
+  /// The format in force: the locale's short or long one, or the custom one.
   QString Format() const { return FormatOf(fFormatType, fFormat); }
   Type FormatType() const { return fFormatType; }
 
@@ -64,6 +64,9 @@ protected:
   Type fFormatType{};
 };
 
+/// A year. Year() reads the text first: while typing it is what is typed (11), on leaving the
+/// two-digit-year rule applies (2011). A number beyond 16 bits keeps the last good year and is
+/// reported on leaving ("Invalid Value"). The Qt face, year, never raises.
 class KEL_EDITORS_EXPORT TKelYearEdit : public TKelBaseEdit, protected TKelValueText {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKel2DigitYr, YearDigitType)
@@ -73,12 +76,12 @@ class KEL_EDITORS_EXPORT TKelYearEdit : public TKelBaseEdit, protected TKelValue
 public:
   explicit TKelYearEdit(QWidget *parent = nullptr);
 
-  // Reads the text first. While typing the year is what is typed (11); leaving the
-  // field applies the two-digit rule (2011).
+  /// Reads the text first. While typing the year is what is typed (11); leaving the
+  /// field applies the two-digit rule (2011).
   virtual uint16_t Year();
   virtual void SetYear(uint16_t Value);
   virtual void Today();
-  // Of the year held, without reading the text.
+  /// Of the year held, without reading the text.
   bool IsLeapYear() const;
 
   uint16_t BoundLowerYear() const { return fBoundLowerYear; }
@@ -97,7 +100,7 @@ protected:
   void DoDisplay() override;
   void ConvertText() override;
   void ValidateBounds() override;
-  // The year bounds check, also the date editor's with BoundsYearEnable.
+  /// The year bounds check, also the date editor's with BoundsYearEnable.
   void ValidateYearBounds();
 
   uint16_t fBoundLowerYear = 0;
@@ -107,6 +110,10 @@ protected:
   TKel2DigitYr fYearDigitType = edyCutOff;
 };
 
+/// A date in the short, long or a custom format, with its year, month and day. Date, AsDateTime,
+/// AsFloat and the getters and setters of the parts read the text first (a setter keeps the other
+/// parts on show) and raise EConvertError "Invalid Date" for a text that is no date; a value beyond
+/// any calendar raises and changes nothing. The Qt face, date, never raises.
 class KEL_EDITORS_EXPORT TKelDateEdit : public TKelYearEdit,
                                         public TKelEditFormat<TKelDateFormatType, edfCustom> {
   Q_OBJECT
@@ -116,58 +123,58 @@ public:
   explicit TKelDateEdit(QWidget *parent = nullptr);
 
   void SetYear(uint16_t Value) override;
-  // Today's date.
+  /// Today's date.
   void Today() override;
   uint16_t Month();
   void SetMonth(uint16_t Value);
-  // A day beyond the month's last gives the first of the month (31 in April is
-  // 1 April).
+  /// A day beyond the month's last gives the first of the month (31 in April is
+  /// 1 April).
   uint16_t Day();
   void SetDay(uint16_t Value);
-  // The date as set keeps a fraction of a day; AsDateTime and AsFloat take whole
-  // days only. Reading converts the text first, and a text that is no date raises
-  // (as do the getters of its parts and names); the Qt face, date, does not.
+  /// The date as set keeps a fraction of a day; AsDateTime and AsFloat take whole
+  /// days only. Reading converts the text first, and a text that is no date raises
+  /// (as do the getters of its parts and names); the Qt face, date, does not.
   TDateTime Date();
   void SetDate(TDateTime Value);
   TDateTime AsDateTime() { return Date(); }
   void SetAsDateTime(TDateTime Value);
   Extended AsFloat() { return Date(); }
   void SetAsFloat(Extended Value);
-  // The date as a file time; 0 for 1 January 1601 and before.
+  /// The date as a file time; 0 for 1 January 1601 and before.
   TFileTime AsFileStamp();
   void SetAsFileStamp(TFileTime Value);
 
-  // Only a custom format can be set; for the others a form designer warns.
+  /// Only a custom format can be set; for the others a form designer warns.
   void SetFormat(const QString &Value);
   void SetFormatType(TKelDateFormatType Value);
   TDateTime BoundLower() const { return fBoundLower; }
   void SetBoundLower(TDateTime Value) { fBoundLower = Value; }
   TDateTime BoundUpper() const { return fBoundUpper; }
   void SetBoundUpper(TDateTime Value) { fBoundUpper = Value; }
-  // Bounds on the year alone; excludes BoundsEnabled.
+  /// Bounds on the year alone; excludes BoundsEnabled.
   bool BoundsYearEnable() const { return fYearValidation; }
   void SetBoundsYearEnable(bool Value);
   void SetBoundsEnabled(bool Value) override;
-  // An empty text is 1 January 1601 (file time 0), and that date or an earlier one
-  // shows as empty text. Excludes BlankWhenZero.
+  /// An empty text is 1 January 1601 (file time 0), and that date or an earlier one
+  /// shows as empty text. Excludes BlankWhenZero.
   bool BlankWhenFileTimeIsZero() const { return fBlankWhenFileTimeIsZero; }
   void SetBlankWhenFileTimeIsZero(bool Value);
   void SetBlankWhenZero(bool Value) override;
-  // A date typed without a year is the latest such date not after today.
+  /// A date typed without a year is the latest such date not after today.
   bool ImplyHistoric() const { return fImplyHistoric; }
   void SetImplyHistoric(bool Value) { fImplyHistoric = Value; }
   bool IgnoreConvertError() const { return fIgnoreConvertError; }
   void SetIgnoreConvertError(bool Value) { fIgnoreConvertError = Value; }
-  // Called with the text before it is read; may rewrite it.
+  /// Called with the text before it is read; may rewrite it.
   const TKelConvertEvent &OnBeforeConvert() const { return fOnBeforeConvert; }
   void SetOnBeforeConvert(TKelConvertEvent Value) { fOnBeforeConvert = std::move(Value); }
 
-  // Calendar arithmetic on the date on show.
+  /// Calendar arithmetic on the date on show.
   void AddDays(int32_t N);
   void SubtractDays(int32_t N);
   void AddWeeks(int32_t N);
   void SubtractWeeks(int32_t N);
-  // Keeps the day, clamped to the month's last (31 January + 1 is 28 February).
+  /// Keeps the day, clamped to the month's last (31 January + 1 is 28 February).
   void AddMonths(int32_t N);
   void SubtractMonths(int32_t N);
   void AddQuarters(int32_t N);
@@ -177,8 +184,8 @@ public:
   void AddYears(int32_t N);
   void SubtractYears(int32_t N);
 
-  // The day of the week (1 = Sunday; ISO: 1 = Monday) and the names of the month
-  // and the day; 0 or empty text while the editor is null or empty.
+  /// The day of the week (1 = Sunday; ISO: 1 = Monday) and the names of the month
+  /// and the day; 0 or empty text while the editor is null or empty.
   int GetDOW();
   int GetISO_DOW();
   QString GetShortMonth();
@@ -187,7 +194,7 @@ public:
   QString GetLongDOW();
 
 protected:
-  // Every character: dates are typed with names and any separator.
+  /// Every character: dates are typed with names and any separator.
   bool IsValidChar(QChar) override { return true; }
   void DoDisplay() override;
   void ConvertText() override;
@@ -202,13 +209,13 @@ protected:
   bool fImplyHistoric = false;
 
 private:
-  // Stores a date and its parts; a value beyond any calendar raises first.
+  /// Stores a date and its parts; a value beyond any calendar raises first.
   void StoreDate(TDateTime Value);
-  // The date of the parts, or the first of that month for a day it does not have.
+  /// The date of the parts, or the first of that month for a day it does not have.
   void TakeParts(int Year, int Month, int Day);
-  // The date the calendar routine gives for the date on show, shown.
+  /// The date the calendar routine gives for the date on show, shown.
   template <typename F> void Shift(F Routine, int32_t N);
-  // Neither null nor empty: there is a date to name.
+  /// Neither null nor empty: there is a date to name.
   bool HoldsDate();
   bool ReadDate(const QString &Text);
   TDateReading Reading() const;
@@ -216,6 +223,9 @@ private:
   TKelConvertEvent fOnBeforeConvert;
 };
 
+/// A time of day with its hours to milliseconds; arithmetic wraps at midnight. Time and the getters
+/// of its parts read the text first and raise EConvertError "Invalid Time" for a text that is no
+/// time; setting an impossible part raises and changes nothing. The Qt face, time, never raises.
 class KEL_EDITORS_EXPORT TKelTimeEdit : public TKelBaseEdit,
                                         public TKelEditFormat<TKelTimeFormatType, etfCustom>,
                                         protected TKelValueText {
@@ -225,21 +235,21 @@ class KEL_EDITORS_EXPORT TKelTimeEdit : public TKelBaseEdit,
 public:
   explicit TKelTimeEdit(QWidget *parent = nullptr);
 
-  // The time of day; reads the text first, and a text that is no time raises
-  // "Invalid Time" (as do the getters of its parts); the Qt face, time, does not.
+  /// The time of day; reads the text first, and a text that is no time raises
+  /// "Invalid Time" (as do the getters of its parts); the Qt face, time, does not.
   TTime Time();
   void SetTime(TTime Value);
   TTime AsTime() { return Time(); }
   void SetAsTime(TTime Value) { SetTime(Value); }
-  // A date and time gives its time of day.
+  /// A date and time gives its time of day.
   TDateTime AsDateTime() { return Time(); }
   void SetAsDateTime(TDateTime Value);
   Extended AsFloat() { return Time(); }
   void SetAsFloat(Extended Value);
-  // The current time of day.
+  /// The current time of day.
   void Now();
 
-  // An impossible part raises "Invalid Time" and changes nothing.
+  /// An impossible part raises "Invalid Time" and changes nothing.
   uint16_t Hour();
   void SetHour(uint16_t Value);
   uint16_t Minute();
@@ -249,7 +259,7 @@ public:
   uint16_t Millisecond();
   void SetMillisecond(uint16_t Value);
 
-  // Times wrap around midnight: 23:00 + 3 hours is 02:00.
+  /// Times wrap around midnight: 23:00 + 3 hours is 02:00.
   void AddHours(Extended N);
   void SubtractHours(Extended N);
   void AddMinutes(Extended N);
@@ -263,10 +273,10 @@ public:
   void SetBoundLower(TTime Value) { fBoundLower = Value; }
   TTime BoundUpper() const { return fBoundUpper; }
   void SetBoundUpper(TTime Value) { fBoundUpper = Value; }
-  // Only digits and the separators can be typed (no AM/PM).
+  /// Only digits and the separators can be typed (no AM/PM).
   bool NumericOnly() const { return fNumericOnly; }
   void SetNumericOnly(bool Value) { fNumericOnly = Value; }
-  // The first letter of a designator stands for it ("10:30p").
+  /// The first letter of a designator stands for it ("10:30p").
   bool AMPMAllowFirst() const { return fAMPMAllowFirst; }
   void SetAMPMAllowFirst(bool Value) { fAMPMAllowFirst = Value; }
   bool IgnoreConvertError() const { return fIgnoreConvertError; }
@@ -289,9 +299,9 @@ protected:
   bool fAMPMAllowFirst = false;
 
 private:
-  // Stores a time of day and its parts; a value that is no time raises first.
+  /// Stores a time of day and its parts; a value that is no time raises first.
   void StoreTime(TTime Value);
-  // The time of the parts; an impossible part raises "Invalid Time" first.
+  /// The time of the parts; an impossible part raises "Invalid Time" first.
   void TakeParts(int Hour, int Minute, int Second, int Millisecond);
   template <typename F> void Shift(F Routine, Extended N);
   bool ReadTime(const QString &Text);

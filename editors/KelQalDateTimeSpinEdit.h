@@ -19,16 +19,17 @@
 
 namespace kel {
 
+/// A year with spin buttons, pulled within Min and Max.
 class KEL_EDITORS_EXPORT TKelYearSpinEdit : public TKelBaseSpinEdit {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKel2DigitYr, YearDigitType)
   KEL_DESIGNABLE(int, Year)
 public:
-  // This year in 1900..2100, with the process-wide two-digit-year settings.
+  /// This year in 1900..2100, with the process-wide two-digit-year settings.
   explicit TKelYearSpinEdit(QWidget *parent = nullptr);
 
   uint16_t Year() { return uint16_t(GetValue()); }
-  // A year below 100 is placed by the two-digit rule.
+  /// A year below 100 is placed by the two-digit rule.
   void SetYear(uint16_t Value);
   void Today();
   uint16_t YearCutOff() const { return fYearCutOff; }
@@ -37,7 +38,7 @@ public:
   void SetYearDigitType(TKel2DigitYr Value);
 
 protected:
-  // The typed year placed by the two-digit rule, then pulled within the bounds.
+  /// The typed year placed by the two-digit rule, then pulled within the bounds.
   void LeaveValue() override;
 
   uint16_t fYearCutOff;
@@ -47,7 +48,8 @@ private:
   int32_t Placed(int32_t Year) const;
 };
 
-// A value 1..N held by a month or weekday editor.
+/// The base of the month and weekday spin editors: a value from 1 to N, held by a month or weekday
+/// editor that shows it as its number or name.
 class KEL_EDITORS_EXPORT TKelNameSpinEdit : public TKelCustomSpinEdit {
   Q_OBJECT
 public:
@@ -55,18 +57,18 @@ public:
   void SetStep(int32_t Value) { fStep = Value; }
   int32_t PageStep() const { return fPageStep; }
   void SetPageStep(int32_t Value) { fPageStep = Value; }
-  // How many names there are: the value runs from 1 to it.
+  /// How many names there are: the value runs from 1 to it.
   int Count() const { return fCount; }
 
 protected:
   TKelNameSpinEdit(QWidget *parent, int Count);
 
-  // The editor's value, 1..N: 0 (empty, null, unreadable) becomes 1, above N
-  // becomes N, and the editor is set so.
+  /// The editor's value, 1..N: 0 (empty, null, unreadable) becomes 1, above N
+  /// becomes N, and the editor is set so.
   int GetPart();
-  // 0 becomes 1, above N becomes N; the editor is set when it differs.
+  /// 0 becomes 1, above N becomes N; the editor is set when it differs.
   void SetPart(int Value);
-  // The editor's own value, as it reads its text, and writing it.
+  /// The editor's own value, as it reads its text, and writing it.
   virtual int ReadPart() = 0;
   virtual void WritePart(int Value) = 0;
 
@@ -74,7 +76,7 @@ protected:
   void ValueToBound(bool Up) override { SetPart(Up ? fCount : 1); }
   void LeaveValue() override { GetPart(); }
   bool FocusOnStep() const override { return false; }
-  // A part 1..N, as SetPart takes it.
+  /// A part 1..N, as SetPart takes it.
   bool SetPartOf(const QVariant &Value);
 
   const int fCount;
@@ -82,13 +84,14 @@ protected:
   int32_t fStep = 1;
 };
 
+/// A month with spin buttons, shown as its number or name, 1 to 12.
 class KEL_EDITORS_EXPORT TKelMonthSpinEdit : public TKelNameSpinEdit {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelMonthFormatType, MonthFormat)
   KEL_QT_VALUE(int, monthValue, setMonthValue)
   KEL_DESIGNABLE(int, Month)
 public:
-  // 97 × 21, this month by its short name.
+  /// 97 × 21, this month by its short name.
   explicit TKelMonthSpinEdit(QWidget *parent = nullptr);
 
   TKelMonthEdit *const ValueEdit;
@@ -108,18 +111,19 @@ protected:
   void WritePart(int Value) override { ValueEdit->SetMonth(uint16_t(Value)); }
 };
 
+/// A day of the week with spin buttons, shown as its number or name.
 class KEL_EDITORS_EXPORT TKelDOWSpinEdit : public TKelNameSpinEdit {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelDOWFormatType, DOWFormat)
   KEL_QT_VALUE(int, dayOfWeek, setDayOfWeek)
   KEL_DESIGNABLE(int, DOW)
 public:
-  // 97 × 21, today by its short name.
+  /// 97 × 21, today by its short name.
   explicit TKelDOWSpinEdit(QWidget *parent = nullptr);
 
   TKelDOWEdit *const ValueEdit;
 
-  // In the editor's numbering: 1 = Sunday, or 1 = Monday with ISO8601.
+  /// In the editor's numbering: 1 = Sunday, or 1 = Monday with ISO8601.
   uint8_t DOW() { return uint8_t(GetPart()); }
   void SetDOW(uint8_t Value) { SetPart(Value); }
   QString DOWShort() { return ValueEdit->DOWShort(); }

@@ -13,6 +13,9 @@
 
 namespace kel {
 
+/// A plain-text editor with typed views of its text (AsInteger, AsFloat, AsCurrency, AsDate,
+/// AsTime). It keeps no value of its own: a getter reads the text as it stands and never raises (a
+/// text that does not read gives 0); a setter writes the whole text.
 class KEL_EDITORS_EXPORT TKelSuperEdit : public TKelQalEdit {
   Q_OBJECT
 public:
@@ -22,21 +25,21 @@ public:
   void SetAsInteger(int32_t Value);
   int64_t AsInt64() const;
   void SetAsInt64(int64_t Value);
-  // Written with DecimalPlaces decimals.
+  /// Written with DecimalPlaces decimals.
   Extended AsFloat() const;
   void SetAsFloat(Extended Value);
-  // Ten-thousandths of the currency unit.
+  /// Ten-thousandths of the currency unit.
   Currency AsCurrency() const;
   void SetAsCurrency(Currency Value);
   TDateTime AsDate() const;
   void SetAsDate(TDateTime Value);
-  // Written as hours and minutes.
+  /// Written as hours and minutes.
   TDateTime AsTime() const;
   void SetAsTime(TDateTime Value);
   QVariant AsVariant() const { return Text(); }
   void SetAsVariant(const QVariant &Value) { SetText(Value.toString()); }
 
-  // Western grouping in the typed writes; the text on show is left as it is.
+  /// Western grouping in the typed writes; the text on show is left as it is.
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
   uint8_t DecimalPlaces() const { return fDecimalPlaces; }

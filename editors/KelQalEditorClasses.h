@@ -13,27 +13,28 @@ class QWidget;
 
 namespace kel {
 
-// What an editor is to someone who cannot see it.
+/// What an editor is to someone who cannot see it.
 enum TKelEditorKind {
-  ekText,      // one line of typed text
-  ekSpin,      // a value stepped up and down
-  ekList,      // a drop-down list
-  ekComposite, // one value in several parts, each a control of its own
-  ekLine,      // a drawn line, no value
+  ekText,      ///< one line of typed text
+  ekSpin,      ///< a value stepped up and down
+  ekList,      ///< a drop-down list
+  ekComposite, ///< one value in several parts, each a control of its own
+  ekLine,      ///< a drawn line, no value
 };
 
+/// One editor class of the suite as Designer, the delegate and the accessibility factory see it.
 struct KEL_EDITORS_EXPORT TKelEditorClass {
-  const QMetaObject *Meta; // the class; its name is the one forms use ("kel::TKelFloatEdit")
-  const char *Header;      // its include path ("editors/KelQalNumEdit.h")
-  const char *ToolTip;     // what it edits, in a few words
-  const char *IconText;    // drawn on its icon ("1.5")
+  const QMetaObject *Meta; ///< the class; its name is the one forms use ("kel::TKelFloatEdit")
+  const char *Header;      ///< its include path ("editors/KelQalNumEdit.h")
+  const char *ToolTip;     ///< what it edits, in a few words
+  const char *IconText;    ///< drawn on its icon ("1.5")
   TKelEditorKind Kind;
   QWidget *(*Create)(QWidget *Parent);
 };
 
-// In the order a palette lists them.
+/// In the order a palette lists them.
 KEL_EDITORS_EXPORT const QList<TKelEditorClass> &KelEditorClasses();
-// The entry whose class is called ClassName, or nullptr.
+/// The entry whose class is called ClassName, or nullptr.
 KEL_EDITORS_EXPORT const TKelEditorClass *KelEditorClassNamed(const char *ClassName);
 
 } // namespace kel

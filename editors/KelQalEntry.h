@@ -10,12 +10,15 @@
 
 namespace kel {
 
+/// An editor whose entry can be ended without moving the focus (EndEntry): convert, redisplay,
+/// check and report, then say whether the entry passed. Links and delegates call it before they
+/// commit.
 class KEL_EDITORS_EXPORT TKelEntry {
 public:
   virtual ~TKelEntry() = default;
-  // True when the entry passed. A failed entry has been reported (message box or
-  // event, as the editor's rules say) and keeps the text as typed. Asked again
-  // before anything changed, it answers without running or reporting twice.
+  /// True when the entry passed. A failed entry has been reported (message box or
+  /// event, as the editor's rules say) and keeps the text as typed. Asked again
+  /// before anything changed, it answers without running or reporting twice.
   virtual bool EndEntry() = 0;
 };
 

@@ -26,19 +26,22 @@
 
 namespace kel {
 
-// The denominator part of TKelFractionEdit: an entry of 0 is refused as a text that
-// does not convert would be, with "Denominator cannot be 0", so that the fraction
-// never passes an entry it cannot read.
+/// The denominator part of TKelFractionEdit: an entry of 0 is refused as a text that
+/// does not convert would be, with "Denominator cannot be 0", so that the fraction
+/// never passes an entry it cannot read.
 class KEL_EDITORS_EXPORT TKelDenominatorEdit : public TKelPosEdit {
   Q_OBJECT
 public:
-  // Shows 1 from the start, the denominator of the fraction's first value 0/1.
+  /// Shows 1 from the start, the denominator of the fraction's first value 0/1.
   explicit TKelDenominatorEdit(QWidget *parent = nullptr);
 
 protected:
   void ConvertText() override;
 };
 
+/// A fraction as numerator over denominator, in two parts. AsFraction, AsString and AsFloat read
+/// the parts first; a zero denominator raises EMathError "Denominator cannot be 0" and changes
+/// nothing, as does an arithmetic step that would need one. The Qt face, valueText, never raises.
 class KEL_EDITORS_EXPORT TKelFractionEdit : public TKelTwoPartEdit {
   Q_OBJECT
   // The value as AsString gives it ("3/4"), set from the same text; and its parts.
@@ -48,7 +51,7 @@ class KEL_EDITORS_EXPORT TKelFractionEdit : public TKelTwoPartEdit {
   KEL_DESIGNABLE(int, Numerator)
   KEL_DESIGNABLE(uint, Denominator)
 public:
-  // 71 × 46: two editors 21 high around a line 2 wide; the value 0/1.
+  /// 71 × 46: two editors 21 high around a line 2 wide; the value 0/1.
   explicit TKelFractionEdit(QWidget *parent = nullptr);
 
   int numeratorPart() const { return int(NumeratorEdit->integerValue()); }
@@ -57,20 +60,20 @@ public:
   int32_t Numerator() { return NumeratorEdit->AsInteger(); }
   void SetNumerator(int32_t Value);
   uint32_t Denominator() { return DenominatorEdit->AsLongWord(); }
-  // A zero denominator is ignored.
+  /// A zero denominator is ignored.
   void SetDenominator(uint32_t Value);
-  // A zero denominator typed by the user raises "Denominator cannot be 0" (so do
-  // AsString and AsFloat); the Qt face, valueText and its parts, does not.
+  /// A zero denominator typed by the user raises "Denominator cannot be 0" (so do
+  /// AsString and AsFloat); the Qt face, valueText and its parts, does not.
   TKelFraction AsFraction();
-  // The whole value or nothing: a zero denominator raises and changes neither part.
+  /// The whole value or nothing: a zero denominator raises and changes neither part.
   void SetAsFraction(const TKelFraction &Value);
   QString AsString() { return FractionToText(AsFraction()); }
   void SetAsString(const QString &Value) { SetAsFraction(TextToFraction(Value)); }
   Extended AsFloat();
-  // To nine decimals: 0.75 is 3/4.
+  /// To nine decimals: 0.75 is 3/4.
   void SetAsFloat(Extended Value) { SetAsFraction(FloatToFraction(Value, 9)); }
 
-  // Each replaces the value by value op Value; what raises keeps the value.
+  /// Each replaces the value by value op Value; what raises keeps the value.
   void Add(const TKelFraction &Value) { SetAsFraction(AddFractions(AsFraction(), Value)); }
   void Subtract(const TKelFraction &Value) {
     SetAsFraction(SubtractFractions(AsFraction(), Value));
@@ -82,13 +85,13 @@ public:
   void Invert() { SetAsFraction(InvertFraction(AsFraction())); }
   void Reduce() { SetAsFraction(ReduceFraction(AsFraction())); }
 
-  // Changes the control's height by the difference.
+  /// Changes the control's height by the difference.
   int LineWidth() const { return SepLine->LineWidth(); }
   void SetLineWidth(int Value);
   TColor ColorLine() const { return fColorLine; }
   void SetColorLine(TColor Value);
 
-  // In a layout: as high as the two editors want to be, as wide as it is given.
+  /// In a layout: as high as the two editors want to be, as wide as it is given.
   QSize sizeHint() const override;
 
   TKelIntEdit *const NumeratorEdit;
@@ -104,12 +107,15 @@ protected:
   TColor fColorLine = clWindowText;
 
 private:
-  // Both parts at once, the null state left.
+  /// Both parts at once, the null state left.
   void StoreParts(int32_t Numerator, uint32_t Denominator);
   void LayoutParts();
   void ColorTheLine();
 };
 
+/// A fraction, or a mixed fraction, typed on one line ("2 3/4") or shown as a float. AsExpr,
+/// AsFloat and AsFraction read the text first and raise as SetAsExpr does for a text that is no
+/// fraction; a zero denominator raises EMathError "Denominator cannot be 0" and changes nothing.
 class KEL_EDITORS_EXPORT TKelFractEdit : public TKelBaseEdit {
   Q_OBJECT
   KEL_DESIGNABLE(kel::TKelFractionDisplay, FractionDisplay)
@@ -118,20 +124,20 @@ class KEL_EDITORS_EXPORT TKelFractEdit : public TKelBaseEdit {
 public:
   explicit TKelFractEdit(QWidget *parent = nullptr);
 
-  // The text of the value: as typed when it was typed as a fraction. Writing text
-  // that does not read as a fraction raises and changes nothing. The getters
-  // (AsExpr, AsFloat, AsFraction) read the text first and raise as the writer does.
+  /// The text of the value: as typed when it was typed as a fraction. Writing text
+  /// that does not read as a fraction raises and changes nothing. The getters
+  /// (AsExpr, AsFloat, AsFraction) read the text first and raise as the writer does.
   QString AsExpr();
   void SetAsExpr(const QString &Value);
   Extended AsFloat();
-  // The fraction is taken to DecimalsFract digits.
+  /// The fraction is taken to DecimalsFract digits.
   void SetAsFloat(Extended Value);
   TKelMixedFraction AsFraction();
-  // A zero denominator raises "Denominator cannot be 0" and changes nothing.
+  /// A zero denominator raises "Denominator cannot be 0" and changes nothing.
   void SetAsFraction(const TKelMixedFraction &Value);
 
-  // Each replaces the value by value op Value; dividing by zero, or inverting
-  // zero, raises "Denominator cannot be 0" and keeps the value.
+  /// Each replaces the value by value op Value; dividing by zero, or inverting
+  /// zero, raises "Denominator cannot be 0" and keeps the value.
   void Add(const TKelMixedFraction &Value);
   void Subtract(const TKelMixedFraction &Value);
   void Multiply(const TKelMixedFraction &Value);
@@ -139,17 +145,17 @@ public:
   void Invert();
   void Reduce();
 
-  // The fraction text (eftExpr) or the decimal number (eftFloat).
+  /// The fraction text (eftExpr) or the decimal number (eftFloat).
   TKelFractionDisplay FractionDisplay() const { return fFractionDisplay; }
   void SetFractionDisplay(TKelFractionDisplay Value);
-  // Decimals of the decimal display.
+  /// Decimals of the decimal display.
   uint8_t DecimalPlaces() const { return fDecimals; }
   void SetDecimalPlaces(uint8_t Value);
-  // Digits kept when a decimal number becomes a fraction: 2 makes 0.333 33/100.
+  /// Digits kept when a decimal number becomes a fraction: 2 makes 0.333 33/100.
   uint8_t DecimalsFract() const { return fDecimalsFract; }
   void SetDecimalsFract(uint8_t Value);
-  // A decimal text that still shows the value keeps every digit of it; switching
-  // it off drops the value to the digits shown.
+  /// A decimal text that still shows the value keeps every digit of it; switching
+  /// it off drops the value to the digits shown.
   bool FullAccuracy() const { return fFullAccuracy; }
   void SetFullAccuracy(bool Value);
   bool TrimTrailingZeroes() const { return fTrimTrailingZeroes; }
@@ -180,13 +186,13 @@ protected:
   bool fAllowNegInput = true;
 
 private:
-  // The three forms brought into step from one of them. Each reads its source
-  // completely before it changes a field, so a source that does not read leaves
-  // the value as it was.
+  /// The three forms brought into step from one of them. Each reads its source
+  /// completely before it changes a field, so a source that does not read leaves
+  /// the value as it was.
   void SyncFromFloat(Extended Value);
   void SyncFromFraction(const TKelMixedFraction &Value);
   void SyncFromExpression(const QString &Value);
-  // A value written from code: out of the null state and on show.
+  /// A value written from code: out of the null state and on show.
   void ShowWritten();
   QString DisplayText() const;
 };

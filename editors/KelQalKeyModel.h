@@ -21,26 +21,28 @@ class QKeyEvent;
 
 namespace kel {
 
+/// The three steps every key of an editor goes through (KeyDown, KeyPress, KeyUp), implemented by
+/// each widget base of the suite.
 class KEL_EDITORS_EXPORT TKelKeySteps {
 public:
   virtual ~TKelKeySteps() = default;
-  // A look at the key before the control's own rules see it (OnCNKeyDown fires
-  // here); Key = 0 uses it up.
+  /// A look at the key before the control's own rules see it (OnCNKeyDown fires
+  /// here); Key = 0 uses it up.
   virtual void PreviewKeyDown(uint16_t & /*Key*/, TShiftState /*Shift*/) {}
   virtual void KeyDown(uint16_t &Key, TShiftState Shift) = 0;
   virtual void KeyPress(QChar &Key) = 0;
   virtual void KeyUp(uint16_t &Key, TShiftState Shift) = 0;
 };
 
-// What is left of a key press once the steps have seen it.
+/// What is left of a key press once the steps have seen it.
 struct KEL_EDITORS_EXPORT TKeyPressOutcome {
-  bool Used = false;    // a step used the key up: the widget does nothing more with it
-  QChar Char;           // the character the key types after KeyPress, QChar() for none
-  bool Changed = false; // KeyPress put another character in place of the key's own
+  bool Used = false;    ///< a step used the key up: the widget does nothing more with it
+  QChar Char;           ///< the character the key types after KeyPress, QChar() for none
+  bool Changed = false; ///< KeyPress put another character in place of the key's own
 };
 
 KEL_EDITORS_EXPORT TKeyPressOutcome RunKeyPress(TKelKeySteps &Steps, const QKeyEvent *Event);
-// True when KeyUp used the key up.
+/// True when KeyUp used the key up.
 KEL_EDITORS_EXPORT bool RunKeyRelease(TKelKeySteps &Steps, const QKeyEvent *Event);
 
 } // namespace kel

@@ -14,19 +14,20 @@
 
 namespace kel {
 
+/// A drawn horizontal line (the fraction editor's bar). It has no value.
 class KEL_EDITORS_EXPORT TKelHLine : public QWidget, public TComponentState, public TMouseEvents {
   Q_OBJECT
   KEL_DESIGNABLE(int, LineWidth)
   KEL_DESIGNABLE(int, LineColor)
 public:
-  // 65 wide, one pixel high, in the window-text colour.
+  /// 65 wide, one pixel high, in the window-text colour.
   explicit TKelHLine(QWidget *parent = nullptr);
 
   TColor LineColor() const { return FColor; }
   void SetLineColor(TColor Value);
   int LineWidth() const { return height(); }
   void SetLineWidth(int Value);
-  // Moving by the far edges keeps the size.
+  /// Moving by the far edges keeps the size.
   int Right() const { return x() + width(); }
   void SetRight(int Value);
   int Bottom() const { return y() + height(); }

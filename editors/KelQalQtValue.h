@@ -44,10 +44,10 @@ protected:                                                                      
                                                                                                    \
 public:
 
-// Extended in Qt's machinery without a cast: qDebug() << x prints every digit it
-// has (in the global namespace, where QDebug's operators are found); a QVariant
-// made with QVariant::fromValue(x) holds it exactly, and converts to double and to
-// text.
+/// Extended in Qt's machinery without a cast: qDebug() << x prints every digit it
+/// has (in the global namespace, where QDebug's operators are found); a QVariant
+/// made with QVariant::fromValue(x) holds it exactly, and converts to double and to
+/// text.
 KEL_EDITORS_EXPORT QDebug operator<<(QDebug Debug, long double Value);
 
 // The Qt signals of every editor, beside its OnX events, which keep their
@@ -68,9 +68,9 @@ Q_SIGNALS:                                                                      
 
 namespace kel {
 
-// The suite's dates and times (days since 30 December 1899, the time of day as the
-// fraction) and Qt's. Dates outside QDate's range and times that are no time of
-// day have no Qt form: an invalid one.
+/// The suite's dates and times (days since 30 December 1899, the time of day as the
+/// fraction) and Qt's. Dates outside QDate's range and times that are no time of
+/// day have no Qt form: an invalid one.
 KEL_EDITORS_EXPORT QDate QDateOf(TDateTime Value);
 KEL_EDITORS_EXPORT QTime QTimeOf(TDateTime Value);
 KEL_EDITORS_EXPORT QDateTime QDateTimeOf(TDateTime Value);
@@ -78,11 +78,12 @@ KEL_EDITORS_EXPORT std::optional<TDateTime> DateTimeOf(QDate Date);
 KEL_EDITORS_EXPORT std::optional<TDateTime> DateTimeOf(QTime Time);
 KEL_EDITORS_EXPORT std::optional<TDateTime> DateTimeOf(const QDateTime &Value);
 
-// The value last told to a Qt program through an editor's signals. Nothing is
-// told before something listens (Listen, from connectNotify): an editor being made
-// has no one to tell, and its first value is not a change.
+/// The value last told to a Qt program through an editor's signals. Nothing is
+/// told before something listens (Listen, from connectNotify): an editor being made
+/// has no one to tell, and its first value is not a change.
 class KEL_EDITORS_EXPORT TKelToldValue {
 public:
+  /// How the told value changed.
   struct TChange {
     bool Value = false;
     bool Null = false;
@@ -91,7 +92,7 @@ public:
     if (!fTold) fTold = Now;
   }
   bool Listening() const { return fTold.has_value(); }
-  // What changed since the value last told; Now is told from here on.
+  /// What changed since the value last told; Now is told from here on.
   TChange Tell(const QVariant &Now) {
     if (!fTold) return {};
     const QVariant before = *fTold;
@@ -104,12 +105,12 @@ private:
   std::optional<QVariant> fTold;
 };
 
-// Tells a Qt program of the changes of a widget's value: W has the Qt face's
-// value(), its signals valueVariantChanged and nullChanged, and EmitTypedValue for
-// its typed valueChanged (W befriends this class).
+/// Tells a Qt program of the changes of a widget's value: W has the Qt face's
+/// value(), its signals valueVariantChanged and nullChanged, and EmitTypedValue for
+/// its typed valueChanged (W befriends this class).
 template <typename W> class TKelValueTeller {
 protected:
-  // Fires the signals for a change of the value since it was last told.
+  /// Fires the signals for a change of the value since it was last told.
   void NotifyValue() {
     // Called after every key: with no one listening the value is not even read.
     if (!fToldValue.Listening()) return;
@@ -121,19 +122,19 @@ protected:
     if (now.isValid()) widget->EmitTypedValue(now);
     if (change.Null) Q_EMIT widget->nullChanged(!now.isValid());
   }
-  // From W's connectNotify: something listens to the value from now on. Not for
-  // the widget's other signals: the line edit's own textChanged is connected
-  // while the editor is being made, before it can say what its value is.
+  /// From W's connectNotify: something listens to the value from now on. Not for
+  /// the widget's other signals: the line edit's own textChanged is connected
+  /// while the editor is being made, before it can say what its value is.
   void ListenToValue(const QMetaMethod &Signal) {
     const QByteArray name = Signal.name();
     if (name.startsWith("value") || name == "nullChanged")
       fToldValue.Listen(static_cast<W *>(this)->value());
   }
-  // The Qt face's setter of an editor made of parts: an invalid Value makes it
-  // null, and W's SetQtValue sets any other (false: refused).
+  /// The Qt face's setter of an editor made of parts: an invalid Value makes it
+  /// null, and W's SetQtValue sets any other (false: refused).
   bool SetOrRefuse(const QVariant &Value);
-  // An editor made of parts tells of a part's changes, passed entries and failures
-  // as its own (the part a line editor, with the Qt face's signals).
+  /// An editor made of parts tells of a part's changes, passed entries and failures
+  /// as its own (the part a line editor, with the Qt face's signals).
   template <typename Part> void RelayPartSignals(Part *P) {
     W *widget = static_cast<W *>(this);
     QObject::connect(P, &Part::valueVariantChanged, widget, [this] { NotifyValue(); });
@@ -149,7 +150,7 @@ private:
   TKelToldValue fToldValue;
 };
 
-// Runs a setter of the Qt face: what it raises is a refusal (false).
+/// Runs a setter of the Qt face: what it raises is a refusal (false).
 template <typename Fn> bool RefusingRaise(Fn &&Set) noexcept {
   try {
     return Set();
@@ -169,10 +170,10 @@ template <typename W> bool TKelValueTeller<W>::SetOrRefuse(const QVariant &Value
   return taken;
 }
 
-// A number a QVariant holds (a number of any width, or text that reads as one),
-// or none.
+/// A number a QVariant holds (a number of any width, or text that reads as one),
+/// or none.
 KEL_EDITORS_EXPORT std::optional<double> QtDouble(const QVariant &Value);
-// A whole number within Min..Max, or none.
+/// A whole number within Min..Max, or none.
 KEL_EDITORS_EXPORT std::optional<qlonglong> QtWhole(const QVariant &Value, qlonglong Min,
                                                     qlonglong Max);
 

@@ -28,8 +28,8 @@
 
 namespace kel {
 
-// The value a step leads to: V + Step (or V - Step) while it stays within Min..Max;
-// else the bound, or the other bound when Wrap is on and V is the bound already.
+/// The value a step leads to: V + Step (or V - Step) while it stays within Min..Max;
+/// else the bound, or the other bound when Wrap is on and V is the bound already.
 template <typename T> T SteppedValue(T V, T Step, T Min, T Max, bool Wrap, bool Up) {
   if (Up) {
     const T sum = V + Step;
@@ -41,6 +41,9 @@ template <typename T> T SteppedValue(T V, T Step, T Min, T Max, bool Wrap, bool 
   return Wrap && V == Min ? Max : Min;
 }
 
+/// The base of the spin editors: an editor beside two buttons, the step keys and the wheel, and the
+/// editor's settings and events. The value is always pulled within Min and Max. The Qt face (value
+/// and the typed property) never raises.
 class KEL_EDITORS_EXPORT TKelCustomSpinEdit : public TKelPartsPanel,
                                               public TKelValueTeller<TKelCustomSpinEdit> {
   Q_OBJECT
@@ -57,8 +60,8 @@ public:
 
   QVariant value() const;
   void setValue(const QVariant &Value) { trySetValue(Value); }
-  // False, and nothing changed, for a value of another type or beyond the
-  // editor's type; a value beyond the bounds is pulled within them.
+  /// False, and nothing changed, for a value of another type or beyond the
+  /// editor's type; a value beyond the bounds is pulled within them.
   bool trySetValue(const QVariant &Value) { return SetOrRefuse(Value); }
   void clearValue() { trySetValue(QVariant()); }
   bool isNull() const { return fNull; }
@@ -70,26 +73,26 @@ public:
   void SetHeight(int Value) { resize(width(), Value); }
   int Width() const { return width(); }
   void SetWidth(int Value) { resize(Value, height()); }
-  // The arrow keys step the value instead of moving to another control, whatever
-  // arrows-as-Tab rule (the process-wide default or a UI controller's) is in force.
+  /// The arrow keys step the value instead of moving to another control, whatever
+  /// arrows-as-Tab rule (the process-wide default or a UI controller's) is in force.
   bool Arrows() const { return fArrows; }
   void SetArrows(bool Value);
-  // Typing into the editor; the buttons and keys step either way.
+  /// Typing into the editor; the buttons and keys step either way.
   bool EditorEnabled() const { return fEditorEnabled; }
   void SetEditorEnabled(bool Value) { fEditorEnabled = Value; }
   uint32_t Interval() const { return fInterval; }
   void SetInterval(uint32_t Value);
   bool Wrap() const { return fWrap; }
   void SetWrap(bool Value) { fWrap = Value; }
-  // The editor's null state.
+  /// The editor's null state.
   bool Null() const { return fNull; }
   void SetNull(bool Value);
-  // The spin edit's, as setEnabled sets it: the editor and the buttons follow.
+  /// The spin edit's, as setEnabled sets it: the editor and the buttons follow.
   bool Enabled() const { return isEnabled(); }
   void SetEnabled(bool Value) { setEnabled(Value); }
 
-  // The editor's own (the null and blank rules, NullStr, AutoSelect, OnKeyUp,
-  // OnSpecialColor and the mouse events are the parts panel's).
+  /// The editor's own (the null and blank rules, NullStr, AutoSelect, OnKeyUp,
+  /// OnSpecialColor and the mouse events are the parts panel's).
   int MaxLength() const;
   void SetMaxLength(int Value);
   QString AsString() const { return Text(); }
@@ -98,21 +101,21 @@ public:
   bool IsClear() const;
   void SelectNone();
   bool Focused() const;
-  // Flat buttons when the controller's colour set (else the editor's) says
-  // FlatBtns; then the editor redraws.
+  /// Flat buttons when the controller's colour set (else the editor's) says
+  /// FlatBtns; then the editor redraws.
   void Redraw() override;
   void SetUICtrl(TKelUICtrl *Value) override;
   void SetUIUsage(TKelUIUsageTypes Value) override;
-  // The editor's end of entry, then the value is pulled within the bounds.
+  /// The editor's end of entry, then the value is pulled within the bounds.
   bool EndEntry() override;
-  // In a layout: as high as the editor wants to be, as wide as made.
+  /// In a layout: as high as the editor wants to be, as wide as made.
   QSize sizeHint() const override;
 
-  // The editor's text changed.
+  /// The editor's text changed.
   const TNotifyEvent &OnChange() const { return fOnChange; }
   void SetOnChange(TNotifyEvent Value) { fOnChange = std::move(Value); }
-  // A step is about to be made, and was made, by a button, a repeat or the Up/Down
-  // key; the sender is the button.
+  /// A step is about to be made, and was made, by a button, a repeat or the Up/Down
+  /// key; the sender is the button.
   const TNotifyEvent &OnUpClick() const { return fOnUpClick; }
   void SetOnUpClick(TNotifyEvent Value) { fOnUpClick = std::move(Value); }
   const TNotifyEvent &OnDownClick() const { return fOnDownClick; }
@@ -121,21 +124,21 @@ public:
   void SetOnAfterUpClick(TNotifyEvent Value) { fOnAfterUpClick = std::move(Value); }
   const TNotifyEvent &OnAfterDownClick() const { return fOnAfterDownClick; }
   void SetOnAfterDownClick(TNotifyEvent Value) { fOnAfterDownClick = std::move(Value); }
-  // The user made the editor null with Ctrl+N.
+  /// The user made the editor null with Ctrl+N.
   const TNotifyEvent &OnNull() const { return fOnNull; }
   void SetOnNull(TNotifyEvent Value) { fOnNull = std::move(Value); }
-  // A key in the editor, before the spin edit steps: Key = 0 stops the step. Not
-  // fired while read-only.
+  /// A key in the editor, before the spin edit steps: Key = 0 stops the step. Not
+  /// fired while read-only.
   const TKeyEvent &OnKeyDown() const { return fOnKeyDown; }
   void SetOnKeyDown(TKeyEvent Value) { fOnKeyDown = std::move(Value); }
-  // A character typed into the editor, before EditorEnabled is applied.
+  /// A character typed into the editor, before EditorEnabled is applied.
   const TKeyPressEvent &OnKeyPress() const { return fOnKeyPress; }
   void SetOnKeyPress(TKeyPressEvent Value) { fOnKeyPress = std::move(Value); }
-  // The editor's and the panel's, and the buttons' too.
+  /// The editor's and the panel's, and the buttons' too.
   void SetOnMouseMove(const TMouseMoveEvent &Value);
 
-  // The step sequences of the buttons (Sender: the button): nothing while
-  // read-only; OnUpClick, the step, OnAfterUpClick.
+  /// The step sequences of the buttons (Sender: the button): nothing while
+  /// read-only; OnUpClick, the step, OnAfterUpClick.
   void UpBtnClick(QObject *Sender);
   void DownBtnClick(QObject *Sender);
 
@@ -143,26 +146,26 @@ public:
   KEL_QT_FACE_SIGNALS
 
 protected:
-  // As TKelCustomEdit's: the value read without raising, and set (false: refused).
+  /// As TKelCustomEdit's: the value read without raising, and set (false: refused).
   virtual QVariant QtValue() const;
   virtual bool SetQtValue(const QVariant &Value);
   virtual void EmitTypedValue(const QVariant & /*Value*/) {}
   friend class TKelValueTeller<TKelCustomSpinEdit>;
   void connectNotify(const QMetaMethod &signal) override;
 
-  // The descendant makes its editor (EditWidth wide) and hands it over here, in its
-  // constructor; the panel gets Width.
+  /// The descendant makes its editor (EditWidth wide) and hands it over here, in its
+  /// constructor; the panel gets Width.
   TKelCustomSpinEdit(QWidget *parent, int EditWidth, int Width);
   void SetValueEdit(TKelCustomEdit *Edit);
   TKelCustomEdit *InnerEdit() const override { return fEdit; }
 
-  // A step of Step (Page: PageStep) up or down, within the bounds.
+  /// A step of Step (Page: PageStep) up or down, within the bounds.
   virtual void StepValue(bool Up, bool Page) = 0;
-  // Ctrl+Page Up / Ctrl+Page Down: the value goes to the bound.
+  /// Ctrl+Page Up / Ctrl+Page Down: the value goes to the bound.
   virtual void ValueToBound(bool Up) = 0;
-  // Leaving the editor: the value is read, which pulls it within the bounds.
+  /// Leaving the editor: the value is read, which pulls it within the bounds.
   virtual void LeaveValue() = 0;
-  // Whether a button step first gives the editor the focus.
+  /// Whether a button step first gives the editor the focus.
   virtual bool FocusOnStep() const { return true; }
 
   void EditColorSetChange(QObject *Sender) override;
@@ -200,7 +203,7 @@ private:
   TKeyPressEvent fOnKeyPress;
 };
 
-// The number settings that a number editor inside a spin edit keeps.
+/// The number settings that a number editor inside a spin edit keeps.
 class KEL_EDITORS_EXPORT TKelNumSpinSettings {
 public:
   bool ZeroPad() const { return fNumEdit->ZeroPad(); }
@@ -220,9 +223,9 @@ private:
   TKelBaseNumericEdit *const fNumEdit;
 };
 
-// The number editor inside a whole-number spin edit: a typed number beyond the
-// editor's type is no error there, as the spin pulls it within its bounds on
-// leaving like any other number beyond them.
+/// The number editor inside a whole-number spin edit: a typed number beyond the
+/// editor's type is no error there, as the spin pulls it within its bounds on
+/// leaving like any other number beyond them.
 template <typename Edit> class TKelSpinValueEdit : public Edit {
 public:
   using Edit::Edit;
@@ -232,9 +235,9 @@ protected:
   int64_t TypeMax() const override { return INT64_MAX; }
 };
 
-// Whole numbers between the extremes of their type. Bounds and steps are worked in
-// 64 bits, so a step never overflows; the typed classes read and write them as the
-// type's values.
+/// Whole numbers between the extremes of their type. Bounds and steps are worked in
+/// 64 bits, so a step never overflows; the typed classes read and write them as the
+/// type's values.
 class KEL_EDITORS_EXPORT TKelWholeSpinEdit : public TKelCustomSpinEdit, public TKelNumSpinSettings {
   Q_OBJECT
 public:
@@ -242,30 +245,30 @@ public:
   void SetStep(int32_t Value) { fStep = Value; }
   int32_t PageStep() const { return fPageStep; }
   void SetPageStep(int32_t Value) { fPageStep = Value; }
-  // Min and Max are the type's extremes.
+  /// Min and Max are the type's extremes.
   bool Unbounded() const { return fUnbounded; }
 
 protected:
-  // MakeEdit makes the value editor inside the spin edit it is given.
+  /// MakeEdit makes the value editor inside the spin edit it is given.
   TKelWholeSpinEdit(QWidget *parent, TKelPosEdit *(*MakeEdit)(QWidget *), int64_t TypeMin,
                     int64_t TypeMax);
 
-  // The editor's value pulled within Min..Max (the bound written into the editor).
+  /// The editor's value pulled within Min..Max (the bound written into the editor).
   int64_t GetValue64();
-  // Clamped to Max, then to Min; written only when the editor shows another value.
+  /// Clamped to Max, then to Min; written only when the editor shows another value.
   void SetValue64(int64_t Value);
-  // A Max other than the type's largest value ends Unbounded; a Max below Min
-  // takes Min with it. Min is the mirror image.
+  /// A Max other than the type's largest value ends Unbounded; a Max below Min
+  /// takes Min with it. Min is the mirror image.
   void SetMax64(int64_t Value);
   void SetMin64(int64_t Value);
-  // True: Min and Max become the type's extremes (the value stays). False changes
-  // no bound.
+  /// True: Min and Max become the type's extremes (the value stays). False changes
+  /// no bound.
   void SetUnbounded64(bool Value);
 
   void StepValue(bool Up, bool Page) override;
   void ValueToBound(bool Up) override;
   void LeaveValue() override { GetValue64(); }
-  // The editor's whole number within the bounds; 0 while null.
+  /// The editor's whole number within the bounds; 0 while null.
   int64_t ValueWithin() const;
   bool SetWhole(const QVariant &Value);
 
@@ -279,6 +282,8 @@ protected:
   bool fUnbounded = false;
 };
 
+/// A spin editor of signed 32-bit integers. Value (AsInteger) reads the editor's text first and
+/// pulls it within Min and Max, writing the bound back; it never raises.
 class KEL_EDITORS_EXPORT TKelBaseSpinEdit : public TKelWholeSpinEdit {
   Q_OBJECT
   KEL_QT_VALUE(int, integerValue, setIntegerValue)
@@ -286,7 +291,7 @@ class KEL_EDITORS_EXPORT TKelBaseSpinEdit : public TKelWholeSpinEdit {
   KEL_DESIGNABLE(int, Min)
   KEL_DESIGNABLE(int, Max)
 public:
-  // 87 × 21, 0 in 0..100.
+  /// 87 × 21, 0 in 0..100.
   explicit TKelBaseSpinEdit(QWidget *parent = nullptr);
 
   TKelIntEdit *const ValueEdit;
@@ -303,11 +308,13 @@ public:
   using TKelCustomSpinEdit::setValue;
 
 protected:
-  // For a spin edit whose editor starts at a value of its own: MakeEdit makes a
-  // TKelIntEdit inside the spin edit it is given.
+  /// For a spin edit whose editor starts at a value of its own: MakeEdit makes a
+  /// TKelIntEdit inside the spin edit it is given.
   TKelBaseSpinEdit(QWidget *parent, TKelPosEdit *(*MakeEdit)(QWidget *));
 };
 
+/// The integer spin editor as forms use it: TKelBaseSpinEdit that can be made Unbounded (Min and
+/// Max the type's extremes).
 class KEL_EDITORS_EXPORT TKelIntSpinEdit : public TKelBaseSpinEdit {
   Q_OBJECT
 public:
@@ -315,6 +322,8 @@ public:
   void SetUnbounded(bool Value) { SetUnbounded64(Value); }
 };
 
+/// An unsigned 32-bit integer with spin buttons. Value (AsLongWord) reads the editor's text first
+/// and pulls it within Min and Max; it never raises.
 class KEL_EDITORS_EXPORT TKelPosSpinEdit : public TKelWholeSpinEdit {
   Q_OBJECT
   KEL_QT_VALUE(qlonglong, integerValue, setIntegerValue)
@@ -322,7 +331,7 @@ class KEL_EDITORS_EXPORT TKelPosSpinEdit : public TKelWholeSpinEdit {
   KEL_DESIGNABLE(uint, Min)
   KEL_DESIGNABLE(uint, Max)
 public:
-  // 87 × 21, 0 in 0..100.
+  /// 87 × 21, 0 in 0..100.
   explicit TKelPosSpinEdit(QWidget *parent = nullptr);
 
   TKelPosEdit *const ValueEdit;
@@ -340,12 +349,14 @@ public:
   using TKelCustomSpinEdit::setValue;
 };
 
+/// A float with spin buttons, stepping by Step and PageStep. Value (AsFloat) reads the editor's
+/// text first, pulls it within Min and Max, and raises as a float editor's AsFloat does.
 class KEL_EDITORS_EXPORT TKelFloatSpinEdit : public TKelCustomSpinEdit, public TKelNumSpinSettings {
   Q_OBJECT
   KEL_QT_VALUE(double, floatValue, setFloatValue)
   KEL_DESIGNABLE(int, DecimalPlaces)
 public:
-  // 87 × 21, 0 in 0..100.
+  /// 87 × 21, 0 in 0..100.
   explicit TKelFloatSpinEdit(QWidget *parent = nullptr);
 
   TKelFloatEdit *const ValueEdit;

@@ -11,6 +11,8 @@
 
 namespace kel {
 
+/// The base of the date-time, fraction and complex editors: their Qt face (value, the typed
+/// property, the signals), which tells of the parts' changes as the editor's own and never raises.
 class KEL_EDITORS_EXPORT TKelTwoPartEdit : public TKelTwoPartPanel,
                                            public TKelValueTeller<TKelTwoPartEdit> {
   Q_OBJECT
@@ -18,10 +20,10 @@ class KEL_EDITORS_EXPORT TKelTwoPartEdit : public TKelTwoPartPanel,
   Q_PROPERTY(QVariant value READ value WRITE setValue RESET clearValue NOTIFY valueVariantChanged
                  USER true DESIGNABLE false)
 public:
-  // Nothing of the Qt face raises: read, the value is the parts' last good ones.
+  /// Nothing of the Qt face raises: read, the value is the parts' last good ones.
   QVariant value() const { return Null() ? QVariant() : QtValue(); }
   void setValue(const QVariant &Value) { trySetValue(Value); }
-  // False, and nothing changed, for a value the editor cannot hold.
+  /// False, and nothing changed, for a value the editor cannot hold.
   bool trySetValue(const QVariant &Value) { return SetOrRefuse(Value); }
   void clearValue() { trySetValue(QVariant()); }
   bool isNull() const { return Null(); }
@@ -31,14 +33,14 @@ public:
 
 protected:
   explicit TKelTwoPartEdit(QWidget *parent) : TKelTwoPartPanel(parent) {}
-  // The descendant's constructor, once it has its parts.
+  /// The descendant's constructor, once it has its parts.
   void RelayQtSignals(TKelCustomEdit *First, TKelCustomEdit *Second);
   virtual QVariant QtValue() const = 0;
   virtual bool SetQtValue(const QVariant &Value) = 0;
   virtual void EmitTypedValue(const QVariant & /*Value*/) {}
   friend class TKelValueTeller<TKelTwoPartEdit>;
-  // Runs a setter of the Qt face: a raise is a refusal (false); the signals tell
-  // of the change.
+  /// Runs a setter of the Qt face: a raise is a refusal (false); the signals tell
+  /// of the change.
   template <typename Fn> bool SetRefusingRaise(Fn &&Set) {
     const bool taken = RefusingRaise([&] {
       Set();

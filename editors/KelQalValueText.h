@@ -20,16 +20,18 @@
 
 namespace kel {
 
+/// The text a calendar editor's value was read from or shown as, so that a text unchanged since
+/// keeps its value and a changed one is read again.
 class KEL_EDITORS_EXPORT TKelValueText {
 protected:
-  // The value is the one of Text; ConvertText has nothing to read.
+  /// The value is the one of Text; ConvertText has nothing to read.
   bool HoldsValueOf(const QString &Text) const { return fValueText && *fValueText == Text; }
-  // The value was set by code (or the editor is null): the text shows nothing of it yet.
+  /// The value was set by code (or the editor is null): the text shows nothing of it yet.
   void ValueSetByCode() { fValueText.reset(); }
 
-  // The steps of ConvertText: nothing while the value is being shown; a null
-  // editor's value is Clear(); a text is read by Read(Text), which tells whether
-  // the text gave a value (a text that gave none is read again next time).
+  /// The steps of ConvertText: nothing while the value is being shown; a null
+  /// editor's value is Clear(); a text is read by Read(Text), which tells whether
+  /// the text gave a value (a text that gave none is read again next time).
   template <typename Clear, typename Read>
   void ConvertValueText(bool Null, const QString &Text, Clear clear, Read read) {
     if (fShowingValue) return;
@@ -43,8 +45,8 @@ protected:
     if (read(Text)) fValueText = Text;
   }
 
-  // Before a display: reads what the user typed since the value was last read or
-  // shown, so that the display does not throw it away. Errors wait for the exit.
+  /// Before a display: reads what the user typed since the value was last read or
+  /// shown, so that the display does not throw it away. Errors wait for the exit.
   template <typename Read> void CatchUpWithTyping(const QString &Text, Read read) {
     if (!fValueText || *fValueText == Text) return;
     try {
@@ -53,8 +55,8 @@ protected:
     }
   }
 
-  // Shows the text of the value through the editor's Text setter, without reading
-  // it back (ConvertText returns at once while fShowingValue).
+  /// Shows the text of the value through the editor's Text setter, without reading
+  /// it back (ConvertText returns at once while fShowingValue).
   void ShowValueText(TKelCustomEdit *Edit, const QString &Text) {
     fValueText = Text;
     TValueGuard showing(fShowingValue, true);

@@ -21,18 +21,19 @@ namespace kel {
 class TInspectorBar;
 class TInspectorPanel;
 
-// ptText rows show their text and are not edited; ptCustom rows are edited by
-// their EditLink.
+/// ptText rows show their text and are not edited; ptCustom rows are edited by
+/// their EditLink.
 enum TPropertyType { ptText, ptCustom };
 
+/// One caption/value row of an inspector panel: its caption, text, integer value and edit link.
 class KEL_INSPECTOR_EXPORT TInspectorItem : public QObject, public TComponentState {
   Q_OBJECT
 public:
-  // Appends the new row to the panel, which owns it. A row is not among the panel's
-  // QObject children: rows come and go by the thousand, and Qt would look each one
-  // up in the child list; the panel keeps each row's place itself.
+  /// Appends the new row to the panel, which owns it. A row is not among the panel's
+  /// QObject children: rows come and go by the thousand, and Qt would look each one
+  /// up in the child list; the panel keeps each row's place itself.
   explicit TInspectorItem(TInspectorPanel *APanel);
-  // Stops an edit of this row and frees the editor of its link before it goes.
+  /// Stops an edit of this row and frees the editor of its link before it goes.
   ~TInspectorItem() override;
 
   TInspectorPanel *InspectorPanel() const { return fPanel; }
@@ -45,10 +46,10 @@ public:
   const QString &TextValue() const { return fTextValue; }
   void SetTextValue(const QString &Value) { SetValues(fIntValue, Value); }
   int IntValue() const { return fIntValue; }
-  // Also sets TextValue to the number as text.
+  /// Also sets TextValue to the number as text.
   void SetIntValue(int Value) { SetValues(Value, QString::number(Value)); }
-  // Both values in one step, which the bar (and valueChanged) hears of once: a list
-  // row's chosen index and that item's text.
+  /// Both values in one step, which the bar (and valueChanged) hears of once: a list
+  /// row's chosen index and that item's text.
   void SetValues(int IntValue, const QString &TextValue);
   bool BoolValue() const { return fBoolValue; }
   void SetBoolValue(bool Value) { fBoolValue = Value; }
@@ -69,7 +70,7 @@ public:
   void SetVisible(bool Value) {
     if (SetIfChanged(fVisible, Value)) Changed(true);
   }
-  // The row's own height, used when its panel has VariableItemHeight.
+  /// The row's own height, used when its panel has VariableItemHeight.
   int Height() const { return fHeight; }
   void SetHeight(int Value);
   int Level() const { return fLevel; }
@@ -87,16 +88,16 @@ public:
   int Tag() const { return fTag; }
   void SetTag(int Value) { fTag = Value; }
 
-  // Visible, not read-only, and has a link to edit it with.
+  /// Visible, not read-only, and has a link to edit it with.
   bool CanEdit() const;
 
-  // Rows are allocated in blocks (see TRowBlocks); a class derived from this one
-  // gets the ordinary heap.
+  /// Rows are allocated in blocks (see TRowBlocks); a class derived from this one
+  /// gets the ordinary heap.
   static void *operator new(std::size_t Size);
   static void operator delete(void *Row, std::size_t Size) noexcept;
 
 Q_SIGNALS:
-  // TextValue or IntValue changed, by an edit or by a program.
+  /// TextValue or IntValue changed, by an edit or by a program.
   void valueChanged();
 
 private:
@@ -104,7 +105,7 @@ private:
   void Changed(bool layout);
 
   TInspectorPanel *fPanel;
-  int fIndex = -1; // the row's place in its panel, kept by the panel
+  int fIndex = -1; ///< the row's place in its panel, kept by the panel
   QString fCaption;
   QString fTextValue;
   int fIntValue = 0;
@@ -121,14 +122,18 @@ private:
   int fTag = 0;
 };
 
+/// Whether a panel shows its rows.
 enum TMenuPanelState { mpsOpen, mpsClose };
+/// A panel's background: one colour, or a gradient.
 enum TPanelBackground { pbSolid, pbGradient };
+/// Which way a panel's gradient runs.
 enum TGradientDirection { gdHorizontal, gdVertical };
 
+/// One collapsible panel of the inspector, a list of rows.
 class KEL_INSPECTOR_EXPORT TInspectorPanel : public QObject, public TComponentState {
   Q_OBJECT
 public:
-  // Appends the new panel to the bar, which owns it.
+  /// Appends the new panel to the bar, which owns it.
   explicit TInspectorPanel(TInspectorBar *ABar);
   ~TInspectorPanel() override;
 
@@ -138,15 +143,15 @@ public:
   int ItemCount() const { return int(fItems.size()); }
   TInspectorItem *Item(int Index) const { return fItems.at(Index); }
   TInspectorItem *AddItem() { return new TInspectorItem(this); }
-  // Frees every row in one pass: an edit of one of them stops, and the editor of
-  // each link the rows use is freed, before the rows go.
+  /// Frees every row in one pass: an edit of one of them stops, and the editor of
+  /// each link the rows use is freed, before the rows go.
   void ClearItems();
 
   const QString &Caption() const { return fCaption; }
   void SetCaption(const QString &Value) {
     if (SetIfChanged(fCaption, Value)) Changed(false);
   }
-  // Opening a panel closes the one that was open: only one panel shows its rows.
+  /// Opening a panel closes the one that was open: only one panel shows its rows.
   TMenuPanelState State() const { return fState; }
   void SetState(TMenuPanelState Value);
 
@@ -170,7 +175,7 @@ public:
   void SetGradientDirection(TGradientDirection Value) {
     if (SetIfChanged(fGradientDirection, Value)) Changed(false);
   }
-  // The background with pbSolid.
+  /// The background with pbSolid.
   TColor Color() const { return fColor; }
   void SetColor(TColor Value) {
     if (SetIfChanged(fColor, Value)) Changed(false);
@@ -180,7 +185,7 @@ public:
   void SetCaptionWidth(int Value) {
     if (SetIfChanged(fCaptionWidth, Value)) Changed(false);
   }
-  // Background of the caption column; clNone lets the panel's background show.
+  /// Background of the caption column; clNone lets the panel's background show.
   TColor CaptionColor() const { return fCaptionColor; }
   void SetCaptionColor(TColor Value) {
     if (SetIfChanged(fCaptionColor, Value)) Changed(false);
@@ -189,7 +194,7 @@ public:
   void SetCaptionFont(const TFont &Value) {
     if (SetIfChanged(fCaptionFont, Value)) Changed(false);
   }
-  // The font of the values, which edit links give their editors too.
+  /// The font of the values, which edit links give their editors too.
   const TFont &Font() const { return fFont; }
   void SetFont(const TFont &Value) {
     if (SetIfChanged(fFont, Value)) Changed(false);
@@ -203,12 +208,12 @@ public:
     if (SetIfChanged(fShowModified, Value)) Changed(false);
   }
 
-  // A value drawn in a box that looks like the text editors placed over it.
+  /// A value drawn in a box that looks like the text editors placed over it.
   bool EditBox() const { return fEditBox; }
   void SetEditBox(bool Value) {
     if (SetIfChanged(fEditBox, Value)) Changed(false);
   }
-  // clNone: the box gets the usual frame colour.
+  /// clNone: the box gets the usual frame colour.
   TColor EditBorderColor() const { return fEditBorderColor; }
   void SetEditBorderColor(TColor Value) {
     if (SetIfChanged(fEditBorderColor, Value)) Changed(false);
@@ -224,7 +229,7 @@ public:
 
   int ItemHeight() const { return fItemHeight; }
   void SetItemHeight(int Value);
-  // Each row takes its own Height instead of ItemHeight.
+  /// Each row takes its own Height instead of ItemHeight.
   bool VariableItemHeight() const { return fVariableItemHeight; }
   void SetVariableItemHeight(bool Value) {
     if (SetIfChanged(fVariableItemHeight, Value)) Changed(true);
@@ -232,17 +237,17 @@ public:
   int Tag() const { return fTag; }
   void SetTag(int Value) { fTag = Value; }
 
-  // Row geometry in the panel's own coordinates (0 = top of the first row). Hidden
-  // rows take no room. Kept as running sums, so that finding the row at a position
-  // costs a binary search, not a walk; a row added or removed at the end extends or
-  // shortens them, any other change has them rebuilt once, when next asked.
+  /// Row geometry in the panel's own coordinates (0 = top of the first row). Hidden
+  /// rows take no room. Kept as running sums, so that finding the row at a position
+  /// costs a binary search, not a walk; a row added or removed at the end extends or
+  /// shortens them, any other change has them rebuilt once, when next asked.
   int RowHeight(int Index) const;
   int RowTop(int Index) const;
   int TotalHeight() const;
-  // The visible row at y, or -1.
+  /// The visible row at y, or -1.
   int RowAt(int y) const;
 
-  // Ends the loading of the rows too, which the form's pass does not reach.
+  /// Ends the loading of the rows too, which the form's pass does not reach.
   void Loaded() override;
 
 private:
@@ -251,9 +256,9 @@ private:
   void AttachItem(TInspectorItem *item);
   void DetachItem(TInspectorItem *item);
   void ItemChanged(TInspectorItem *item, bool layout);
-  // A change to the panel; layout: rows may have moved.
+  /// A change to the panel; layout: rows may have moved.
   void Changed(bool layout);
-  // Tells the bar only: the caller has brought the row offsets up to date.
+  /// Tells the bar only: the caller has brought the row offsets up to date.
   void Notify(bool layout);
   void EnsureOffsets() const;
 
@@ -280,7 +285,7 @@ private:
   int fItemHeight = 20;
   bool fVariableItemHeight = false;
   int fTag = 0;
-  mutable std::vector<int> fOffsets; // fOffsets[i] = top of row i; one past the end
+  mutable std::vector<int> fOffsets; ///< fOffsets[i] = top of row i; one past the end
   mutable bool fOffsetsValid = false;
 };
 

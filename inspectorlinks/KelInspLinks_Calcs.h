@@ -35,7 +35,8 @@ namespace kel {
 // publish and copy it into the editor, in the order each comment lists, at every
 // SetProperties.
 
-// CustomSeparators, CustomThousands, ShowThousandSeparators: the integer links.
+/// The settings the integer links keep and copy into their editors at each edit: CustomSeparators,
+/// CustomThousands, ShowThousandSeparators.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspSeparatorSettings {
   bool CustomSeparators() const { return fCustomSeparators; }
   void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
@@ -55,9 +56,9 @@ protected:
   bool fShowThousandSeparators = false;
 };
 
-// The float links: CustomSeparators, ShowThousandSeparators, CustomThousands,
-// DecimalPlaces (the editor keeps 0 to 255 and shows at most 18),
-// TrimTrailingZeroes.
+/// The settings the float links keep and copy into their editors at each edit: CustomSeparators,
+/// ShowThousandSeparators, CustomThousands, DecimalPlaces (the editor keeps 0 to 255 and shows at
+/// most 18), TrimTrailingZeroes.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspFloatSettings : TKelInspSeparatorSettings {
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
@@ -76,14 +77,14 @@ protected:
   bool fTrimTrailingZeroes = false;
 };
 
-// Percent: CustomSeparators, ShowThousandSeparators, CustomDecimal,
-// CustomThousands, DecimalPlaces, ShowPercent.
+/// The settings the percent link keeps and copies into its editor at each edit: CustomSeparators,
+/// ShowThousandSeparators, CustomDecimal, CustomThousands, DecimalPlaces, ShowPercent.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspPercentSettings : TKelInspSeparatorSettings {
   QChar CustomDecimal() const { return fCustomDecimal; }
   void SetCustomDecimal(QChar Value) { fCustomDecimal = Value; }
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
-  // Set when the link makes its editor: a percent row always shows its "%".
+  /// Set when the link makes its editor: a percent row always shows its "%".
   bool ShowPercent() const { return fShowPercent; }
   void SetShowPercent(bool Value) { fShowPercent = Value; }
   void CopyTo(TKelPercentEdit &Edit) const;
@@ -94,7 +95,8 @@ protected:
   bool fShowPercent = false;
 };
 
-// Scientific: DecimalPlaces, ShowThousandSeparators.
+/// The settings the scientific link keeps and copies into its editor at each edit: DecimalPlaces,
+/// ShowThousandSeparators.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspSciFloatSettings {
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
@@ -107,8 +109,9 @@ protected:
   bool fShowThousandSeparators = false;
 };
 
-// BoundLower, BoundUpper, BoundsEnabled: text for the IP and hex links, whole
-// amounts for the currency links (the editor takes them as its own kind of bound).
+/// The bounds a link keeps and copies into its editor at each edit: BoundLower, BoundUpper,
+/// BoundsEnabled; text for the IP and hex links, whole amounts for the currency links (the editor
+/// takes them as its own kind of bound).
 template <typename Bound> struct TKelInspBoundsSettings {
   Bound BoundLower() const { return fBoundLower; }
   void SetBoundLower(const Bound &Value) { fBoundLower = Value; }
@@ -128,22 +131,22 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-// The currency links: the bounds (whole amounts, which the editor takes as its
-// float bounds), then CurrencyStr, CustomDecimal, CustomSeparators,
-// CustomThousands, DecimalPlaces. ShowThousandSeparators stays with the link.
+/// The settings the currency links keep and copy into their editors at each edit: the bounds (whole
+/// amounts, which the editor takes as its float bounds), then CurrencyStr, CustomDecimal,
+/// CustomSeparators, CustomThousands, DecimalPlaces. ShowThousandSeparators stays with the link.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspCurrSettings : TKelInspBoundsSettings<int32_t> {
   bool CustomSeparators() const { return fCustomSeparators; }
   void SetCustomSeparators(bool Value) { fCustomSeparators = Value; }
   bool ShowThousandSeparators() const { return fShowThousandSeparators; }
   void SetShowThousandSeparators(bool Value) { fShowThousandSeparators = Value; }
-  // Shown only by an editor whose FormatType is ecfCustom.
+  /// Shown only by an editor whose FormatType is ecfCustom.
   const QString &CurrencyStr() const { return fCurrencyStr; }
   void SetCurrencyStr(const QString &Value) { fCurrencyStr = Value; }
   QChar CustomDecimal() const { return fCustomDecimal; }
   void SetCustomDecimal(QChar Value) { fCustomDecimal = Value; }
   QChar CustomThousands() const { return fCustomThousands; }
   void SetCustomThousands(QChar Value) { fCustomThousands = Value; }
-  // More than the editor's money type holds is refused by the editor.
+  /// More than the editor's money type holds is refused by the editor.
   int DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int Value) { fDecimalPlaces = Value; }
   template <typename Editor> void CopyTo(Editor &Edit) const {
@@ -164,6 +167,7 @@ protected:
   int fDecimalPlaces = 0;
 };
 
+/// The edit link of the unsigned integer editor (TKelPosEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspPosEditLink : public TKelInspBaseEditLink,
                                                       public TKelInspSeparatorSettings {
   Q_OBJECT
@@ -176,6 +180,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the signed integer editor (TKelIntEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspIntEditLink : public TKelInspBaseEditLink,
                                                       public TKelInspSeparatorSettings {
   Q_OBJECT
@@ -188,6 +193,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the unsigned float editor (TKelPosFloatEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspPosFloatEditLink : public TKelInspBaseEditLink,
                                                            public TKelInspFloatSettings {
   Q_OBJECT
@@ -200,6 +206,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the float editor (TKelFloatEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspFloatEditLink : public TKelInspBaseEditLink,
                                                         public TKelInspFloatSettings {
   Q_OBJECT
@@ -212,6 +219,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the percentage editor (TKelPercentEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspPercentEditLink : public TKelInspBaseEditLink,
                                                           public TKelInspPercentSettings {
   Q_OBJECT
@@ -224,6 +232,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the scientific float editor (TKelSciFloatEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspSciFloatEditLink : public TKelInspBaseEditLink,
                                                            public TKelInspSciFloatSettings {
   Q_OBJECT
@@ -236,6 +245,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the IPv4 address editor (TKelIPEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspIPEditLink : public TKelInspBaseEditLink,
                                                      public TKelInspBoundsSettings<QString> {
   Q_OBJECT
@@ -248,6 +258,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the hexadecimal editor (TKelHexEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspHexEditLink : public TKelInspBaseEditLink,
                                                       public TKelInspBoundsSettings<QString> {
   Q_OBJECT
@@ -260,6 +271,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the hundredths money editor (TKelCurrEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspCurrEditLink : public TKelInspBaseEditLink,
                                                        public TKelInspCurrSettings {
   Q_OBJECT
@@ -272,6 +284,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the millionths money editor (TKelLongCurrEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspLongCurrEditLink : public TKelInspBaseEditLink,
                                                            public TKelInspCurrSettings {
   Q_OBJECT
@@ -284,6 +297,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the ten-thousandths money editor (TKelCurrencyEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspCurrencyEditLink : public TKelInspBaseEditLink,
                                                            public TKelInspCurrSettings {
   Q_OBJECT
@@ -296,9 +310,9 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-// The EMU list over a row, as the time-zone list: the first currency is chosen
-// once the list has its parent; a row naming one of the entries chooses it, and any
-// other text is shown in the place of the entry chosen (LoadRowIntoChosenEntry).
+/// The EMU list over a row, as the time-zone list: the first currency is chosen
+/// once the list has its parent; a row naming one of the entries chooses it, and any
+/// other text is shown in the place of the entry chosen (LoadRowIntoChosenEntry).
 class KEL_INSPECTORLINKS_EXPORT TKelInspEMUComboBoxEditLink
     : public TKelInspListLink<TKelEMUComboBox> {
   Q_OBJECT
@@ -314,6 +328,7 @@ protected:
   QString RowText() const override { return ChosenEntry(); }
 };
 
+/// The edit link of the integer spin editor (TKelIntSpinEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspIntSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
@@ -332,6 +347,7 @@ protected:
   bool fShowThousandSeparators = false;
 };
 
+/// The edit link of the float spin editor (TKelFloatSpinEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspFloatSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
@@ -355,6 +371,7 @@ protected:
   bool fShowThousandSeparators = false;
 };
 
+/// The edit link of the unsigned spin editor (TKelPosSpinEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspPosSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:

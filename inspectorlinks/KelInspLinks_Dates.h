@@ -37,7 +37,7 @@
 
 namespace kel {
 
-// A link's 32-bit bound as the editors keep it: 0 to 65535.
+/// A link's 32-bit bound as the editors keep it: 0 to 65535.
 KEL_INSPECTORLINKS_EXPORT uint16_t EditorBound(int32_t Value);
 
 // Each text-box link is a TKelInspBaseEditLink that makes its editor and copies the
@@ -45,7 +45,8 @@ KEL_INSPECTORLINKS_EXPORT uint16_t EditorBound(int32_t Value);
 // publish and copy it into the editor in the order each comment lists. The bounds
 // are plain fields of the editors: storing them shows nothing.
 
-// Year: BoundLowerYear, BoundUpperYear, BoundsEnabled.
+/// The settings the year link keeps and copies into its editor at each edit: BoundLowerYear,
+/// BoundUpperYear, BoundsEnabled.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspYearSettings {
   int32_t BoundLowerYear() const { return fBoundLowerYear; }
   void SetBoundLowerYear(int32_t Value) { fBoundLowerYear = Value; }
@@ -61,9 +62,9 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-// Date: BoundLowerYear, BoundUpperYear, BoundLower, BoundUpper, BoundsEnabled,
-// BoundsYearEnabled (the year bounds win when both are on), FormatDateType,
-// FormatDate (taken only with the custom type).
+/// The settings the date link keeps and copies into its editor at each edit: BoundLowerYear,
+/// BoundUpperYear, BoundLower, BoundUpper, BoundsEnabled, BoundsYearEnabled (the year bounds win
+/// when both are on), FormatDateType, FormatDate (taken only with the custom type).
 struct KEL_INSPECTORLINKS_EXPORT TKelInspDateSettings : TKelInspYearSettings {
   TDateTime BoundLower() const { return fBoundLower; }
   void SetBoundLower(TDateTime Value) { fBoundLower = Value; }
@@ -85,7 +86,8 @@ protected:
   TKelDateFormatType fFormatDateType = edfShortDate;
 };
 
-// Time: BoundLower, BoundUpper, BoundsEnabled, FormatTimeType, FormatTime.
+/// The settings the time link keeps and copies into its editor at each edit: BoundLower,
+/// BoundUpper, BoundsEnabled, FormatTimeType, FormatTime.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspTimeSettings {
   TTime BoundLower() const { return fBoundLower; }
   void SetBoundLower(TTime Value) { fBoundLower = Value; }
@@ -107,7 +109,8 @@ protected:
   TKelTimeFormatType fFormatTimeType = etfShortTime;
 };
 
-// Weekday and month: BoundLower, BoundUpper, BoundsEnabled.
+/// The bounds the weekday and month links keep and copy into their editors at each edit:
+/// BoundLower, BoundUpper, BoundsEnabled.
 struct KEL_INSPECTORLINKS_EXPORT TKelInspNameBoundsSettings {
   int32_t BoundLower() const { return fBoundLower; }
   void SetBoundLower(int32_t Value) { fBoundLower = Value; }
@@ -127,6 +130,7 @@ protected:
   bool fBoundsEnabled = false;
 };
 
+/// The edit link of the year editor (TKelYearEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspYearEditLink : public TKelInspBaseEditLink,
                                                        public TKelInspYearSettings {
   Q_OBJECT
@@ -139,6 +143,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the date editor (TKelDateEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspDateEditLink : public TKelInspBaseEditLink,
                                                        public TKelInspDateSettings {
   Q_OBJECT
@@ -151,6 +156,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the time editor (TKelTimeEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspTimeEditLink : public TKelInspBaseEditLink,
                                                        public TKelInspTimeSettings {
   Q_OBJECT
@@ -163,6 +169,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the weekday editor (TKelDOWEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspDOWEditLink : public TKelInspBaseEditLink,
                                                       public TKelInspNameBoundsSettings {
   Q_OBJECT
@@ -175,6 +182,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
+/// The edit link of the month editor (TKelMonthEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspMonthEditLink : public TKelInspBaseEditLink,
                                                         public TKelInspNameBoundsSettings {
   Q_OBJECT
@@ -187,7 +195,7 @@ protected:
   void CopySettings() override { CopyTo(*Edit()); }
 };
 
-// The month and weekday links: the row's item index, then its name, chooses.
+/// The month and weekday links: the row's item index, then its name, chooses.
 template <typename List> class TKelInspNamedListLink : public TKelInspListLink<List> {
 public:
   using TKelInspListLink<List>::TKelInspListLink;
@@ -206,6 +214,7 @@ protected:
   virtual void SetLongName(const QString &Value) = 0;
 };
 
+/// The edit link of the month list (TKelMonthComboBox).
 class KEL_INSPECTORLINKS_EXPORT TKelInspMonthComboBoxEditLink
     : public TKelInspNamedListLink<TKelMonthComboBox> {
   Q_OBJECT
@@ -218,6 +227,7 @@ protected:
   void SetLongName(const QString &Value) override { Edit()->SetMonthLong(Value); }
 };
 
+/// The edit link of the weekday list (TKelDOWComboBox).
 class KEL_INSPECTORLINKS_EXPORT TKelInspDOWComboBoxEditLink
     : public TKelInspNamedListLink<TKelDOWComboBox> {
   Q_OBJECT
@@ -230,8 +240,8 @@ protected:
   void SetLongName(const QString &Value) override { Edit()->SetDOWLong(Value); }
 };
 
-// The row holds a zone's display name; any other text is shown in the place of the
-// entry chosen (LoadRowIntoChosenEntry).
+/// The row holds a zone's display name; any other text is shown in the place of the
+/// entry chosen (LoadRowIntoChosenEntry).
 class KEL_INSPECTORLINKS_EXPORT TKelInspTZComboBoxEditLink
     : public TKelInspListLink<TKelTZComboBox> {
   Q_OBJECT
@@ -247,14 +257,14 @@ protected:
   QString RowText() const override { return ChosenEntry(); }
 };
 
-// The date-time row: the row's text is read as a date and a time in the locale's
-// formats, and gets back both parts' texts.
+/// The date-time row: the row's text is read as a date and a time in the locale's
+/// formats, and gets back both parts' texts.
 class KEL_INSPECTORLINKS_EXPORT TKelInspDateTimeEditLink
     : public TKelInspCompositeLink<TKelDateTimeEdit> {
   Q_OBJECT
 public:
-  // The date and time copied into the editor start as today's date and the time of
-  // day now.
+  /// The date and time copied into the editor start as today's date and the time of
+  /// day now.
   explicit TKelInspDateTimeEditLink(QObject *AOwner = nullptr);
 
   TKelDateFormatType FormatDateType() const { return fFormatDateType; }
@@ -280,24 +290,24 @@ public:
   uint16_t Millisecond() const { return fMillisecond; }
   void SetMillisecond(uint16_t Value) { fMillisecond = Value; }
 
-  // Placed inset, as wide as the editor makes itself.
+  /// Placed inset, as wide as the editor makes itself.
   void SetProperties(const QRect &R, TInspectorItem *Item) override;
-  // Puts the row's text back as it was: an empty or unreadable text leaves the
-  // editor null, and the row its text.
+  /// Puts the row's text back as it was: an empty or unreadable text leaves the
+  /// editor null, and the row its text.
   void SetOriginalValue() override;
 
 protected:
   QSize InitialSize() const override { return QSize(0, 0); }
   void EditorCreated(TKelDateTimeEdit *Editor) override;
-  // An empty text shows the moment now. A text that is no date and time is
-  // reported (once, at the start of the edit); the editor is null and the row
-  // keeps the text unless the user enters a value.
+  /// An empty text shows the moment now. A text that is no date and time is
+  /// reported (once, at the start of the edit); the editor is null and the row
+  /// keeps the text unless the user enters a value.
   void ReadRowText(const QString &Text) override;
   QString RowText() const override;
 
 private:
-  // The editor shows the moment Text reads as; false, with the editor null (and
-  // the error shown when Report), for a text that reads as none.
+  /// The editor shows the moment Text reads as; false, with the editor null (and
+  /// the error shown when Report), for a text that reads as none.
   bool LoadText(const QString &Text, bool Report);
 
   TKelDateFormatType fFormatDateType = edfShortDate;
@@ -311,10 +321,11 @@ private:
   uint16_t fMinute = 0;
   uint16_t fSecond = 0;
   uint16_t fMillisecond = 0;
-  // The editor is null for the row's text, which the row keeps.
+  /// The editor is null for the row's text, which the row keeps.
   bool fKeepsOrigValue = false;
 };
 
+/// The edit link of the year spin editor (TKelYearSpinEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspYearSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
@@ -325,7 +336,7 @@ public:
   void SetYearCutOff(int32_t Value) { fYearCutOff = Value; }
   TKelYearSpinEdit *Edit() const { return EditAs<TKelYearSpinEdit>(); }
 
-  // The start text, then the year it reads as; an empty start text gives this year.
+  /// The start text, then the year it reads as; an empty start text gives this year.
   void SetOriginalValue() override;
 
 protected:
@@ -337,7 +348,7 @@ protected:
   int32_t fYearCutOff = 0;
 };
 
-// The row holds the month's short name; an empty row starts at this month.
+/// The row holds the month's short name; an empty row starts at this month.
 class KEL_INSPECTORLINKS_EXPORT TKelInspMonthSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
@@ -345,11 +356,11 @@ public:
       : TKelInspBaseSpinEditLink(AOwner, QSize(0, 0), eipSpinInset, false) {}
   TKelMonthSpinEdit *Edit() const { return EditAs<TKelMonthSpinEdit>(); }
 
-  // Kept with the link.
+  /// Kept with the link.
   int32_t Month() const { return fMonth; }
   void SetMonth(int32_t Value) { fMonth = Value; }
 
-  // The start text read again as at the start.
+  /// The start text read again as at the start.
   void SetOriginalValue() override;
 
 protected:
@@ -360,8 +371,8 @@ protected:
   int32_t fMonth = 0;
 };
 
-// The row's text is read as a weekday's short name (an empty row starts at today)
-// and gets the editor's text back.
+/// The row's text is read as a weekday's short name (an empty row starts at today)
+/// and gets the editor's text back.
 class KEL_INSPECTORLINKS_EXPORT TKelInspDOWSpinEditLink : public TKelInspBaseSpinEditLink {
   Q_OBJECT
 public:
@@ -369,7 +380,7 @@ public:
       : TKelInspBaseSpinEditLink(AOwner, QSize(0, 0), eipSpinInset, false) {}
   TKelDOWSpinEdit *Edit() const { return EditAs<TKelDOWSpinEdit>(); }
 
-  // A start text that was not empty is read again.
+  /// A start text that was not empty is read again.
   void SetOriginalValue() override;
 
 protected:

@@ -28,29 +28,30 @@
 
 namespace kel {
 
+/// The edit link of the complex number editor (TKelComplexEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspComplexEditLink
     : public TKelInspCompositeLink<TKelComplexEdit> {
   Q_OBJECT
 public:
   using TKelInspCompositeLink::TKelInspCompositeLink;
 
-  // Given to the editor at every edit, before the row's text replaces them.
+  /// Given to the editor at every edit, before the row's text replaces them.
   double RealPortion() const { return fRealPortion; }
   void SetRealPortion(double Value) { fRealPortion = Value; }
   double ImaginaryPortion() const { return fImaginaryPortion; }
   void SetImaginaryPortion(double Value) { fImaginaryPortion = Value; }
 
   void SetProperties(const QRect &R, TInspectorItem *Item) override;
-  // The start text, when it holds a ":".
+  /// The start text, when it holds a ":".
   void SetOriginalValue() override;
 
 protected:
   QSize InitialSize() const override { return QSize(10, 10); }
-  // Drawn flat, as a cell of the inspector.
+  /// Drawn flat, as a cell of the inspector.
   void EditorCreated(TKelComplexEdit *Edit) override;
-  // Empty: 0 and 0; else the text before the first ":" and the text after it.
+  /// Empty: 0 and 0; else the text before the first ":" and the text after it.
   void ReadRowText(const QString &Text) override;
-  // "re: im", each number in its shortest text.
+  /// "re: im", each number in its shortest text.
   QString RowText() const override;
 
   double fImaginaryPortion = 0;
@@ -58,36 +59,37 @@ protected:
   uint8_t fDecimals = 4;
 };
 
+/// The edit link of the two-part fraction editor (TKelFractionEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspFractionEditLink
     : public TKelInspCompositeLink<TKelFractionEdit> {
   Q_OBJECT
 public:
   using TKelInspCompositeLink::TKelInspCompositeLink;
 
-  // Given to the editor at every edit, before the row's text replaces them.
+  /// Given to the editor at every edit, before the row's text replaces them.
   int32_t Denominator() const { return fDenominator; }
   void SetDenominator(int32_t Value) { fDenominator = Value; }
   int32_t Numerator() const { return fNumerator; }
   void SetNumerator(int32_t Value) { fNumerator = Value; }
-  // The editor's height in the row, and the width of its line.
+  /// The editor's height in the row, and the width of its line.
   int32_t Height() const { return fHeight; }
   void SetHeight(int32_t Value) { fHeight = Value; }
   int32_t LineWidth() const { return fLineWidth; }
   void SetLineWidth(int32_t Value) { fLineWidth = Value; }
-  // Kept with the link; the editor takes the cell's width.
+  /// Kept with the link; the editor takes the cell's width.
   int32_t Width() const { return fWidth; }
   void SetWidth(int32_t Value) { fWidth = Value; }
 
   void SetProperties(const QRect &R, TInspectorItem *Item) override;
-  // The start text, when it holds a "/".
+  /// The start text, when it holds a "/".
   void SetOriginalValue() override;
 
 protected:
   QSize InitialSize() const override { return QSize(10, 32); }
-  // Empty: numerator 0 over the editor's denominator; else the text before the
-  // first "/" and the text after it.
+  /// Empty: numerator 0 over the editor's denominator; else the text before the
+  /// first "/" and the text after it.
   void ReadRowText(const QString &Text) override;
-  // "n/d".
+  /// "n/d".
   QString RowText() const override;
 
   int32_t fDenominator = 0;
@@ -97,6 +99,7 @@ protected:
   int32_t fWidth = 0;
 };
 
+/// The edit link of the one-line fraction editor (TKelFractEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspFractEditLink : public TKelInspBaseEditLink {
   Q_OBJECT
 public:
@@ -109,7 +112,7 @@ public:
   void SetBoundLower(int32_t Value) { fBoundLower = Value; }
   int32_t BoundUpper() const { return fBoundUpper; }
   void SetBoundUpper(int32_t Value) { fBoundUpper = Value; }
-  // The editor keeps 0 to 255.
+  /// The editor keeps 0 to 255.
   int32_t DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int32_t Value) { fDecimalPlaces = Value; }
   int32_t DecimalsFract() const { return fDecimalsFract; }
@@ -121,8 +124,8 @@ protected:
   TKelBaseEdit *CreateEditControl(QWidget *AOwner) override { return new TKelFractEdit(AOwner); }
   QSize InitialSize() const override { return QSize(10, 20); }
   void CopySettings() override;
-  // An empty row text leaves the editor's value; an empty start text is not put
-  // back by Escape.
+  /// An empty row text leaves the editor's value; an empty start text is not put
+  /// back by Escape.
   bool LoadsEmptyText() const override { return false; }
   bool RestoresEmptyText() const override { return false; }
 
@@ -134,9 +137,9 @@ protected:
   bool fBoundsEnabled = false;
 };
 
-// The look settings the super and country links keep with themselves for whoever
-// reads them; the editor's colours and flat look come from its own settings or the
-// controller.
+/// The look settings the super and country links keep with themselves for whoever
+/// reads them; the editor's colours and flat look come from its own settings or the
+/// controller.
 class KEL_INSPECTORLINKS_EXPORT TKelInspKeptLook {
 public:
   TColor ColorBorderFocus() const { return fColorBorderFocus; }
@@ -164,21 +167,22 @@ protected:
   bool fFlat = false;
 };
 
+/// The edit link of the super edit (TKelSuperEdit).
 class KEL_INSPECTORLINKS_EXPORT TKelInspSuperEditLink : public TKelInspBaseEditLink,
                                                         public TKelInspKeptLook {
   Q_OBJECT
 public:
-  // No controller usage until one is given.
+  /// No controller usage until one is given.
   explicit TKelInspSuperEditLink(QObject *AOwner = nullptr);
   TKelSuperEdit *Edit() const { return EditAs<TKelSuperEdit>(); }
 
-  // Passed to the editor at every edit.
+  /// Passed to the editor at every edit.
   bool TrimLeading() const { return fTrimLeading; }
   void SetTrimLeading(bool Value) { fTrimLeading = Value; }
   bool TrimTrailing() const { return fTrimTrailing; }
   void SetTrimTrailing(bool Value) { fTrimTrailing = Value; }
-  // Kept with the link, as the look settings are; the editor's null text and number
-  // format come from its own settings or the controller.
+  /// Kept with the link, as the look settings are; the editor's null text and number
+  /// format come from its own settings or the controller.
   int32_t DecimalPlaces() const { return fDecimalPlaces; }
   void SetDecimalPlaces(int32_t Value) { fDecimalPlaces = Value; }
   const QString &NullStr() const { return fNullStr; }
@@ -189,10 +193,10 @@ public:
 protected:
   TKelCustomEdit *NewEditor(QWidget *AOwner) override { return new TKelSuperEdit(AOwner); }
   QSize InitialSize() const override { return QSize(10, 10); }
-  // Room at the right for an edit button.
+  /// Room at the right for an edit button.
   TKelInspPlacement Placement() const override { return eipInsetButtonRoom; }
   void CopySettings() override;
-  // An empty start text is not put back by Escape.
+  /// An empty start text is not put back by Escape.
   bool RestoresEmptyText() const override { return false; }
 
   int32_t fDecimalPlaces = 0;
@@ -202,16 +206,16 @@ protected:
   bool fTrimTrailing = false;
 };
 
-// A list of free items. The row's text is loaded as the list's text, so a row that
-// holds one of the items starts with it chosen, and Enter without a choice writes
-// the same text back; Escape brings back the text the edit started with.
+/// A list of free items. The row's text is loaded as the list's text, so a row that
+/// holds one of the items starts with it chosen, and Enter without a choice writes
+/// the same text back; Escape brings back the text the edit started with.
 class KEL_INSPECTORLINKS_EXPORT TKelInspLookUpComboBoxEditLink
     : public TKelInspListLink<TKelLookUpComboBox> {
   Q_OBJECT
 public:
   explicit TKelInspLookUpComboBoxEditLink(QObject *AOwner = nullptr);
 
-  // The list's items; setting copies them.
+  /// The list's items; setting copies them.
   const QStringList &Items() const { return fItems; }
   void SetItems(const QStringList &Value) { fItems = Value; }
   int DropDownHeigth() const { return fDropHeight; }
@@ -229,18 +233,18 @@ private:
   QString fOrigValue;
 };
 
-// The country list over a row. Each edit first reads the country file again
-// (KelCountryXMLFile(): where an installed program keeps it, never the current
-// directory), and the shared table is replaced only by a file that loads
-// completely; a damaged file is reported and the edit goes on with the table as it
-// was. The row's country is chosen; a text that names no country shows as it is,
-// with nothing chosen, and the row keeps it unless the user chooses one.
+/// The country list over a row. Each edit first reads the country file again
+/// (KelCountryXMLFile(): where an installed program keeps it, never the current
+/// directory), and the shared table is replaced only by a file that loads
+/// completely; a damaged file is reported and the edit goes on with the table as it
+/// was. The row's country is chosen; a text that names no country shows as it is,
+/// with nothing chosen, and the row keeps it unless the user chooses one.
 class KEL_INSPECTORLINKS_EXPORT TKelInspCountryComboBoxEditLink
     : public TKelInspListLink<TKelCountryComboBox>,
       public TKelInspKeptLook {
   Q_OBJECT
 public:
-  // No controller usage until one is given.
+  /// No controller usage until one is given.
   explicit TKelInspCountryComboBoxEditLink(QObject *AOwner = nullptr);
 
   int DropHeigth() const { return fDropHeight; }

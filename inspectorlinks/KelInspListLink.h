@@ -29,6 +29,8 @@
 
 namespace kel {
 
+/// What every list link does once: the list is made once, placed over the value cell, loaded and
+/// dropped down when the edit starts; the chosen item's index and text go back into the row.
 template <typename List> class TKelInspListLink : public TKelStartInspectorLink {
 public:
   TKelInspListLink(QObject *AOwner, int DropDownCount)
@@ -77,24 +79,24 @@ public:
   }
 
 protected:
-  // The factory: one new list of the link's class, owned by AOwner.
+  /// The factory: one new list of the link's class, owned by AOwner.
   virtual List *CreateEditControl(QWidget *AOwner) { return new List(AOwner); }
-  // Runs at every CreateEditor, once the list has its parent.
+  /// Runs at every CreateEditor, once the list has its parent.
   virtual void AfterCreateEditor() {}
-  // The link's own settings into the list, before the list is placed.
+  /// The link's own settings into the list, before the list is placed.
   virtual void CopySettings() {}
-  // The row's value (its Text) into the list; the list's current choice stays here.
+  /// The row's value (its Text) into the list; the list's current choice stays here.
   virtual void LoadRow(TInspectorItem * /*Item*/, const QString & /*Text*/) {}
-  // The text the row gets: the list's text.
+  /// The text the row gets: the list's text.
   virtual QString RowText() const { return Edit()->Text(); }
-  // Escape: back to the choice the edit started with.
+  /// Escape: back to the choice the edit started with.
   virtual void RestoreRow() { Edit()->SetItemIndex(fOrigIndex); }
-  // Whether a text that names no item goes into the row.
+  /// Whether a text that names no item goes into the row.
   virtual bool FreeTextIsValue() const { return false; }
-  // The row's text shown in the place of the entry chosen when the edit starts (the
-  // entry keeps that text while the list lives); a text that is already one of the
-  // entries chooses that entry instead, so that no entry stands twice, and an empty
-  // row chooses nothing.
+  /// The row's text shown in the place of the entry chosen when the edit starts (the
+  /// entry keeps that text while the list lives); a text that is already one of the
+  /// entries chooses that entry instead, so that no entry stands twice, and an empty
+  /// row chooses nothing.
   void LoadRowIntoChosenEntry(const QString &Text) {
     Edit()->EnsureItemsLoaded();
     const int entry =
@@ -107,16 +109,16 @@ protected:
     if (chosen >= 0) Edit()->setItemText(chosen, Text);
     Edit()->SetText(Text);
   }
-  // The text of the item chosen; empty with none.
+  /// The text of the item chosen; empty with none.
   QString ChosenEntry() const {
     const int index = Edit()->ItemIndex();
     return index >= 0 ? Edit()->itemText(index) : QString();
   }
 
-  // The list's choice when the edit started.
+  /// The list's choice when the edit started.
   int fOrigIndex = -1;
   int fDropDownCount;
-  // The drop-down height a list link keeps; no list takes it.
+  /// The drop-down height a list link keeps; no list takes it.
   int fDropHeight = 100;
 };
 

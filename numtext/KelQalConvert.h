@@ -21,7 +21,7 @@
 
 namespace kel {
 
-// A set of the character codes 0-255; a character above 255 never belongs to one.
+/// A set of the character codes 0-255; a character above 255 never belongs to one.
 class KEL_NUMTEXT_EXPORT TKelCharSet {
 public:
   constexpr TKelCharSet() = default;
@@ -77,7 +77,7 @@ KEL_NUMTEXT_EXPORT QString StripTrailingChar(const QString &S, QChar Ch);
 KEL_NUMTEXT_EXPORT QString ReplaceChar(const QString &S, QChar Old, QChar New);
 KEL_NUMTEXT_EXPORT QString StripChar(const QString &S, QChar Ch);
 KEL_NUMTEXT_EXPORT QString StripCharSet(const QString &S, const TKelCharSet &Set);
-// Characters with codes 0-32 removed from both ends.
+/// Characters with codes 0-32 removed from both ends.
 KEL_NUMTEXT_EXPORT QString TrimBlanks(const QString &S);
 KEL_NUMTEXT_EXPORT QStringView TrimBlanks(QStringView S);
 KEL_NUMTEXT_EXPORT QString StripThousands(const QString &S,
@@ -93,23 +93,23 @@ KEL_NUMTEXT_EXPORT QString IntToText(int32_t Value, const TKelFormat &F = TKelFo
 KEL_NUMTEXT_EXPORT QString Int64ToText(int64_t Value, const TKelFormat &F = TKelFormat::Current());
 KEL_NUMTEXT_EXPORT QString Int64ToHexText(int64_t Value,
                                           const TKelFormat &F = TKelFormat::Current());
-// Zero-padded to Width, the sign inside the width. A number wider than Width is
-// never cut.
+/// Zero-padded to Width, the sign inside the width. A number wider than Width is
+/// never cut.
 KEL_NUMTEXT_EXPORT QString IntToZeroText(int32_t Value, uint8_t Width,
                                          const TKelFormat &F = TKelFormat::Current());
 KEL_NUMTEXT_EXPORT QString Int64ToZeroText(int64_t Value, uint8_t Width,
                                            const TKelFormat &F = TKelFormat::Current());
 KEL_NUMTEXT_EXPORT QString Int64ToZeroHexText(int64_t Value, uint8_t Width,
                                               const TKelFormat &F = TKelFormat::Current());
-// S is a run of digits without sign or decimals.
+/// S is a run of digits without sign or decimals.
 KEL_NUMTEXT_EXPORT void GroupDigits(QString &S, bool Lakh,
                                     const TKelFormat &F = TKelFormat::Current());
 KEL_NUMTEXT_EXPORT QString IntToGroupedText(int32_t Value, bool Lakh,
                                             const TKelFormat &F = TKelFormat::Current());
 KEL_NUMTEXT_EXPORT QString Int64ToGroupedText(int64_t Value, bool Lakh,
                                               const TKelFormat &F = TKelFormat::Current());
-// Puts the thousands separators of a partly typed number back in place. With
-// KeepBlanks the blanks at the ends stay: a currency string may be on its way.
+/// Puts the thousands separators of a partly typed number back in place. With
+/// KeepBlanks the blanks at the ends stay: a currency string may be on its way.
 KEL_NUMTEXT_EXPORT QString RegroupNumberText(const QString &S, bool Lakh, bool KeepBlanks = false,
                                              const TKelFormat &F = TKelFormat::Current());
 KEL_NUMTEXT_EXPORT QString LongWordToIPText(uint32_t Value,
@@ -129,16 +129,16 @@ KEL_NUMTEXT_EXPORT QString FloatToGroupedText(Extended Value, uint8_t Decimals, 
                                               const TKelFormat &F = TKelFormat::Current());
 KEL_NUMTEXT_EXPORT QString FloatToGroupedTrimmedText(Extended Value, uint8_t Decimals, bool Lakh,
                                                      const TKelFormat &F = TKelFormat::Current());
-// Decimals + 1 significant digits (at most 18): 1234.5 with 2 decimals is 1.23E+3.
+/// Decimals + 1 significant digits (at most 18): 1234.5 with 2 decimals is 1.23E+3.
 KEL_NUMTEXT_EXPORT QString FloatToSciText(Extended Value, uint8_t Decimals,
                                           const TKelFormat &F = TKelFormat::Current());
 KEL_NUMTEXT_EXPORT QString FloatToTrimmedSciText(Extended Value, uint8_t Decimals,
                                                  const TKelFormat &F = TKelFormat::Current());
 
-// Amount rounded once to Decimals decimals, half to even as money is, on the
-// 18-significant-digit form that fixed-point text rounds on (so that no binary
-// noise decides a half), in units of 10^-Units (Decimals <= Units). False when it
-// is not finite or is beyond Limit units; Money is then left unchanged.
+/// Amount rounded once to Decimals decimals, half to even as money is, on the
+/// 18-significant-digit form that fixed-point text rounds on (so that no binary
+/// noise decides a half), in units of 10^-Units (Decimals <= Units). False when it
+/// is not finite or is beyond Limit units; Money is then left unchanged.
 KEL_NUMTEXT_EXPORT bool RoundMoney(Extended Amount, int Decimals, int Units, uint64_t Limit,
                                    int64_t &Money);
 
@@ -155,9 +155,9 @@ KEL_NUMTEXT_EXPORT uint8_t TextToByte(QStringView S, const TKelFormat &F = TKelF
 KEL_NUMTEXT_EXPORT int32_t HexTextToInt(QStringView S, const TKelFormat &F = TKelFormat::Current());
 KEL_NUMTEXT_EXPORT uint32_t IPTextToLongWord(QStringView S,
                                              const TKelFormat &F = TKelFormat::Current());
-// The number of S as TextToInt64 reads it, when it lies within Min..Max; nothing
-// for a number beyond them, or beyond 64 bits (which TextToInt64 reads short), so
-// that an editor can refuse what its type cannot hold instead of saturating it.
+/// The number of S as TextToInt64 reads it, when it lies within Min..Max; nothing
+/// for a number beyond them, or beyond 64 bits (which TextToInt64 reads short), so
+/// that an editor can refuse what its type cannot hold instead of saturating it.
 KEL_NUMTEXT_EXPORT std::optional<int64_t>
 TextToInt64Within(QStringView S, int64_t Min, int64_t Max,
                   const TKelFormat &F = TKelFormat::Current());
@@ -167,21 +167,21 @@ TextToInt64Within(QStringView S, int64_t Min, int64_t Max,
 // percent sign and an unfinished exponent are all taken.
 
 KEL_NUMTEXT_EXPORT QString StripPercent(const QString &S);
-// The text without brackets and outer minus signs; Negative tells whether any was
-// there (it is only ever set, never toggled: --5 and (-5) are both negative).
+/// The text without brackets and outer minus signs; Negative tells whether any was
+/// there (it is only ever set, never toggled: --5 and (-5) are both negative).
 KEL_NUMTEXT_EXPORT QString StripSignMarks(const QString &S, bool &Negative);
-// Valid is false (and Value 0) for text that is empty once cleaned; text that is
-// not a number raises EConvertError "'<cleaned text>' is not a valid floating
-// point value".
+/// Valid is false (and Value 0) for text that is empty once cleaned; text that is
+/// not a number raises EConvertError "'<cleaned text>' is not a valid floating
+/// point value".
 KEL_NUMTEXT_EXPORT bool ParseFloatText(QStringView S, Extended &Value,
                                        const TKelFormat &F = TKelFormat::Current());
-// With FloatErrors off these never raise and give 0 or Default for bad text;
-// with it on, the EConvertError of ParseFloatText passes through and empty text
-// raises EMathError "Invalid Value".
+/// With FloatErrors off these never raise and give 0 or Default for bad text;
+/// with it on, the EConvertError of ParseFloatText passes through and empty text
+/// raises EMathError "Invalid Value".
 KEL_NUMTEXT_EXPORT Extended TextToFloat(QStringView S, const TKelFormat &F = TKelFormat::Current());
 KEL_NUMTEXT_EXPORT Extended TextToFloatDef(QStringView S, Extended Default,
                                            const TKelFormat &F = TKelFormat::Current());
-// Default also when the value lies beyond +-1.7e308.
+/// Default also when the value lies beyond +-1.7e308.
 KEL_NUMTEXT_EXPORT double TextToDoubleDef(QStringView S, double Default,
                                           const TKelFormat &F = TKelFormat::Current());
 

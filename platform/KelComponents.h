@@ -10,17 +10,17 @@
 
 namespace kel {
 
-// Mixed into every suite component next to its Qt base class.
+/// Mixed into every suite component next to its Qt base class.
 class KEL_PLATFORM_EXPORT TComponentState {
 public:
   virtual ~TComponentState() = default;
   bool IsLoading() const { return fLoading; }
-  // A form sets this on each component it creates from a stored description.
+  /// A form sets this on each component it creates from a stored description.
   void BeginLoading() { fLoading = true; }
-  // Called once the whole form has been built; overrides call the base first.
+  /// Called once the whole form has been built; overrides call the base first.
   virtual void Loaded() { fLoading = false; }
-  // Set by a form designer on the components it edits: they warn of a setting that
-  // a running program quietly ignores.
+  /// Set by a form designer on the components it edits: they warn of a setting that
+  /// a running program quietly ignores.
   bool IsDesigning() const { return fDesigning; }
   void SetDesigning(bool Value) { fDesigning = Value; }
 
@@ -29,12 +29,12 @@ private:
   bool fDesigning = false;
 };
 
-// Runs Loaded() on root and on every component below it that is still loading,
-// parents before children.
+/// Runs Loaded() on root and on every component below it that is still loading,
+/// parents before children.
 KEL_PLATFORM_EXPORT void LoadedPass(QObject *root);
 
-// Calls onFree when watched is destroyed, for as long as context lives: the free
-// notification that clears a non-owning reference.
+/// Calls onFree when watched is destroyed, for as long as context lives: the free
+/// notification that clears a non-owning reference.
 KEL_PLATFORM_EXPORT QMetaObject::Connection FreeNotification(QObject *watched, QObject *context,
                                                              std::function<void()> onFree);
 

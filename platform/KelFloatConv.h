@@ -13,15 +13,15 @@
 
 namespace kel {
 
-// False for text outside the grammar and for values beyond the extended range;
-// Value is then left unchanged. The result is the correctly rounded nearest value.
+/// False for text outside the grammar and for values beyond the extended range;
+/// Value is then left unchanged. The result is the correctly rounded nearest value.
 KEL_PLATFORM_EXPORT bool TryStrToFloat(QStringView S, Extended &Value, QChar DecimalSeparator);
 KEL_PLATFORM_EXPORT bool TryStrToFloat(QStringView S, Extended &Value);
 
-// As TryStrToFloat, raising EConvertError "'S' is not a valid floating point value".
+/// As TryStrToFloat, raising EConvertError "'S' is not a valid floating point value".
 KEL_PLATFORM_EXPORT Extended StrToFloat(QStringView S);
 
-// The EConvertError that StrToFloat raises for S.
+/// The EConvertError that StrToFloat raises for S.
 [[noreturn]] KEL_PLATFORM_EXPORT void RaiseInvalidFloat(QStringView S);
 
 } // namespace kel

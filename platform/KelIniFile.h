@@ -44,61 +44,65 @@ public:
   using Exception::Exception;
 };
 
+/// What the two INI accessors share: named sections of named text values, read and written by name.
+/// A write raises EIniFileException, and changes nothing, when the file cannot hold the name or
+/// value, is no INI text, or cannot be read or written; a read finds nothing in a file that is no
+/// INI text.
 class KEL_PLATFORM_EXPORT TCustomIniFile {
 public:
   virtual ~TCustomIniFile();
   TCustomIniFile(const TCustomIniFile &) = delete;
   TCustomIniFile &operator=(const TCustomIniFile &) = delete;
 
-  // The name as given, "\" and all.
+  /// The name as given, `\` and all.
   QString FileName() const { return fFileName; }
 
   QString ReadString(const QString &Section, const QString &Ident, const QString &Default);
-  // The value of Ident; false when the section holds no such key.
+  /// The value of Ident; false when the section holds no such key.
   bool ReadValue(const QString &Section, const QString &Ident, QString &Value);
   void WriteString(const QString &Section, const QString &Ident, const QString &Value);
   bool SectionExists(const QString &Section);
   bool ValueExists(const QString &Section, const QString &Ident);
-  // Section names, and the keys of one section, in file order.
+  /// Section names, and the keys of one section, in file order.
   QStringList ReadSections();
   QStringList ReadSection(const QString &Section);
   void DeleteKey(const QString &Section, const QString &Ident);
   void EraseSection(const QString &Section);
-  // The whole content as the file would hold it.
+  /// The whole content as the file would hold it.
   QString GetText() const;
-  // The accessor's in-memory entry: the content as the bytes of the file, and the
-  // content replaced by Bytes read as a file's (a change like any other, written
-  // by the next UpdateFile).
+  /// The accessor's in-memory entry: the content as the bytes of the file, and the
+  /// content replaced by Bytes read as a file's (a change like any other, written
+  /// by the next UpdateFile).
   QByteArray GetBytes() const;
   void SetBytes(const QByteArray &Bytes);
-  // Writes the content to the file now; raises EIniFileException on failure, and
-  // for a file that is not INI text.
+  /// Writes the content to the file now; raises EIniFileException on failure, and
+  /// for a file that is not INI text.
   void UpdateFile();
-  // The content differs from what the file held when last read or written.
+  /// The content differs from what the file held when last read or written.
   bool Modified() const;
 
-  // Groups many changes into one: until EndUpdate, TIniFile holds its writes back
-  // (and stops looking for other writers) and EndUpdate writes them in one
-  // replacement of the file; TMemIniFile keeps buffering as ever. CancelUpdate
-  // forgets every change since BeginUpdate. Not nested.
+  /// Groups many changes into one: until EndUpdate, TIniFile holds its writes back
+  /// (and stops looking for other writers) and EndUpdate writes them in one
+  /// replacement of the file; TMemIniFile keeps buffering as ever. CancelUpdate
+  /// forgets every change since BeginUpdate. Not nested.
   void BeginUpdate();
   void EndUpdate();
   void CancelUpdate();
   bool Updating() const;
 
 protected:
-  // Reads the file; raises EIniFileException when it exists but cannot be read,
-  // so that nothing is written over content that was never seen. Updating begins
-  // an update (BeginUpdate) on that one reading.
+  /// Reads the file; raises EIniFileException when it exists but cannot be read,
+  /// so that nothing is written over content that was never seen. Updating begins
+  /// an update (BeginUpdate) on that one reading.
   TCustomIniFile(QString FileName, bool Updating);
   void Reload();
-  // Called before every access and after every change, outside BeginUpdate and
-  // EndUpdate as well as at EndUpdate.
+  /// Called before every access and after every change, outside BeginUpdate and
+  /// EndUpdate as well as at EndUpdate.
   virtual void BeforeAccess() {}
   virtual void AfterChange() {}
   [[noreturn]] void RaiseNotText() const;
   void StartUpdate();
-  // Makes a change to the content and keeps it for the next write (UpdateFile).
+  /// Makes a change to the content and keeps it for the next write (UpdateFile).
   void Change(std::function<bool(TIniDocument &)> Edit);
 
   struct Data;
@@ -108,7 +112,8 @@ private:
   QString fFileName;
 };
 
-// Every write reaches the file at once.
+/// An INI file accessor whose every write reaches the file at once, and which notices when another
+/// writer rewrote the file. Writes raise EIniFileException as TCustomIniFile says.
 class KEL_PLATFORM_EXPORT TIniFile : public TCustomIniFile {
 public:
   explicit TIniFile(const QString &FileName, bool Updating = false);
@@ -118,7 +123,8 @@ protected:
   void AfterChange() override;
 };
 
-// Reads the file once; writes it only on UpdateFile.
+/// An INI file accessor that reads the whole file when it is made and writes it only when told
+/// (UpdateFile, which raises EIniFileException on failure).
 class KEL_PLATFORM_EXPORT TMemIniFile : public TCustomIniFile {
 public:
   explicit TMemIniFile(const QString &FileName, bool Updating = false);

@@ -15,9 +15,9 @@
 
 namespace kel {
 
-// The values of one zone key: its display text, English long names and the
-// TZI block (biases in minutes, UTC = local standard time + Bias; the two yearly
-// rules as SYSTEMTIMEs with year 0, wDay = occurrence 1-4 or 5 for the last).
+/// The values of one zone key: its display text, English long names and the
+/// TZI block (biases in minutes, UTC = local standard time + Bias; the two yearly
+/// rules as SYSTEMTIMEs with year 0, wDay = occurrence 1-4 or 5 for the last).
 struct KEL_PLATFORM_EXPORT TTimeZoneKeyValues {
   QString Display;
   QString Std;
@@ -29,15 +29,15 @@ struct KEL_PLATFORM_EXPORT TTimeZoneKeyValues {
   TSystemTime DaylightDate;
 };
 
-// What the operating system reports as the zone in use.
+/// What the operating system reports as the zone in use.
 struct KEL_PLATFORM_EXPORT TCurrentTimeZone {
   int32_t Bias = 0;
   QString StandardName;
 };
 
-// A snapshot of the zones the system knows, taken when the source is made: the
-// counterpart of opening the registry's time-zone key. The yearly rules are those
-// of the current year of the runtime's clock.
+/// A snapshot of the zones the system knows, taken when the source is made: the
+/// counterpart of opening the registry's time-zone key. The yearly rules are those
+/// of the current year of the runtime's clock.
 class KEL_PLATFORM_EXPORT TTimeZoneSource {
 public:
   TTimeZoneSource();
@@ -45,16 +45,16 @@ public:
   TTimeZoneSource(const TTimeZoneSource &) = delete;
   TTimeZoneSource &operator=(const TTimeZoneSource &) = delete;
 
-  // The key names in the order a registry enumerates them (ignoring case).
+  /// The key names in the order a registry enumerates them (ignoring case).
   QStringList KeyNames() const { return fKeyNames; }
-  // False when there is no such key.
+  /// False when there is no such key.
   bool ReadKey(const QString &KeyName, TTimeZoneKeyValues &Values) const;
   TCurrentTimeZone Current() const;
 
 private:
   class TZoneNames;
-  // A key's representative zone and its names, read for all keys at once: whether
-  // a name is shared only shows across them.
+  /// A key's representative zone and its names, read for all keys at once: whether
+  /// a name is shared only shows across them.
   struct TKeyEntry {
     QByteArray Representative;
     QString Std;
@@ -66,8 +66,8 @@ private:
 
   std::unique_ptr<TZoneNames> fNames;
   QSet<QByteArray> fAvailable;
-  QHash<QByteArray, QByteArray> fLinks;           // old zone name -> current name
-  QMultiHash<QByteArray, QByteArray> fOldNamesOf; // current zone name -> old names
+  QHash<QByteArray, QByteArray> fLinks;           ///< old zone name -> current name
+  QMultiHash<QByteArray, QByteArray> fOldNamesOf; ///< current zone name -> old names
   QStringList fKeyNames;
   mutable QHash<QString, TKeyEntry> fKeyEntries;
   int fYear;

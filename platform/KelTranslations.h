@@ -14,14 +14,14 @@
 
 namespace kel {
 
-// Replaces the translation a previous call installed with the one for Locale (a
-// language without its own falls back to its base: de_AT reads German). Also
-// installs Qt's own translation for its dialog buttons where the system has one.
-// Returns whether the suite's messages are now in that language: true for English,
-// which needs none.
+/// Replaces the translation a previous call installed with the one for Locale (a
+/// language without its own falls back to its base: de_AT reads German). Also
+/// installs Qt's own translation for its dialog buttons where the system has one.
+/// Returns whether the suite's messages are now in that language: true for English,
+/// which needs none.
 KEL_PLATFORM_EXPORT bool InstallKelTranslations(const QLocale &Locale = QLocale());
 
-// The folders searched for the translation files, nearest first.
+/// The folders searched for the translation files, nearest first.
 KEL_PLATFORM_EXPORT QStringList KelTranslationFolders();
 
 } // namespace kel

@@ -11,6 +11,7 @@ KEL_PACKAGES=(
   libfast-float-dev libicu-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core xvfb xauth
+  doxygen
 )
 
 kel_install_packages() {

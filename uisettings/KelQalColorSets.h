@@ -24,15 +24,16 @@ class QPalette;
 
 namespace kel {
 
+/// The kinds of drop-down list, as a colour set draws their frames.
 enum TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable };
 
-// Puts the property's colour into Out: clNone leaves Out alone, clDefault gives
-// the property's built-in default.
+/// Puts the property's colour into Out: clNone leaves Out alone, clDefault gives
+/// the property's built-in default.
 KEL_UISETTINGS_EXPORT void TakeColor(TColor Property, TColor Default, TColor &Out);
 
-// The settings of each level of colour set, with their defaults. A level copies
-// and resets its own part as a whole; the field initialisers are the suite's
-// defaults and the only place they are written.
+/// The settings of each level of colour set, with their defaults. A level copies
+/// and resets its own part as a whole; the field initialisers are the suite's
+/// defaults and the only place they are written.
 struct KEL_UISETTINGS_EXPORT TKelFrameColors {
   int fBorderSize = 1;
   TColor fBorderColor = clWindowFrame;
@@ -44,6 +45,7 @@ struct KEL_UISETTINGS_EXPORT TKelFrameColors {
   bool fHotTracking = false;
 };
 
+/// The colours of each visual state of an editor; part of TKelBaseStartEditColorSet.
 struct KEL_UISETTINGS_EXPORT TKelStateColors {
   TColor fHotColor = clYellow;
   TColor fFocusColor = 0x0080FFFF;
@@ -57,6 +59,7 @@ struct KEL_UISETTINGS_EXPORT TKelStateColors {
   TKelSpecialColorType fSpecialColorType = escNone;
 };
 
+/// The font colours and styles of each visual state; part of TKelBaseEditColorSet.
 struct KEL_UISETTINGS_EXPORT TKelStateFonts {
   TColor fHotFontColor = clWindowText;
   TColor fFocusFontColor = clWindowText;
@@ -76,6 +79,8 @@ struct KEL_UISETTINGS_EXPORT TKelStateFonts {
   TFontStyles fRWSpecialFontStyle = 0;
 };
 
+/// The look settings an editor colour set adds: flat buttons, the line look, and the font colours
+/// and styles that tell positive and negative numbers apart.
 struct KEL_UISETTINGS_EXPORT TKelEditLook {
   bool fFlatBtns = true;
   bool fLineEdit = false;
@@ -86,6 +91,7 @@ struct KEL_UISETTINGS_EXPORT TKelEditLook {
   TFontStyles fNumNegFontStyle = 0;
 };
 
+/// The font and background colours of a drop-down list's items, plain and highlighted.
 struct KEL_UISETTINGS_EXPORT TKelListColors {
   TColor fListFontColor = clWindowText;
   TColor fListHighlightFontColor = clHighlightText;
@@ -93,6 +99,8 @@ struct KEL_UISETTINGS_EXPORT TKelListColors {
   TColor fListHighLightColor = clHighlight;
 };
 
+/// The colours a complete colour set adds for the other controls a controller serves: boxes and
+/// their marks, item texts, group headings and frames, and lines.
 struct KEL_UISETTINGS_EXPORT TKelControlColors {
   int fBoxFrameSize = 1;
   TColor fBoxFrameColor = clWindowFrame;
@@ -134,6 +142,8 @@ struct KEL_UISETTINGS_EXPORT TKelControlColors {
   TColor fLineDisabledColor = clWindow;
 };
 
+/// The base of the colour sets: the flat look with its border colours, the defaults mark and the
+/// change signals. Assign raises EConvertError for a source that is no colour set.
 class KEL_UISETTINGS_EXPORT TKelColorSet : public QObject, protected TKelFrameColors {
   Q_OBJECT
 public:
@@ -145,12 +155,12 @@ public:
   void SetHotTracking(bool Value) { ChangeSetting(fHotTracking, Value); }
   bool ShowFocus() const { return fShowFocus; }
   void SetShowFocus(bool Value) { ChangeSetting(fShowFocus, Value); }
-  // True while every setting is at its default. Setting it True resets the set;
-  // setting it False only clears the mark.
+  /// True while every setting is at its default. Setting it True resets the set;
+  /// setting it False only clears the mark.
   bool Set_Defaults() const { return fColor_Defaults; }
   void SetSet_Defaults(bool Value);
   int BorderSize() const { return fBorderSize; }
-  // 1 or 2; anything else is clamped into that range.
+  /// 1 or 2; anything else is clamped into that range.
   void SetBorderSize(int Value);
   TColor BorderColor() const { return fBorderColor; }
   void SetBorderColor(TColor Value) { ChangeSetting(fBorderColor, Value); }
@@ -169,16 +179,16 @@ public:
   void SetOnParentColor(TNotifyEvent Value) { fOnParentColor = std::move(Value); }
   const TNotifyEvent &OnParentFont() const { return fOnParentFont; }
   void SetOnParentFont(TNotifyEvent Value) { fOnParentFont = std::move(Value); }
-  // Unhooks all four events; owners do this before they free the set.
+  /// Unhooks all four events; owners do this before they free the set.
   void ClearEvents();
 
-  // Copies the settings of Source level by level, as far as Source has them, then
-  // signals one flat change. Raises EConvertError when Source is no colour set.
+  /// Copies the settings of Source level by level, as far as Source has them, then
+  /// signals one flat change. Raises EConvertError when Source is no colour set.
   virtual void Assign(const QObject *Source);
-  // Signals nothing until EndUpdate, which then signals one flat change.
+  /// Signals nothing until EndUpdate, which then signals one flat change.
   virtual void BeginUpdate();
   virtual void EndUpdate();
-  // Every setting back to its default, then one flat change.
+  /// Every setting back to its default, then one flat change.
   virtual void SetColor_Defaults();
   virtual void DoParentColor();
   virtual void DoParentFont();
@@ -186,17 +196,17 @@ public:
   TColor GetFrameColor(bool ReadOnly, bool Enabled, bool Focused, bool Hot) const;
   TColor GetFocusFrameColor() const;
 
-  // Paints the flat frame of a combo box over the whole of Rect: the drop-down
-  // button's surround in button colour (not for csSimple), a frame of BorderSize in
-  // the state's frame colour and a ring in the background colour. Nothing at all
-  // when the themed look is asked for and the platform draws themed controls.
+  /// Paints the flat frame of a combo box over the whole of Rect: the drop-down
+  /// button's surround in button colour (not for csSimple), a frame of BorderSize in
+  /// the state's frame colour and a ring in the background colour. Nothing at all
+  /// when the themed look is asked for and the platform draws themed controls.
   void FlattenComboControl(QPainter &Painter, const QRect &Rect, const QPalette &Palette,
                            int ButtonWidth, TComboBoxStyle Style, bool ReadOnly, bool Enabled,
                            bool Focused, bool Hot, TColor Color) const;
 
 protected:
-  // What every setter of a colour set does: a changed value clears the defaults
-  // mark and signals once (a flat change for the switches of the flat look).
+  /// What every setter of a colour set does: a changed value clears the defaults
+  /// mark and signals once (a flat change for the switches of the flat look).
   template <typename T> void ChangeSetting(T &Field, T Value, bool FlatChange = false) {
     if (!SetIfChanged(Field, Value)) return;
     fColor_Defaults = false;
@@ -204,7 +214,7 @@ protected:
   }
   virtual void NotifyChange();
   virtual void NotifyFlatChange();
-  // Raises the assignment error for a source this set cannot copy.
+  /// Raises the assignment error for a source this set cannot copy.
   [[noreturn]] void AssignError(const QObject *Source) const;
   TColor BaseFrameColor() const;
 
@@ -214,11 +224,13 @@ protected:
   TNotifyEvent fOnFlatChange;
   TNotifyEvent fOnParentColor;
   TNotifyEvent fOnParentFont;
-  // Held here so that every set can answer for combo boxes; published only by the
-  // combo and complete sets.
+  /// Held here so that every set can answer for combo boxes; published only by the
+  /// combo and complete sets.
   bool fXPThemesCombos = false;
 };
 
+/// The colour set of the simplest editors: a background colour for each visual state, the special
+/// variants, and which one is in force now.
 class KEL_UISETTINGS_EXPORT TKelBaseStartEditColorSet : public TKelColorSet,
                                                         protected TKelStateColors {
   Q_OBJECT
@@ -249,11 +261,12 @@ public:
   void Assign(const QObject *Source) override;
   void SetColor_Defaults() override;
 
-  // The background for a state; EditColor comes in as the colour in use.
+  /// The background for a state; EditColor comes in as the colour in use.
   void GetEditColor(bool ReadOnly, bool Enabled, bool Focused, bool Hot, bool Special,
                     TColor &EditColor) const;
 };
 
+/// An editor colour set with font colours and styles for each state beside the backgrounds.
 class KEL_UISETTINGS_EXPORT TKelBaseEditColorSet : public TKelBaseStartEditColorSet,
                                                    protected TKelStateFonts {
   Q_OBJECT
@@ -296,19 +309,21 @@ public:
   void Assign(const QObject *Source) override;
   void SetColor_Defaults() override;
 
-  // Background, font colour and font style for a state; the three come in as the
-  // values in use and change only where the set has something to say.
+  /// Background, font colour and font style for a state; the three come in as the
+  /// values in use and change only where the set has something to say.
   void GetColorStates(bool Enabled, bool ReadOnly, bool InFocus, bool Hot, bool Special,
                       TColor &Color, TColor &FontColor, TFontStyles &FontStyle) const;
 };
 
+/// The colour set of a typed editor: the state colours and fonts, flat buttons, the line look, and
+/// positive and negative numbers in their own colours.
 class KEL_UISETTINGS_EXPORT TKelEditColorSet : public TKelBaseEditColorSet, protected TKelEditLook {
   Q_OBJECT
 public:
   using TKelBaseEditColorSet::TKelBaseEditColorSet;
 
-  // Switching Flat off also ends the line look; switching LineEdit on makes the
-  // set flat: a line edit is one way of being flat.
+  /// Switching Flat off also ends the line look; switching LineEdit on makes the
+  /// set flat: a line edit is one way of being flat.
   void SetFlat(bool Value) override;
   bool FlatBtns() const { return fFlatBtns; }
   virtual void SetFlatBtns(bool Value) { ChangeSetting(fFlatBtns, Value, true); }
@@ -328,22 +343,22 @@ public:
   void Assign(const QObject *Source) override;
   void SetColor_Defaults() override;
 
-  // GetColorStates, then the number colours by sign when NumDiff is on.
+  /// GetColorStates, then the number colours by sign when NumDiff is on.
   void GetNumericColorStates(bool Enabled, bool ReadOnly, bool InFocus, bool Hot, bool Special,
                              int Sign, TColor &Color, TColor &FontColor,
                              TFontStyles &FontStyle) const;
 
-  // Paints the flat look of an edit box over the outer pixels of Rect: a frame of
-  // BorderSize in the state's frame colour, or, as a line edit, only an underline
-  // with the rest of the border in the background colour.
+  /// Paints the flat look of an edit box over the outer pixels of Rect: a frame of
+  /// BorderSize in the state's frame colour, or, as a line edit, only an underline
+  /// with the rest of the border in the background colour.
   void FlattenControl(QPainter &Painter, const QRect &Rect, const QPalette &Palette, bool ReadOnly,
                       bool Enabled, bool Focused, bool Hot, TColor Color) const;
 };
 
-// The list colours and the themed-combo switch, which the combo and the complete
-// colour sets both publish, added to the colour set Base they extend. The sets stay
-// one chain of bases, so a setter taken as a member pointer of either set (as the
-// store's tables and tests do) needs no adjustment of the object's address.
+/// The list colours and the themed-combo switch, which the combo and the complete
+/// colour sets both publish, added to the colour set Base they extend. The sets stay
+/// one chain of bases, so a setter taken as a member pointer of either set (as the
+/// store's tables and tests do) needs no adjustment of the object's address.
 template <typename Base> class TKelWithListColors : public Base, protected TKelListColors {
 public:
   using Base::Base;
@@ -364,7 +379,7 @@ public:
   }
 
 protected:
-  // The list colours and the switch of another set that publishes them.
+  /// The list colours and the switch of another set that publishes them.
   template <typename Other> void CopyListColors(const TKelWithListColors<Other> &Source) {
     fListFontColor = Source.ListFontColor();
     fListHighlightFontColor = Source.ListHighlightFontColor();
@@ -378,19 +393,20 @@ protected:
   }
 };
 
+/// The colour set of a drop-down list: the editor colours and the list's own.
 class KEL_UISETTINGS_EXPORT TKelComboColorSet : public TKelWithListColors<TKelBaseEditColorSet> {
   Q_OBJECT
 
 public:
   using TKelWithListColors::TKelWithListColors;
 
-  // Also takes the list colours of a complete colour set.
+  /// Also takes the list colours of a complete colour set.
   void Assign(const QObject *Source) override;
   void SetColor_Defaults() override;
 };
 
-// The UI controller's set: the edit colours plus those of lists, boxes, check
-// marks, item texts, group headings, group frames and lines.
+/// The UI controller's set: the edit colours plus those of lists, boxes, check
+/// marks, item texts, group headings, group frames and lines.
 class KEL_UISETTINGS_EXPORT TKelCompleteColorSet : public TKelWithListColors<TKelEditColorSet>,
                                                    protected TKelControlColors {
   Q_OBJECT
@@ -399,7 +415,7 @@ public:
   using TKelWithListColors::TKelWithListColors;
 
   int BoxFrameSize() const { return fBoxFrameSize; }
-  // 1 or 2; anything else is clamped into that range.
+  /// 1 or 2; anything else is clamped into that range.
   void SetBoxFrameSize(int Value);
   TColor BoxFrameColor() const { return fBoxFrameColor; }
   void SetBoxFrameColor(TColor Value) { ChangeSetting(fBoxFrameColor, Value); }

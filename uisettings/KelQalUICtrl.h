@@ -24,6 +24,10 @@ namespace kel {
 
 class TKelStoreCtrl;
 
+/// The UI controller: one look (a complete colour set, flat drawing) and one behaviour (null text,
+/// blank rules, Enter/Escape/arrow navigation, negative brackets) shared by every control whose
+/// UICtrl points to it; a change reaches each of them at once. Its settings are saved and loaded
+/// through a TKelStoreCtrl, whose errors it passes on.
 class KEL_UISETTINGS_EXPORT TKelUICtrl : public QObject,
                                          public TComponentState,
                                          public TKelStoreClient {
@@ -32,23 +36,23 @@ public:
   explicit TKelUICtrl(QObject *AOwner = nullptr);
   ~TKelUICtrl() override;
 
-  // None while the controller is being destroyed: controls then fall back to
-  // their own colour sets.
+  /// None while the controller is being destroyed: controls then fall back to
+  /// their own colour sets.
   TKelCompleteColorSet *ColorSet() const { return fColorSet.get(); }
-  // Copies Value's settings into the controller's own set.
+  /// Copies Value's settings into the controller's own set.
   void SetColorSet(const TKelCompleteColorSet *Value);
 
-  // The settings store and the persistence of these settings are kept with the
-  // store (KelQalUICtrlStore.cpp); the controller only holds the reference and
-  // the two store settings.
+  /// The settings store and the persistence of these settings are kept with the
+  /// store (KelQalUICtrlStore.cpp); the controller only holds the reference and
+  /// the two store settings.
   TKelStoreCtrl *StoreCtrl() const { return fStoreCtrl; }
   // ---- Settings store: KelQalUICtrlStore.cpp ----
   void SetStoreCtrl(TKelStoreCtrl *Value);
   void LoadFromStore() override;
   void SaveToStore() override;
-  // The number behind every stored setting but the null text, in a fixed order:
-  // two controllers with equal numbers, null texts and store options save the
-  // same keys with the same values.
+  /// The number behind every stored setting but the null text, in a fixed order:
+  /// two controllers with equal numbers, null texts and store options save the
+  /// same keys with the same values.
   QList<int32_t> StoredNumbers() const;
   // ---- end settings store ----
   const QString &StoreSection() const { return fStoreSection; }
@@ -56,7 +60,7 @@ public:
   TKelUIUsageTypes StoreOptions() const { return fStoreOptions; }
   void SetStoreOptions(TKelUIUsageTypes Value) { fStoreOptions = Value; }
 
-  // Read by the controls when they need them; a change notifies nobody.
+  /// Read by the controls when they need them; a change notifies nobody.
   bool AllowKbdNull() const { return fAllowKbdNull; }
   void SetAllowKbdNull(bool Value) { fAllowKbdNull = Value; }
   bool BlankIsNull() const { return fBlankIsNull; }
@@ -74,8 +78,8 @@ public:
   bool NoTabStopOnReadOnly() const { return fNoTabStopOnReadOnly; }
   void SetNoTabStopOnReadOnly(bool Value) { fNoTabStopOnReadOnly = Value; }
 
-  // These change what a control shows: a change redisplays every registered
-  // editor and list.
+  /// These change what a control shows: a change redisplays every registered
+  /// editor and list.
   bool UseTypesInBlanks() const { return fUseTypesInBlanks; }
   void SetUseTypesInBlanks(bool Value) { ChangeDisplayed(fUseTypesInBlanks, Value); }
   bool BlankWhenNull() const { return fBlankWhenNull; }
@@ -95,8 +99,8 @@ public:
   const QString &NullStr() const { return fNullStr; }
   void SetNullStr(const QString &Value) { ChangeDisplayed(fNullStr, Value); }
 
-  // The blank rules as they apply to a control of the given blank type: the date
-  // and currency variants count only with UseTypesInBlanks.
+  /// The blank rules as they apply to a control of the given blank type: the date
+  /// and currency variants count only with UseTypesInBlanks.
   bool BlankWhenNullFor(TKelBlankType DataType) const;
   bool BlankWhenZeroFor(TKelBlankType DataType) const;
   bool BlankIsNullFor(TKelBlankType DataType) const;
@@ -108,12 +112,12 @@ public:
   const TKelSpecialColorEvent &OnSpecialColor() const { return fOnSpecialColor; }
   void SetOnSpecialColor(TKelSpecialColorEvent Value) { fOnSpecialColor = std::move(Value); }
 
-  // Appends Value when it is a control the controller serves (duplicates
-  // included); anything else is ignored.
+  /// Appends Value when it is a control the controller serves (duplicates
+  /// included); anything else is ignored.
   void AddToNotifyList(QObject *Value);
-  // Removes the first entry for Value, if any.
+  /// Removes the first entry for Value, if any.
   void RemoveFromNotifyList(QObject *Value);
-  // The registered controls, in registration order.
+  /// The registered controls, in registration order.
   QList<QObject *> NotifyList() const;
 
 protected:
@@ -130,7 +134,7 @@ private:
   friend struct TKelUICtrlStoreAccess; // settings store: the persisted key table
   enum TBroadcast { ebUpdateColorSet, ebRedraw, ebDisplay };
   void Broadcast(TBroadcast What);
-  // The setters of what a control shows redisplay every registered one.
+  /// The setters of what a control shows redisplay every registered one.
   template <typename T> void ChangeDisplayed(T &Field, const T &Value) {
     if (SetIfChanged(Field, Value)) NotifyDisplay();
   }
@@ -156,18 +160,18 @@ private:
   bool fNegAsBrackets = false;
   TNotifyEvent fOnColorSetChange;
   TKelSpecialColorEvent fOnSpecialColor;
-  // Not owned; an entry clears itself if its control goes away unannounced.
+  /// Not owned; an entry clears itself if its control goes away unannounced.
   std::unique_ptr<QList<QPointer<QObject>>> fNotifyList;
 };
 
-// What every control does when its UICtrl changes: leave the old controller's
-// notify list, take Value, watch it for destruction and join its list. When the
-// controller goes first, Field is cleared and OnFreed runs (the controller has
-// already forgotten its list by then). Returns false when Value is the one held.
+/// What every control does when its UICtrl changes: leave the old controller's
+/// notify list, take Value, watch it for destruction and join its list. When the
+/// controller goes first, Field is cleared and OnFreed runs (the controller has
+/// already forgotten its list by then). Returns false when Value is the one held.
 KEL_UISETTINGS_EXPORT bool ReplaceUICtrl(QObject *Control, TKelUICtrl *&Field,
                                          QMetaObject::Connection &Freed, TKelUICtrl *Value,
                                          std::function<void()> OnFreed);
-// The same for a control that is going away: leave the list, stop watching.
+/// The same for a control that is going away: leave the list, stop watching.
 KEL_UISETTINGS_EXPORT void ReleaseUICtrl(QObject *Control, TKelUICtrl *Field,
                                          QMetaObject::Connection &Freed);
 

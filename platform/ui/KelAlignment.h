@@ -5,7 +5,9 @@
 
 namespace kel {
 
+/// Horizontal alignment of a control's text.
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+/// Vertical alignment of a control's text.
 enum TVAlignment { vaTop, vaCenter, vaBottom };
 
 constexpr Qt::Alignment QtAlignmentOf(TAlignment horizontal, TVAlignment vertical) {

@@ -23,6 +23,9 @@
 
 namespace kel {
 
+/// The application object for a program that uses the suite: an exception that leaves one of the
+/// program's own slots (a raising accessor read there) goes to HandleException, an error box, and
+/// the program goes on with its next event.
 class KEL_PLATFORMUI_EXPORT TApplication : public QApplication {
   Q_OBJECT
 public:

@@ -16,8 +16,8 @@ using TColor = int32_t;
 constexpr TColor SystemColor(int index) { return TColor(0xFF000000u | uint32_t(index)); }
 constexpr bool IsSystemColor(TColor c) { return (uint32_t(c) & 0xFF000000u) == 0xFF000000u; }
 
-constexpr TColor clNone = 0x1FFFFFFF;    // keep the colour the control would use anyway
-constexpr TColor clDefault = 0x20000000; // use the property's built-in default
+constexpr TColor clNone = 0x1FFFFFFF;    ///< keep the colour the control would use anyway
+constexpr TColor clDefault = 0x20000000; ///< use the property's built-in default
 
 constexpr TColor clScrollBar = SystemColor(0);
 constexpr TColor clBackground = SystemColor(1);
@@ -77,32 +77,32 @@ constexpr TColor RGBColor(int r, int g, int b) {
   return TColor((uint32_t(b & 0xFF) << 16) | (uint32_t(g & 0xFF) << 8) | uint32_t(r & 0xFF));
 }
 
-// The colour to paint with. System colours are read from the palette (the
-// widget's own, so a styled application keeps its look); clNone and clDefault
-// give an invalid QColor, which callers treat as "leave it as it is".
+/// The colour to paint with. System colours are read from the palette (the
+/// widget's own, so a styled application keeps its look); clNone and clDefault
+/// give an invalid QColor, which callers treat as "leave it as it is".
 KEL_PLATFORMUI_EXPORT QColor ColorToQColor(TColor color, const QPalette &palette);
-// A plain colour; alpha is dropped.
+/// A plain colour; alpha is dropped.
 KEL_PLATFORMUI_EXPORT TColor QColorToColor(const QColor &color);
 
-// The share of light a colour gives (WCAG's relative luminance): 0 black, 1 white.
+/// The share of light a colour gives (WCAG's relative luminance): 0 black, 1 white.
 KEL_PLATFORMUI_EXPORT double RelativeLuminance(const QColor &color);
 KEL_PLATFORMUI_EXPORT double RelativeLuminance(QRgb rgb);
-// How far apart two colours are for a reader, as WCAG measures it: 1 (the same
-// luminance) to 21 (black on white). Text wants 4.5 or more.
+/// How far apart two colours are for a reader, as WCAG measures it: 1 (the same
+/// luminance) to 21 (black on white). Text wants 4.5 or more.
 KEL_PLATFORMUI_EXPORT double ContrastRatio(const QColor &a, const QColor &b);
 
-// The colour to write text in on a ground whose colour is already known. A text
-// colour given as a plain colour is the program's choice and is kept. A system
-// colour belongs to the palette's scheme: on a ground the palette also gave, it is
-// kept; on a fixed ground (a gradient, a colour set's focus colour) it can be the
-// light text of a dark scheme on white, so it gives way to black or white, whichever
-// reads on that ground, unless it reads well already. A ground that runs from one
-// colour to another (a gradient across the text) is given by both ends.
+/// The colour to write text in on a ground whose colour is already known. A text
+/// colour given as a plain colour is the program's choice and is kept. A system
+/// colour belongs to the palette's scheme: on a ground the palette also gave, it is
+/// kept; on a fixed ground (a gradient, a colour set's focus colour) it can be the
+/// light text of a dark scheme on white, so it gives way to black or white, whichever
+/// reads on that ground, unless it reads well already. A ground that runs from one
+/// colour to another (a gradient across the text) is given by both ends.
 KEL_PLATFORMUI_EXPORT QColor TextColorOn(TColor text, const QColor &ground, bool groundFromPalette,
                                          const QPalette &palette,
                                          const QColor &groundTo = QColor());
 
-// Font styles as a small flag set.
+/// Font styles as a small flag set.
 enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 using TFontStyles = uint8_t;
 

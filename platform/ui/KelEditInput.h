@@ -9,25 +9,28 @@
 
 namespace kel {
 
+/// The case an edit field keeps its typed text in.
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
-// The frame of an edit field.
+/// The frame of an edit field.
 enum TBorderStyle { bsNone, bsSingle };
 
 KEL_PLATFORMUI_EXPORT QString ApplyCharCase(const QString &Text, TEditCharCase CharCase);
 
+/// Keeps typed and pasted text in one character case and within a length; a text the program sets
+/// is never shortened.
 class KEL_PLATFORMUI_EXPORT TEditInputValidator : public QValidator {
 public:
   explicit TEditInputValidator(QObject *parent) : QValidator(parent) {}
 
   TEditCharCase CharCase() const { return fCharCase; }
   void SetCharCase(TEditCharCase Value) { fCharCase = Value; }
-  // 0: no limit.
+  /// 0: no limit.
   int MaxLength() const { return fMaxLength; }
   void SetMaxLength(int Value) { fMaxLength = Value > 0 ? Value : 0; }
 
-  // Puts the text into the case. Text beyond MaxLength is refused: QLineEdit then
-  // takes back the keystroke or paste that made it, but keeps a longer text that
-  // the program set.
+  /// Puts the text into the case. Text beyond MaxLength is refused: QLineEdit then
+  /// takes back the keystroke or paste that made it, but keeps a longer text that
+  /// the program set.
   State validate(QString &input, int &pos) const override;
 
 private:

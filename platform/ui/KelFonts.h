@@ -11,12 +11,14 @@
 
 namespace kel {
 
-// The installed family to draw a stored face name with. Known Windows interface
-// faces that are missing map to one sans family, chosen once per process (Liberation
-// Sans, Arimo, DejaVu Sans, Noto Sans or FreeSans, else the system's general font);
-// any other name is returned as it is and left to Qt's own substitution.
+/// The installed family to draw a stored face name with. Known Windows interface
+/// faces that are missing map to one sans family, chosen once per process (Liberation
+/// Sans, Arimo, DejaVu Sans, Noto Sans or FreeSans, else the system's general font);
+/// any other name is returned as it is and left to Qt's own substitution.
 KEL_PLATFORMUI_EXPORT QString InstalledFontFamily(const QString &name);
 
+/// A font as a stored form describes it (face name, height, styles, colour), and the Qt font that
+/// draws it with the closest installed family.
 class KEL_PLATFORMUI_EXPORT TFont {
 public:
   TFont() = default;
@@ -24,8 +26,8 @@ public:
 
   const QString &Name() const { return fName; }
   void SetName(const QString &name) { fName = name; }
-  // Negative: the height of the characters in pixels (what stored forms use);
-  // positive: the height of the whole line, internal leading included.
+  /// Negative: the height of the characters in pixels (what stored forms use);
+  /// positive: the height of the whole line, internal leading included.
   int Height() const { return fHeight; }
   void SetHeight(int height) { fHeight = height; }
   TFontStyles Style() const { return fStyle; }
@@ -33,7 +35,7 @@ public:
   TColor Color() const { return fColor; }
   void SetColor(TColor color) { fColor = color; }
 
-  // The Qt font to draw with: installed family, pixel size and styles.
+  /// The Qt font to draw with: installed family, pixel size and styles.
   QFont ToQFont() const;
 
   bool operator==(const TFont &) const = default;

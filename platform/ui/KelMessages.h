@@ -16,17 +16,19 @@ class QWidget;
 
 namespace kel {
 
+/// The kind of a message box, which gives its title and icon.
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
+/// Where message boxes, the beep and the error display go; tests install one that records.
 class KEL_PLATFORMUI_EXPORT TMessageHandler {
 public:
   virtual ~TMessageHandler() = default;
-  // A modal box with an OK button, centred on the parent's window.
+  /// A modal box with an OK button, centred on the parent's window.
   virtual void ShowMessage(QWidget *parent, TMsgDlgType type, const QString &text) = 0;
   virtual void Beep() = 0;
 };
 
-// Installs a handler (nullptr: the default, real dialogs) and returns the previous one.
+/// Installs a handler (nullptr: the default, real dialogs) and returns the previous one.
 KEL_PLATFORMUI_EXPORT TMessageHandler *SetMessageHandler(TMessageHandler *handler);
 
 KEL_PLATFORMUI_EXPORT void MessageDlg(const QString &text, TMsgDlgType type,
@@ -36,9 +38,9 @@ KEL_PLATFORMUI_EXPORT void MessageBeep();
 // HandleException (platform/KelExceptions.h), the application's error display,
 // shows an error box with the message through this handler.
 
-// Runs fn at an event boundary (an event override, a slot, a timer): whatever it
-// throws goes to the error display instead of into Qt's event loop. Returns false
-// when fn threw.
+/// Runs fn at an event boundary (an event override, a slot, a timer): whatever it
+/// throws goes to the error display instead of into Qt's event loop. Returns false
+/// when fn threw.
 template <typename Fn> bool CallGuarded(Fn &&fn, QWidget *parent = nullptr) {
   try {
     std::forward<Fn>(fn)();
@@ -51,9 +53,11 @@ template <typename Fn> bool CallGuarded(Fn &&fn, QWidget *parent = nullptr) {
   return false;
 }
 
-// Records instead of showing; installs itself for its lifetime.
+/// A message handler for tests: records every box and beep instead of showing it, and installs
+/// itself for its lifetime.
 class KEL_PLATFORMUI_EXPORT TRecordingMessageHandler : public TMessageHandler {
 public:
+  /// One box or beep as the recording handler saw it.
   struct Entry {
     TMsgDlgType Type;
     QString Text;

@@ -17,19 +17,20 @@ class QWidget;
 
 namespace kel {
 
+/// The mouse button of an event.
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 using TMouseEvent =
     std::function<void(QObject *Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
 using TMouseMoveEvent = std::function<void(QObject *Sender, TShiftState Shift, int X, int Y)>;
-// Handled := True keeps the control's own context menu from showing.
+/// Handled := True keeps the control's own context menu from showing.
 using TContextPopupEvent = std::function<void(QObject *Sender, QPoint MousePos, bool &Handled)>;
 using TMouseNotifyEvent = std::function<void(QObject *Sender)>;
 
-// The modifiers and the buttons held during a mouse event.
+/// The modifiers and the buttons held during a mouse event.
 KEL_PLATFORMUI_EXPORT TShiftState MouseShiftStateOf(const QMouseEvent *event);
 
-// The mouse events of one control. The control passes its Qt mouse events on.
+/// The mouse events of one control. The control passes its Qt mouse events on.
 class KEL_PLATFORMUI_EXPORT TMouseEvents {
 public:
   const TMouseNotifyEvent &OnClick() const { return fOnClick; }
@@ -43,16 +44,16 @@ public:
   const TMouseEvent &OnMouseUp() const { return fOnMouseUp; }
   void SetOnMouseUp(TMouseEvent Value) { fOnMouseUp = std::move(Value); }
 
-  // Sender is the control the mouse is over; the event's position is in its own
-  // coordinates, and a left release inside Bounds (the control's own rectangle)
-  // after a left press is a click.
+  /// Sender is the control the mouse is over; the event's position is in its own
+  /// coordinates, and a left release inside Bounds (the control's own rectangle)
+  /// after a left press is a click.
   void MousePress(QObject *Sender, const QMouseEvent *event);
   void MouseMove(QObject *Sender, const QMouseEvent *event);
   void MouseRelease(QObject *Sender, const QRect &Bounds, const QMouseEvent *event);
   void MouseDoubleClick(QObject *Sender, const QMouseEvent *event);
   void MouseRelease(QWidget *Control, const QMouseEvent *event);
-  // Any event of Control: the four mouse kinds go to the handlers above, every
-  // other kind is passed over.
+  /// Any event of Control: the four mouse kinds go to the handlers above, every
+  /// other kind is passed over.
   void MouseEventOf(QObject *Sender, const QRect &Bounds, const QEvent *event);
   void MouseEventOf(QWidget *Control, const QEvent *event);
 
@@ -65,9 +66,9 @@ private:
   bool fLeftPressed = false;
 };
 
-// Passes the mouse events of the widgets it watches to one TMouseEvents, each with
-// its own widget as sender: a composite control's labels and lines report through
-// the events of the whole.
+/// Passes the mouse events of the widgets it watches to one TMouseEvents, each with
+/// its own widget as sender: a composite control's labels and lines report through
+/// the events of the whole.
 class KEL_PLATFORMUI_EXPORT TMouseRelay : public QObject {
 public:
   TMouseRelay(TMouseEvents &Events, QObject *Parent) : QObject(Parent), fEvents(Events) {}

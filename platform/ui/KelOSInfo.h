@@ -21,9 +21,9 @@ namespace kel {
 KEL_PLATFORMUI_EXPORT bool IsWinXPOrLater();
 KEL_PLATFORMUI_EXPORT bool IsWinVistaOrLater();
 
-// True when the theme manager's "ThemeActive" value is set to anything but "0".
-// With a program path in Name, false when that program's compatibility layers
-// carry "DISABLETHEMES".
+/// True when the theme manager's "ThemeActive" value is set to anything but "0".
+/// With a program path in Name, false when that program's compatibility layers
+/// carry "DISABLETHEMES".
 KEL_PLATFORMUI_EXPORT bool ThemesEnabled(const QString &Name = QString());
 
 } // namespace kel

@@ -7,6 +7,8 @@
 
 namespace kel {
 
+/// A control's context menu that pops up by itself on a right click (AutoPopup) or only when code
+/// asks.
 class KEL_PLATFORMUI_EXPORT TPopupMenu : public QMenu {
 public:
   using QMenu::QMenu;
