@@ -349,7 +349,6 @@ Extended RoundedScaled(uint64_t M, int Scale) {
   return __builtin_nanl("");
 }
 
-
 bool TryStrToFloat(QStringView S, Extended &Value, QChar DecimalSeparator) {
   const char16_t dec = DecimalSeparator.unicode();
   const char sep = detail::SeparatorByte(dec);
