@@ -22,22 +22,29 @@
 
 namespace kel {
 
+namespace {
+
+// A value read from a QVariant handed to the suite's own setter; false when the
+// QVariant held none the editor can take.
+template <typename T, typename Set> bool Take(const std::optional<T> &Value, Set &&SetTo) {
+  if (Value) SetTo(*Value);
+  return Value.has_value();
+}
+
+} // namespace
+
 // ---- Numbers ----------------------------------------------------------------------
 
 QVariant TKelPosEdit::QtValue() const { return qlonglong(fIntValue); }
 
 bool TKelPosEdit::SetQtValue(const QVariant &Value) {
-  const std::optional<qlonglong> whole = QtWhole(Value, TypeMin(), TypeMax());
-  if (whole) SetAsInt64(*whole);
-  return whole.has_value();
+  return Take(QtWhole(Value, TypeMin(), TypeMax()), [&](qlonglong whole) { SetAsInt64(whole); });
 }
 
 QVariant TKelPosFloatEdit::QtValue() const { return double(fFloatValue); }
 
 bool TKelPosFloatEdit::SetQtValue(const QVariant &Value) {
-  const std::optional<double> number = QtDouble(Value);
-  if (number) SetAsFloat(*number);
-  return number.has_value();
+  return Take(QtDouble(Value), [&](double number) { SetAsFloat(number); });
 }
 
 QVariant TKelPercentEdit::QtValue() const {
@@ -45,33 +52,27 @@ QVariant TKelPercentEdit::QtValue() const {
 }
 
 bool TKelPercentEdit::SetQtValue(const QVariant &Value) {
-  const std::optional<double> number = QtDouble(Value);
-  if (number) SetAsFloat(*number);
-  return number.has_value();
+  return Take(QtDouble(Value), [&](double number) { SetAsFloat(number); });
 }
 
 QVariant TKelSciFloatEdit::QtValue() const { return double(fFloatValue); }
 
 bool TKelSciFloatEdit::SetQtValue(const QVariant &Value) {
-  const std::optional<double> number = QtDouble(Value);
-  if (number) SetAsFloat(*number);
-  return number.has_value();
+  return Take(QtDouble(Value), [&](double number) { SetAsFloat(number); });
 }
 
 QVariant TKelIPEdit::QtValue() const { return qlonglong(FLongWord); }
 
 bool TKelIPEdit::SetQtValue(const QVariant &Value) {
-  const std::optional<qlonglong> whole = QtWhole(Value, 0, UINT32_MAX);
-  if (whole) SetAsLongWord(uint32_t(*whole));
-  return whole.has_value();
+  return Take(QtWhole(Value, 0, UINT32_MAX),
+              [&](qlonglong whole) { SetAsLongWord(uint32_t(whole)); });
 }
 
 QVariant TKelHexEdit::QtValue() const { return qlonglong(FLongWord); }
 
 bool TKelHexEdit::SetQtValue(const QVariant &Value) {
-  const std::optional<qlonglong> whole = QtWhole(Value, 0, UINT32_MAX);
-  if (whole) SetAsLongWord(uint32_t(*whole));
-  return whole.has_value();
+  return Take(QtWhole(Value, 0, UINT32_MAX),
+              [&](qlonglong whole) { SetAsLongWord(uint32_t(whole)); });
 }
 
 // ---- Money ------------------------------------------------------------------------
@@ -79,10 +80,8 @@ bool TKelHexEdit::SetQtValue(const QVariant &Value) {
 QVariant TKelBaseCurrEdit::QtValue() const { return double(fFloat); }
 
 bool TKelBaseCurrEdit::SetQtValue(const QVariant &Value) {
-  const std::optional<double> number = QtDouble(Value);
   // An amount the money type cannot hold raises and stores nothing.
-  if (number) SetAsFloat(*number);
-  return number.has_value();
+  return Take(QtDouble(Value), [&](double number) { SetAsFloat(number); });
 }
 
 qlonglong TKelBaseCurrEdit::units() const {
@@ -147,17 +146,13 @@ bool TKelTimeEdit::SetQtValue(const QVariant &Value) {
 QVariant TKelMonthEdit::QtValue() const { return fMonth ? QVariant(int(fMonth)) : QVariant(); }
 
 bool TKelMonthEdit::SetQtValue(const QVariant &Value) {
-  const std::optional<qlonglong> month = QtWhole(Value, 1, 12);
-  if (month) SetNameValue(uint16_t(*month));
-  return month.has_value();
+  return Take(QtWhole(Value, 1, 12), [&](qlonglong month) { SetNameValue(uint16_t(month)); });
 }
 
 QVariant TKelDOWEdit::QtValue() const { return FDOW ? QVariant(int(FDOW)) : QVariant(); }
 
 bool TKelDOWEdit::SetQtValue(const QVariant &Value) {
-  const std::optional<qlonglong> day = QtWhole(Value, 1, 7);
-  if (day) SetNameValue(uint16_t(*day));
-  return day.has_value();
+  return Take(QtWhole(Value, 1, 7), [&](qlonglong day) { SetNameValue(uint16_t(day)); });
 }
 
 // ---- Month and weekday lists -----------------------------------------------------
@@ -198,9 +193,7 @@ int64_t TKelWholeSpinEdit::ValueWithin() const {
 }
 
 bool TKelWholeSpinEdit::SetWhole(const QVariant &Value) {
-  const std::optional<qlonglong> whole = QtWhole(Value, fTypeMin, fTypeMax);
-  if (whole) SetValue64(*whole);
-  return whole.has_value();
+  return Take(QtWhole(Value, fTypeMin, fTypeMax), [&](qlonglong whole) { SetValue64(whole); });
 }
 
 QVariant TKelBaseSpinEdit::QtValue() const { return int(ValueWithin()); }
@@ -214,15 +207,11 @@ QVariant TKelFloatSpinEdit::QtValue() const {
 }
 
 bool TKelFloatSpinEdit::SetQtValue(const QVariant &Value) {
-  const std::optional<double> number = QtDouble(Value);
-  if (number) SetValue(*number);
-  return number.has_value();
+  return Take(QtDouble(Value), [&](double number) { SetValue(number); });
 }
 
 bool TKelNameSpinEdit::SetPartOf(const QVariant &Value) {
-  const std::optional<qlonglong> part = QtWhole(Value, 1, fCount);
-  if (part) WritePart(int(*part));
-  return part.has_value();
+  return Take(QtWhole(Value, 1, fCount), [&](qlonglong part) { WritePart(int(part)); });
 }
 
 QVariant TKelMonthSpinEdit::QtValue() const { return ValueEdit->value(); }
@@ -240,9 +229,7 @@ QVariant TKelBaseDateTimeEdit::QtValue() const {
 }
 
 bool TKelBaseDateTimeEdit::SetQtValue(const QVariant &Value) {
-  const std::optional<TDateTime> moment = DateTimeOf(Value.toDateTime());
-  if (moment) SetAsDateTime(*moment);
-  return moment.has_value();
+  return Take(DateTimeOf(Value.toDateTime()), [&](TDateTime moment) { SetAsDateTime(moment); });
 }
 
 QVariant TKelFractionEdit::QtValue() const {

@@ -90,17 +90,15 @@ std::optional<double> QtDouble(const QVariant &Value) {
 }
 
 std::optional<qlonglong> QtWhole(const QVariant &Value, qlonglong Min, qlonglong Max) {
+  // A number with a fraction, or a double beyond 64 bits, is no whole number of the
+  // editor.
+  const std::optional<double> number = QtDouble(Value);
+  if (number && std::trunc(*number) != *number) return std::nullopt;
   bool ok = false;
   qlonglong whole = Value.toLongLong(&ok);
   if (!ok) {
-    // A double beyond 64 bits, or with a fraction, is no whole number of the editor.
-    const std::optional<double> number = QtDouble(Value);
-    if (!number || std::trunc(*number) != *number || std::fabs(*number) >= 9.2e18)
-      return std::nullopt;
+    if (!number || std::fabs(*number) >= 9.2e18) return std::nullopt;
     whole = qlonglong(*number);
-  } else if (const std::optional<double> number = QtDouble(Value);
-             number && std::trunc(*number) != *number) {
-    return std::nullopt;
   }
   if (whole < Min || whole > Max) return std::nullopt;
   return whole;
