@@ -19,8 +19,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QValidator>
 #include <QCoreApplication>
 #include <QHash>
+#include <QtMath>
 #include <cstring>
 
 namespace kel {
@@ -106,13 +110,14 @@ const TKelEditorClass *KelEditorClassNamed(const char *ClassName) {
 
 // ---- Accessibility ----------------------------------------------------------------
 //
-// What the editors tell assistive technology (screen readers). Line editors and
-// lists are what Qt already describes well: editable text and combo box, their
-// shown text as the value, which for a null editor is its null text. The
-// composites and the line get interfaces of their own: a composite is a group (a
-// spin editor a spin box) whose value is its text, or its null text while it is
-// null, with its parts as children in the order Tab walks them; the line is a
-// separator. The factory lives here, beside the one list of the classes it
+// What the editors tell assistive technology (screen readers). Lists are what Qt
+// already describes well: a combo box whose value is the shown text. Line editors
+// tell what Qt's line edit tells (editable text, the shown text as the value,
+// which for a null editor is its null text) through an interface of ours, made
+// cheaply (see TKelLineAccessible). The composites and the line get interfaces
+// of their own too: a composite is a group (a spin editor a spin box) whose value
+// is its text, or its null text while it is null, with its parts as children in
+// the order Tab walks them; the line is a separator. The factory lives here, beside the one list of the classes it
 // describes, so that no editor base needs to know its descendants.
 
 namespace {
@@ -164,6 +169,158 @@ private:
   }
 };
 
+// A line editor tells what Qt's own line edit tells: editable text whose value is
+// the shown text (masked in a password mode), with the text and editing interfaces
+// a screen reader reads and types through. It is made at the first of the editor's
+// own classes Qt asks about: Qt otherwise asks every factory about each class of
+// the editor's ancestry down to QLineEdit, and does so while the editor is built
+// (its first text announces itself), which cost as much as the rest of making it.
+class TKelLineAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+  explicit TKelLineAccessible(QLineEdit *Line)
+      : QAccessibleWidget(Line, QAccessible::EditableText) {}
+
+  void *interface_cast(QAccessible::InterfaceType Type) override {
+    if (Type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface *>(this);
+    if (Type == QAccessible::EditableTextInterface)
+      return static_cast<QAccessibleEditableTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(Type);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (Line()->isReadOnly())
+      state.readOnly = true;
+    else
+      state.editable = true;
+    if (Line()->echoMode() != QLineEdit::Normal) state.passwordEdit = true;
+    state.selectableText = true;
+    return state;
+  }
+
+  QString text(QAccessible::Text Kind) const override {
+    QString text;
+    if (Kind == QAccessible::Value && Line()->echoMode() != QLineEdit::NoEcho)
+      text = Line()->echoMode() == QLineEdit::Normal ? Line()->text()
+                                                     : QString(Line()->text().size(), u'*');
+    if (text.isEmpty()) text = QAccessibleWidget::text(Kind);
+    if (text.isEmpty() && Kind == QAccessible::Description) text = Line()->placeholderText();
+    return text;
+  }
+
+  // A screen reader sets the value as a program would, within the line's validator.
+  void setText(QAccessible::Text Kind, const QString &Text) override {
+    if (Kind != QAccessible::Value) {
+      QAccessibleWidget::setText(Kind, Text);
+      return;
+    }
+    if (Line()->isReadOnly()) return;
+    QString text = Text;
+    int pos = 0;
+    if (const QValidator *v = Line()->validator();
+        v && v->validate(text, pos) != QValidator::Acceptable)
+      return;
+    Line()->setText(text);
+  }
+
+  // ---- Text
+  void selection(int Index, int *Start, int *End) const override {
+    *Start = *End = 0;
+    if (Index != 0 || !Line()->hasSelectedText()) return;
+    *Start = Line()->selectionStart();
+    *End = Line()->selectionEnd();
+  }
+  int selectionCount() const override { return Line()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int Start, int End) override { setSelection(0, Start, End); }
+  void removeSelection(int Index) override {
+    if (Index == 0) Line()->deselect();
+  }
+  void setSelection(int Index, int Start, int End) override {
+    if (Index == 0) Line()->setSelection(Start, End - Start);
+  }
+  int cursorPosition() const override { return Line()->cursorPosition(); }
+  void setCursorPosition(int Position) override { Line()->setCursorPosition(Position); }
+  QString text(int Start, int End) const override {
+    if (Start > End || Line()->echoMode() != QLineEdit::Normal) return {};
+    return Line()->text().mid(Start, End - Start);
+  }
+  QString textBeforeOffset(int Offset, QAccessible::TextBoundaryType Boundary, int *Start,
+                           int *End) const override {
+    if (Masked(Start, End)) return {};
+    return QAccessibleTextInterface::textBeforeOffset(Placed(Offset), Boundary, Start, End);
+  }
+  QString textAfterOffset(int Offset, QAccessible::TextBoundaryType Boundary, int *Start,
+                          int *End) const override {
+    if (Masked(Start, End)) return {};
+    return QAccessibleTextInterface::textAfterOffset(Placed(Offset), Boundary, Start, End);
+  }
+  QString textAtOffset(int Offset, QAccessible::TextBoundaryType Boundary, int *Start,
+                       int *End) const override {
+    if (Masked(Start, End)) return {};
+    return QAccessibleTextInterface::textAtOffset(Placed(Offset), Boundary, Start, End);
+  }
+  int characterCount() const override { return int(Line()->text().size()); }
+
+  // Where a character stands on the line, on the screen. Qt's line edit keeps its
+  // scroll offset and alignment to itself; the cursor's rectangle, centred on the
+  // cursor, gives them away: the cursor stands where the shown text before it ends.
+  QRect characterRect(int Offset) const override {
+    const QString shown = Line()->displayText();
+    if (Offset < 0 || Offset >= shown.size()) return {};
+    const QFontMetricsF metrics(Line()->font());
+    const qreal width = metrics.horizontalAdvance(shown.mid(Offset, 1));
+    if (width <= 0) return {};
+    const QRect cursor = Line()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const qreal x = cursor.center().x() + metrics.horizontalAdvance(shown.left(Offset)) -
+                    metrics.horizontalAdvance(shown.left(Line()->cursorPosition()));
+    const QRect place(qRound(x), cursor.y(), qCeil(width), qCeil(metrics.height()));
+    return {Line()->mapToGlobal(place.topLeft()), place.size()};
+  }
+  int offsetAtPoint(const QPoint &Point) const override {
+    return Line()->cursorPositionAt(Line()->mapFromGlobal(Point));
+  }
+  void scrollToSubstring(int Start, int End) override {
+    Line()->setCursorPosition(End);
+    Line()->setCursorPosition(Start);
+  }
+  QString attributes(int Offset, int *Start, int *End) const override {
+    *Start = *End = Offset;
+    return {};
+  }
+
+  // ---- Editing, which a read-only line refuses
+  void deleteText(int Start, int End) override {
+    Edit([&](QString &text) { text.remove(Start, End - Start); });
+  }
+  void insertText(int Offset, const QString &Text) override {
+    Edit([&](QString &text) { text.insert(Offset, Text); });
+  }
+  void replaceText(int Start, int End, const QString &Text) override {
+    Edit([&](QString &text) { text.replace(Start, End - Start, Text); });
+  }
+
+private:
+  QLineEdit *Line() const { return static_cast<QLineEdit *>(widget()); }
+
+  // Nothing of a masked text is told.
+  bool Masked(int *Start, int *End) const {
+    if (Line()->echoMode() == QLineEdit::Normal) return false;
+    *Start = *End = -1;
+    return true;
+  }
+  // -2 stands for the cursor.
+  int Placed(int Offset) const { return Offset == -2 ? cursorPosition() : Offset; }
+
+  template <typename Change> void Edit(Change change) {
+    if (Line()->isReadOnly()) return;
+    QString text = Line()->text();
+    change(text);
+    Line()->setText(text);
+  }
+};
+
 // A spin edit tells its number as QSpinBox does: the value within the bounds, the
 // bounds and the step, and a screen reader may set it.
 class TKelSpinAccessible : public TKelPanelAccessible, public QAccessibleValueInterface {
@@ -200,10 +357,11 @@ private:
   }
 };
 
-// Qt asks the factory about every class of a widget's ancestry each time it makes
-// an interface, and a line editor makes several while it is built, so the classes
-// with an interface of ours are found by one hash lookup, not by a walk of the
-// table. The text and list editors keep Qt's own interfaces and are left out.
+// Qt asks the factory about every class of every widget's ancestry until one
+// answers, so the composite, spin and line classes are found by one hash lookup,
+// not by a walk of the table. The line editors are known by their base instead
+// (their parts and a program's subclasses are not in the table), and the lists
+// keep Qt's interface.
 const TKelEditorClass *EditorWithOwnInterface(const QString &ClassName) {
   static const QHash<QString, const TKelEditorClass *> classes = [] {
     QHash<QString, const TKelEditorClass *> named;
@@ -218,7 +376,14 @@ const TKelEditorClass *EditorWithOwnInterface(const QString &ClassName) {
 QAccessibleInterface *EditorFactory(const QString &ClassName, QObject *Object) {
   if (!Object || !Object->isWidgetType()) return nullptr;
   const TKelEditorClass *editor = EditorWithOwnInterface(ClassName);
-  if (!editor) return nullptr;
+  if (!editor) {
+    // A line editor of ours, named by its first class of ours: a program's own
+    // subclass is offered to the program's factories first. The lists keep Qt's
+    // combo box interface.
+    if (!ClassName.startsWith(u"kel::")) return nullptr;
+    auto *line = qobject_cast<TKelCustomStartEdit *>(Object);
+    return line ? new TKelLineAccessible(line) : nullptr;
+  }
   switch (editor->Kind) {
   case ekSpin:
     if (auto *spin = qobject_cast<TKelCustomSpinEdit *>(Object))
@@ -231,7 +396,7 @@ QAccessibleInterface *EditorFactory(const QString &ClassName, QObject *Object) {
     return nullptr;
   case ekLine: return new QAccessibleWidget(static_cast<QWidget *>(Object), QAccessible::Separator);
   case ekText:
-  case ekList: return nullptr; // Qt's own line edit and combo box interfaces (not in the hash)
+  case ekList: return nullptr; // not in the hash
   }
   return nullptr;
 }
