@@ -34,7 +34,6 @@ TKelComplexEdit::TKelComplexEdit(QWidget *parent)
   RealEdit->setGeometry(7, 0, 51, 21);
   ImaginaryEdit->setGeometry(63, 0, 51, 21);
   SetParts(RealEdit, ImaginaryEdit);
-  RelayQtSignals(RealEdit, ImaginaryEdit);
   NameParts();
   for (TLabel *label : {LeftBracketLabel, CommaLabel, RightBracketLabel})
     RelayMouse(label);
@@ -147,6 +146,11 @@ void TKelComplexEdit::PartEditExit(TKelFloatEdit *Part) {
     fComplex = PolarToComplex(typed, ComplexAngle(fComplex));
   else
     fComplex = PolarToComplex(ComplexMagnitude(fComplex), typed);
+}
+
+// The value is told as the entry passes, before the part is left.
+void TKelComplexEdit::PartEntryPassed(TKelCustomEdit *Part) {
+  PartEditExit(static_cast<TKelFloatEdit *>(Part));
 }
 
 bool TKelComplexEdit::EndEntry() {

@@ -105,6 +105,7 @@ protected:
   int AutoHeight() const override;
   void FontChanged() override;
   void resizeEvent(QResizeEvent *event) override;
+  void PartEntryPassed(TKelCustomEdit *Part) override;
 
   uint8_t fDecimals = 4;
   TKelComplex fComplex;

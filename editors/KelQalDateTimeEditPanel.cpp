@@ -32,7 +32,6 @@ TKelBaseDateTimeEdit::TKelBaseDateTimeEdit(QWidget *parent)
   DateEdit->setAccessibleName(TKelTr::tr("Date"));
   TimeEdit->setAccessibleName(TKelTr::tr("Time"));
   SetParts(DateEdit, TimeEdit);
-  RelayQtSignals(DateEdit, TimeEdit);
   DateEdit->SetOnExit([this](QObject *) {
     if (fOnDateExit) fOnDateExit(this);
   });

@@ -42,7 +42,6 @@ TKelFractionEdit::TKelFractionEdit(QWidget *parent)
   NumeratorEdit->setAccessibleName(TKelTr::tr("Numerator"));
   DenominatorEdit->setAccessibleName(TKelTr::tr("Denominator"));
   SetParts(NumeratorEdit, DenominatorEdit);
-  RelayQtSignals(NumeratorEdit, DenominatorEdit);
   RelayMouse(SepLine);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   resize(71, 46);

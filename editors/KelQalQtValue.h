@@ -25,6 +25,7 @@
 #include <QObject>
 #include <QTime>
 #include <QVariant>
+#include <QWidget>
 #include <optional>
 
 #define KEL_QT_VALUE(Type, Name, SetName)                                                          \
@@ -126,19 +127,24 @@ protected:
   /// the widget's other signals: the line edit's own textChanged is connected
   /// while the editor is being made, before it can say what its value is.
   void ListenToValue(const QMetaMethod &Signal) {
+    StartRelaying(Signal);
     const QByteArray name = Signal.name();
     if (name.startsWith("value") || name == "nullChanged")
       fToldValue.Listen(static_cast<W *>(this)->value());
   }
+  /// Whether the parts' signals are relayed yet.
+  bool Relaying() const { return fRelaying; }
   /// The Qt face's setter of an editor made of parts: an invalid Value makes it
   /// null, and W's SetQtValue sets any other (false: refused).
   bool SetOrRefuse(const QVariant &Value);
   /// An editor made of parts tells of a part's changes, passed entries and failures
-  /// as its own (the part a line editor, with the Qt face's signals).
+  /// as its own (the part a line editor, with the Qt face's signals): from W's
+  /// RelayParts, and for a part that joins once they are relayed.
   template <typename Part> void RelayPartSignals(Part *P) {
     W *widget = static_cast<W *>(this);
     QObject::connect(P, &Part::valueVariantChanged, widget, [this] { NotifyValue(); });
-    QObject::connect(P, &Part::editingFinished, widget, [this, widget] {
+    QObject::connect(P, &Part::editingFinished, widget, [this, widget, P] {
+      if constexpr (requires { widget->PartEntryPassed(P); }) widget->PartEntryPassed(P);
       NotifyValue();
       Q_EMIT widget->editingFinished();
     });
@@ -147,7 +153,22 @@ protected:
   }
 
 private:
+  /// A W made of parts (one with RelayParts, which calls RelayPartSignals for each)
+  /// connects them when something first listens to a signal of its own: four
+  /// connections a part cost a tenth of making such an editor, and most editors in
+  /// a form are never listened to.
+  void StartRelaying(const QMetaMethod &Signal) {
+    if constexpr (requires(W &w) { w.RelayParts(); }) {
+      const QMetaObject *of = Signal.enclosingMetaObject();
+      if (fRelaying || of == &QObject::staticMetaObject || of == &QWidget::staticMetaObject)
+        return;
+      fRelaying = true;
+      static_cast<W *>(this)->RelayParts();
+    }
+  }
+
   TKelToldValue fToldValue;
+  bool fRelaying = false;
 };
 
 /// Runs a setter of the Qt face: what it raises is a refusal (false).

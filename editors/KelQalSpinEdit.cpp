@@ -64,7 +64,7 @@ void TKelCustomSpinEdit::SetValueEdit(TKelCustomEdit *Edit) {
   Edit->SetAlignment(fAlignment);
   Edit->SetArrowsStep(fArrows);
   RelayEditEvents(Edit);
-  RelayPartSignals(Edit);
+  if (Relaying()) RelayPartSignals(Edit);
   Edit->SetOnChange([this](QObject *) {
     if (fOnChange) fOnChange(this);
   });

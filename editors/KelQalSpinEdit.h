@@ -152,6 +152,8 @@ protected:
   virtual void EmitTypedValue(const QVariant & /*Value*/) {}
   friend class TKelValueTeller<TKelCustomSpinEdit>;
   void connectNotify(const QMetaMethod &signal) override;
+  /// The editor's signals told as the spin edit's, once something listens to it.
+  void RelayParts() { RelayPartSignals(fEdit); }
 
   /// The descendant makes its editor (EditWidth wide) and hands it over here, in its
   /// constructor; the panel gets Width.

@@ -2,9 +2,8 @@
 
 namespace kel {
 
-void TKelTwoPartEdit::RelayQtSignals(TKelCustomEdit *First, TKelCustomEdit *Second) {
-  for (TKelCustomEdit *part : {First, Second})
-    RelayPartSignals(part);
+void TKelTwoPartEdit::RelayParts() {
+  ForParts([this](TKelCustomEdit *part) { RelayPartSignals(part); });
 }
 
 void TKelTwoPartEdit::connectNotify(const QMetaMethod &signal) {

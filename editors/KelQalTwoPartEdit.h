@@ -33,11 +33,15 @@ public:
 
 protected:
   explicit TKelTwoPartEdit(QWidget *parent) : TKelTwoPartPanel(parent) {}
-  /// The descendant's constructor, once it has its parts.
-  void RelayQtSignals(TKelCustomEdit *First, TKelCustomEdit *Second);
+  /// The parts' signals told as the editor's, once something listens to it.
+  void RelayParts();
   virtual QVariant QtValue() const = 0;
   virtual bool SetQtValue(const QVariant &Value) = 0;
   virtual void EmitTypedValue(const QVariant & /*Value*/) {}
+  /// A part's entry passed: a descendant that takes a part's number into its value
+  /// only as the part is left takes it here, so that what it tells of the entry
+  /// (and what a mapper then commits) is the value typed.
+  virtual void PartEntryPassed(TKelCustomEdit * /*Part*/) {}
   friend class TKelValueTeller<TKelTwoPartEdit>;
   /// Runs a setter of the Qt face: a raise is a refusal (false); the signals tell
   /// of the change.

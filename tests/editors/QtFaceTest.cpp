@@ -338,6 +338,57 @@ TEST(QtFace, no_typed_text_makes_a_read_raise_and_each_read_is_the_last_good_val
   }
 }
 
+// An editor made of parts tells of the value typed into a part, and of the passed
+// entry, as its own, to whatever listens (it connects its parts when something
+// first does); what it gives when it tells of the entry is the value typed, which
+// is what a mapper or a delegate then commits.
+template <typename E> QWidget *Committing(E *Editor, QVariant &Committed) {
+  QObject::connect(Editor, &E::editingFinished, Editor,
+                   [Editor, &Committed] { Committed = Editor->property("value"); });
+  return Editor;
+}
+
+TEST(QtFace, an_editor_made_of_parts_tells_of_a_typed_part_as_its_own) {
+  test::FixedToday today;
+  test::EnglishSettings english;
+  const struct {
+    const char *Name;
+    std::function<QWidget *(QVariant &)> Make;
+    const char *Typed;
+  } cases[] = {
+      {"fraction", [](QVariant &v) { return Committing(new TKelFractionEdit, v); }, "3"},
+      {"complex", [](QVariant &v) { return Committing(new TKelComplexEdit, v); }, "2.5"},
+      {"date time", [](QVariant &v) { return Committing(new TKelDateTimeEdit, v); },
+       "20/07/2012"},
+      {"int spin", [](QVariant &v) { return Committing(new TKelIntSpinEdit, v); }, "42"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    QWidget form;
+    QVariant committed;
+    QWidget *editor = c.Make(committed);
+    editor->setParent(&form);
+    auto *after = new QLineEdit(&form);
+    after->move(0, 80);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const QVariant before = editor->property("value");
+    QSignalSpy values(editor, SIGNAL(valueVariantChanged(QVariant)));
+    editor->setFocus(Qt::TabFocusReason);
+    QWidget *part = QApplication::focusWidget();
+    ASSERT_TRUE(part && editor->isAncestorOf(part));
+    QTest::keyClick(part, Qt::Key_A, Qt::ControlModifier);
+    TypeInto(part, QString::fromLatin1(c.Typed));
+    after->setFocus(Qt::TabFocusReason);
+    const QVariant now = editor->property("value");
+    EXPECT_NE(now, before);
+    ASSERT_GE(values.count(), 1);
+    EXPECT_EQ(values.last().at(0), now);
+    EXPECT_EQ(committed, now);
+  }
+}
+
 TEST(QtFace, a_spin_edit_tells_a_screen_reader_its_number_as_a_spin_box_does) {
   TKelIntSpinEdit spin;
   spin.setIntegerValue(3);
