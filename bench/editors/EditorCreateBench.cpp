@@ -23,6 +23,7 @@
 #include <QSpinBox>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,20 +47,45 @@ QApplication &App() {
 constexpr int Editors = 1000;
 
 using TCreate = QWidget *(*)(QWidget *Parent);
+using TMakeAll = std::function<void(QWidget *Parent)>;
 
-void BM_CreateAndDestroy(benchmark::State &state, TCreate create) {
+// 1,000 widgets made in one parent and destroyed with it.
+void Batch(const TMakeAll &Make) {
+  auto *parent = new QWidget;
+  Make(parent);
+  // The events Qt posts to every new widget (its polish among them) are delivered
+  // before the widgets go, as a program's event loop delivers them. Left waiting,
+  // each widget's destruction would search all the others' events, a cost of the
+  // benchmark and of no program.
+  QApplication::processEvents();
+  delete parent;
+}
+
+// An editor and the Qt controls it is judged against take turns, each batch of one
+// timed and each of the other not: both then run on the heap and caches the other
+// leaves, and neither on those of whatever the benchmark before them made (which
+// moved an editor by a tenth between runs that differed only in what ran first).
+void Timed(benchmark::State &state, const TMakeAll &Make, const TMakeAll &Untimed) {
   App();
   for (auto _ : state) {
-    auto *parent = new QWidget;
-    for (int i = 0; i < Editors; ++i)
-      create(parent);
-    // The events Qt posts to every new widget (its polish among them) are delivered
-    // before the widgets go, as a program's event loop delivers them. Left waiting,
-    // each widget's destruction would search all the others' events, a cost of
-    // the benchmark and of no program.
-    QApplication::processEvents();
-    delete parent;
+    if (Untimed) {
+      state.PauseTiming();
+      Batch(Untimed);
+      state.ResumeTiming();
+    }
+    Batch(Make);
   }
+}
+
+TMakeAll Editors1000(TCreate Create) {
+  return [Create](QWidget *Parent) {
+    for (int i = 0; i < Editors; ++i)
+      Create(Parent);
+  };
+}
+
+void BM_CreateAndDestroy(benchmark::State &state, TCreate create) {
+  Timed(state, Editors1000(create), {});
 }
 
 // The texts of the line edits an editor of the class shows when made: its own, or
@@ -78,25 +104,38 @@ QStringList ShownTexts(TCreate Create) {
 // QSpinBox whose line edit shows the same text (its special-value text, which it
 // shows at its minimum, the value it starts at): made and not shown, a plain
 // QSpinBox leaves its line edit empty.
+TMakeAll ShowingAll(const QStringList &Shown, bool Spin) {
+  return [Shown, Spin](QWidget *Parent) {
+    for (int i = 0; i < Editors; ++i) {
+      if (Spin) {
+        (new QSpinBox(Parent))->setSpecialValueText(Shown.front());
+        continue;
+      }
+      QWidget *holder = Parent;
+      if (Shown.size() != 1) holder = new QWidget(Parent);
+      for (const QString &text : Shown) (new QLineEdit(holder))->setText(text);
+    }
+  };
+}
+
+// Line edits showing the texts an editor of the class shows, each set as a
+// program sets a value: one line edit alone, more in a widget. For a spin editor, a
+// QSpinBox whose line edit shows the same text (its special-value text, which it
+// shows at its minimum, the value it starts at): made and not shown, a plain
+// QSpinBox leaves its line edit empty. Against the editor, in turns with it.
 void BM_CreateShowing(benchmark::State &state, TCreate editor,
                       const std::shared_ptr<std::optional<QStringList>> &texts, bool spin) {
   App();
   if (!*texts) *texts = ShownTexts(editor);
-  const QStringList &shown = **texts;
-  for (auto _ : state) {
-    auto *parent = new QWidget;
-    for (int i = 0; i < Editors; ++i) {
-      if (spin) {
-        (new QSpinBox(parent))->setSpecialValueText(shown.front());
-        continue;
-      }
-      QWidget *holder = parent;
-      if (shown.size() != 1) holder = new QWidget(parent);
-      for (const QString &text : shown) (new QLineEdit(holder))->setText(text);
-    }
-    QApplication::processEvents();
-    delete parent;
-  }
+  Timed(state, ShowingAll(**texts, spin), Editors1000(editor));
+}
+
+// The editor, in turns with the line edits showing its texts.
+void BM_CreateInTurns(benchmark::State &state, TCreate editor,
+                      const std::shared_ptr<std::optional<QStringList>> &texts, bool spin) {
+  App();
+  if (!*texts) *texts = ShownTexts(editor);
+  Timed(state, Editors1000(editor), ShowingAll(**texts, spin));
 }
 
 struct TBaseline {
@@ -149,13 +188,17 @@ const bool Registered = [] {
                           : c.Kind == ekSpin    ? "QSpinBox showing"
                                                 : "QLineEdits showing";
       const std::string same = std::string("BM_Create/") + lines + " the texts of " + editor;
-      benchmark::RegisterBenchmark(same.c_str(), BM_CreateShowing, c.Create,
-                                   std::make_shared<std::optional<QStringList>>(),
+      const std::string turns = "BM_Create/" + editor + " in turns";
+      const auto texts = std::make_shared<std::optional<QStringList>>();
+      benchmark::RegisterBenchmark(turns.c_str(), BM_CreateInTurns, c.Create, texts,
+                                   c.Kind == ekSpin)
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(same.c_str(), BM_CreateShowing, c.Create, texts,
                                    c.Kind == ekSpin)
           ->Unit(benchmark::kMillisecond);
       kel::bench::DeclareRatio("create and destroy 1000 " + editor + " / " + lines +
                                    " the same text",
-                               e, same);
+                               turns, same);
     }
   }
   // What showing a value costs Qt itself: the number editors show theirs from the
