@@ -42,20 +42,29 @@ void TKelHLine::paintEvent(QPaintEvent *) {
   painter.drawLine(0, y, width(), y);
 }
 
+template <typename Report> void TKelHLine::ReportMouse(Report report) {
+  CallGuarded(
+      [&] {
+        if (fAlsoMouse) report(*fAlsoMouse);
+        report(static_cast<TMouseEvents &>(*this));
+      },
+      this);
+}
+
 void TKelHLine::mousePressEvent(QMouseEvent *event) {
-  CallGuarded([&] { MousePress(this, event); }, this);
+  ReportMouse([&](TMouseEvents &to) { to.MousePress(this, event); });
 }
 
 void TKelHLine::mouseMoveEvent(QMouseEvent *event) {
-  CallGuarded([&] { MouseMove(this, event); }, this);
+  ReportMouse([&](TMouseEvents &to) { to.MouseMove(this, event); });
 }
 
 void TKelHLine::mouseReleaseEvent(QMouseEvent *event) {
-  CallGuarded([&] { MouseRelease(this, event); }, this);
+  ReportMouse([&](TMouseEvents &to) { to.MouseRelease(this, event); });
 }
 
 void TKelHLine::mouseDoubleClickEvent(QMouseEvent *event) {
-  CallGuarded([&] { MouseDoubleClick(this, event); }, this);
+  ReportMouse([&](TMouseEvents &to) { to.MouseDoubleClick(this, event); });
 }
 
 // The line has no menu of its own: unless a handler takes the request, the parent

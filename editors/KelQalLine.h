@@ -37,6 +37,9 @@ public:
 
   const TContextPopupEvent &OnContextPopup() const { return fOnContextPopup; }
   void SetOnContextPopup(TContextPopupEvent Value) { fOnContextPopup = std::move(Value); }
+  /// Mouse events that hear of the line's own too, first, with the line as sender:
+  /// a composite's (none by default).
+  void SetAlsoMouseEvents(TMouseEvents *Events) { fAlsoMouse = Events; }
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -47,8 +50,12 @@ protected:
   void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+  /// Both the other events and the line's own hear of a mouse event.
+  template <typename Report> void ReportMouse(Report report);
+
   TColor FColor = clWindowText;
   TContextPopupEvent fOnContextPopup;
+  TMouseEvents *fAlsoMouse = nullptr;
 };
 
 } // namespace kel

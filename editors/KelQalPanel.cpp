@@ -3,6 +3,7 @@
 #include "editors/KelQalChrome_p.h"
 #include "editors/KelQalComboBox.h"
 #include "editors/KelQalEdit.h"
+#include "editors/KelQalLine.h"
 #include "platform/ui/KelMessages.h"
 #include "uisettings/KelQalUICtrl.h"
 
@@ -453,6 +454,11 @@ void TKelPartsPanel::SetOnKeyUp(const TKeyEvent &Value) {
 }
 
 void TKelPartsPanel::RelayMouse(TGraphicControl *Child) { Child->SetMouseEvents(&fOtherMouse); }
+
+void TKelPartsPanel::RelayMouse(TKelHLine *Child) {
+  Child->setAttribute(Qt::WA_NoMousePropagation);
+  Child->SetAlsoMouseEvents(&fOtherMouse);
+}
 
 void TKelPartsPanel::RelayMouse(QWidget *Child) {
   Child->setAttribute(Qt::WA_NoMousePropagation);

@@ -47,6 +47,7 @@ namespace kel {
 class TKelControlChrome;
 class TKelCustomEdit;
 class TKelEditColorSet;
+class TKelHLine;
 class TKelUICtrl;
 
 /// The base of the composite controls: one focusable unit from the outside. The focus goes on to
@@ -282,6 +283,8 @@ protected:
   /// A child other than the parts that reports the panel's mouse events (and does
   /// not hand them on to the panel as well).
   void RelayMouse(TGraphicControl *Child);
+  /// A line reports through the panel itself, with no filter object to make.
+  void RelayMouse(TKelHLine *Child);
   void RelayMouse(QWidget *Child);
   /// The panel's own mouse events reach its mouse handlers here, not through a
   /// filter object: most panels relay no other child, and such an object would be
