@@ -155,8 +155,8 @@ protected:
 private:
   /// A W made of parts (one with RelayParts, which calls RelayPartSignals for each)
   /// connects them when something first listens to a signal of its own: four
-  /// connections a part cost a tenth of making such an editor, and most editors in
-  /// a form are never listened to.
+  /// connections a part, and the part then reading its value after every key, are
+  /// work for nobody in a form whose editors nobody listens to.
   void StartRelaying(const QMetaMethod &Signal) {
     if constexpr (requires(W &w) { w.RelayParts(); }) {
       const QMetaObject *of = Signal.enclosingMetaObject();
