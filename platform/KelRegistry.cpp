@@ -118,6 +118,9 @@ struct THive {
   QList<std::function<bool(THive &)>> Changes;
   // The tree is kept in Snapshot.Bytes instead of the file (SetRegistryBytes).
   bool InMemory = false;
+  // Roots were written in memory but not yet turned into Snapshot.Bytes: that
+  // waits until someone asks for the bytes, so that a run of writes costs one.
+  bool BytesStale = false;
 };
 
 THive &TheHive() {
@@ -258,16 +261,28 @@ THive &CurrentHive(bool *Reread = nullptr) {
   return hive;
 }
 
-void WriteHive(THive &hive) {
+QByteArray HiveText(const THive &hive) {
   QJsonArray roots;
   for (const TRegNode &root : hive.Roots)
     roots.append(NodeToJson(root));
-  const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("roots"), roots}}).toJson();
+  return QJsonDocument(QJsonObject{{QStringLiteral("roots"), roots}}).toJson();
+}
+
+// Snapshot.Bytes made to hold what was last written in memory.
+void SettleBytes(THive &hive) {
+  if (!std::exchange(hive.BytesStale, false)) return;
+  hive.Snapshot.Bytes = HiveText(hive);
+}
+
+void WriteHive(THive &hive) {
   if (hive.InMemory) {
-    hive.Snapshot.Bytes = text;
+    // Within an update a cancel reads the bytes again: they must hold this write.
+    hive.BytesStale = true;
+    if (hive.UpdateDepth > 0) SettleBytes(hive);
     hive.Dirty = false;
     return;
   }
+  const QByteArray text = HiveText(hive);
   QString error;
   const QString dir = QFileInfo(hive.FileName).absolutePath();
   if (!QDir().mkpath(dir)) {
@@ -348,6 +363,9 @@ TRegNode *FindNode(THive &hive, TRegRootKey root, const QString &path, bool crea
 
 void BeginRegistryUpdate() {
   THive &hive = CurrentHive();
+  // The bytes stay those of the last write until the update ends, and are what a
+  // cancelled update goes back to.
+  if (hive.UpdateDepth == 0) SettleBytes(hive);
   ++hive.UpdateDepth;
 }
 
@@ -390,13 +408,19 @@ void SetRegistryBytes(const QByteArray &Bytes) {
   hive.Loaded = false;
   hive.Dirty = false;
   hive.Changes.clear();
+  hive.BytesStale = false;
 }
 
-QByteArray RegistryBytes() { return TheHive().Snapshot.Bytes; }
+QByteArray RegistryBytes() {
+  THive &hive = TheHive();
+  SettleBytes(hive);
+  return hive.Snapshot.Bytes;
+}
 
 void UseRegistryFile() {
   THive &hive = TheHive();
   hive.InMemory = false;
+  hive.BytesStale = false;
   hive.Snapshot = {};
   hive.Loaded = false;
 }
