@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QSet>
+#include <algorithm>
 
 namespace kel {
 
@@ -43,17 +44,21 @@ QString Fold(QString s) {
 
 bool SameFolded(const QString &a, const QString &b) {
   if (a.size() != b.size()) return false;
+  // A name is mostly looked for as it was written: one comparison of the whole.
+  if (QStringView(a) == QStringView(b)) return true;
   const QChar *p = a.constData(), *q = b.constData();
   for (const QChar *e = p + a.size(); p != e; ++p, ++q)
     if (*p != *q && FoldChar(*p) != FoldChar(*q)) return false;
   return true;
 }
 
-// FNV-1a over the folded characters.
+// FNV-1a over the characters with bit 5 set: names equal without regard to ASCII
+// case hash alike (an ASCII capital differs from its small letter in that bit
+// alone), and a lookup, done for every value a load reads, tests no character.
 size_t FoldedHash(const QString &s, size_t h) {
   const QChar *p = s.constData();
   for (const QChar *e = p + s.size(); p != e; ++p)
-    h = (h ^ FoldChar(*p)) * 1099511628211u;
+    h = (h ^ (p->unicode() | 0x20u)) * 1099511628211u;
   return h;
 }
 
@@ -134,10 +139,18 @@ void TIniDocument::Parse(const QByteArray &Bytes) {
   }
   bool breakSeen = false;
   fLines.reserve(data.count('\n') + 1);
+  // The next LF and the next CR, each searched for again only once passed: a
+  // search of the whole block at a time, not a test of every byte.
+  const auto nextOf = [&data](char c, qsizetype from) {
+    const qsizetype at = data.indexOf(c, from);
+    return at < 0 ? data.size() : at;
+  };
+  qsizetype lf = -1, cr = -1;
   qsizetype pos = 0;
   while (pos < data.size()) {
-    qsizetype end = pos;
-    while (end < data.size() && data[end] != '\n' && data[end] != '\r') ++end;
+    if (lf < pos) lf = nextOf('\n', pos);
+    if (cr < pos) cr = nextOf('\r', pos);
+    const qsizetype end = std::min(lf, cr);
     TLine line;
     line.Raw = data.sliced(pos, end - pos).toByteArray();
     qsizetype next = end;
@@ -229,6 +242,8 @@ QString TIniDocument::NameOf(const TLine &Line) const {
 
 void TIniDocument::Reindex() const {
   fIndex.clear();
+  // Room for every line at once rather than a rehash at each doubling.
+  if (!fLines.isEmpty()) fIndex.reserve(fLines.size());
   QString section;
   for (qsizetype i = 0; i < fLines.size(); ++i) {
     const TLine &line = fLines[i];
