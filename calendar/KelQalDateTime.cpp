@@ -77,8 +77,9 @@ bool TakeDesignator(QString &s, const QString &designator, bool allowFirst, bool
     }
   }
   if (strict) return found;
+  const QString lower = LocaleLower(s);
   for (const QStringView form : plainForms) {
-    const qsizetype at = LocaleLower(s).indexOf(form);
+    const qsizetype at = lower.indexOf(form);
     if (at >= 0) {
       s.remove(at, form.size());
       return true;
@@ -116,7 +117,13 @@ TTime ParseTimeText(const QString &text, bool allowFirst, bool strict, TTime emp
       s += fs.TimePMString;
     else if (am)
       s += fs.TimeAMString;
-    const TDateTime value = StrToTime(s, fs);
+    // Quiet parsing asks without an exception: a thrown one costs more than the
+    // parse.
+    TDateTime value;
+    if (F.Switches().DateErrors)
+      value = StrToTime(s, fs);
+    else if (!TryStrToTime(s, value, fs))
+      return empty;
     return value - std::trunc(value);
   } catch (const Exception &) {
     if (F.Switches().DateErrors) throw;
@@ -131,8 +138,10 @@ TTime ParseTimeText(const QString &text, bool allowFirst, bool strict, TTime emp
 template <int N, typename Replacement>
 bool ReplaceFirstName(QString &s, const OneBasedArray<QString, N> &names, Replacement replacement) {
   for (int i = 1; i <= N; ++i) {
+    // A name found in no case is not there in capitals either: most are not, and
+    // need no capitalised copy.
+    if (names[i].isEmpty() || !s.contains(names[i], Qt::CaseInsensitive)) continue;
     const QString name = AsciiUpper(names[i]);
-    if (name.isEmpty()) continue;
     const qsizetype at = s.indexOf(name);
     if (at >= 0) {
       s.replace(at, name.size(), replacement(i));
@@ -253,9 +262,22 @@ int NameIndex(const QString &s, const OneBasedArray<QString, N> &shortNames,
   if (s.isEmpty()) return 0;
   const int length = int(s.size());
   const QString wanted = LocaleUpper(s);
+  // Capitals of ASCII text are its ASCII capitals: such a name is compared in
+  // place, without a capitalised copy of it.
+  const auto sameAscii = [&wanted](QStringView name) {
+    for (qsizetype i = 0; i < name.size(); ++i) {
+      const char16_t c = name[i].unicode();
+      if ((c >= u'a' && c <= u'z' ? char16_t(c - 32) : c) != wanted[i].unicode()) return false;
+    }
+    return true;
+  };
   for (const auto *names : {&shortNames, &longNames})
-    for (int i = 1; i <= N; ++i)
-      if (LocaleUpper(LeftText((*names)[i], length)) == wanted) return i;
+    for (int i = 1; i <= N; ++i) {
+      const QStringView name = QStringView((*names)[i]).left(length);
+      if (QtPrivate::isAscii(name) ? name.size() == wanted.size() && sameAscii(name)
+                                   : LocaleUpper(name.toString()) == wanted)
+        return i;
+    }
   return 0;
 }
 

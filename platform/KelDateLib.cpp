@@ -552,6 +552,10 @@ TDateTime StrToDateDef(const QString &S, TDateTime Default, const TFormatSetting
   return ParseDate(S, Settings, value) ? value : Default;
 }
 
+bool TryStrToTime(const QString &S, TDateTime &Value, const TFormatSettings &Settings) {
+  return ParseTime(S, Settings, Value);
+}
+
 TDateTime StrToTime(const QString &S, const TFormatSettings &Settings) {
   TDateTime value;
   if (!ParseTime(S, Settings, value))
