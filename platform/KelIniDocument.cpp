@@ -301,12 +301,16 @@ void TIniDocument::InsertLine(qsizetype At, const QByteArray &Raw, const QString
   fLines.insert(At, std::move(line));
 }
 
+QString TIniDocument::ValueAt(qsizetype Line) const {
+  const QByteArrayView raw = fLines[Line].Raw;
+  return Decode(Trimmed(raw.sliced(raw.indexOf('=') + 1)));
+}
+
 bool TIniDocument::Value(const QString &Section, const QString &Key, QString &Value) const {
   // The index matches names without regard to case: no folded copies here.
   const qsizetype i = KeyLine(Section, Key);
   if (i < 0) return false;
-  const QByteArrayView raw = fLines[i].Raw;
-  Value = Decode(Trimmed(raw.sliced(raw.indexOf('=') + 1)));
+  Value = ValueAt(i);
   return true;
 }
 
@@ -358,11 +362,11 @@ QStringList TIniDocument::Keys(const QString &Section) const {
 
 bool TIniDocument::SetValue(const QString &Section, const QString &Key, const QString &Value) {
   if (!IsText()) return false;
-  const QString section = Fold(Section), key = Fold(Key);
-  const qsizetype at = KeyLine(section, key);
+  // The index matches names without regard to case: the section is folded only
+  // for a new key's place.
+  const qsizetype at = KeyLine(Section, Key);
   if (at >= 0) {
-    QString old;
-    if (this->Value(Section, Key, old) && old == Value) return false;
+    if (ValueAt(at) == Value) return false;
     const QByteArray value = Encode(Value); // may turn the whole document into UTF-8
     TLine &line = fLines[at];
     qsizetype start = line.Raw.indexOf('=') + 1;
@@ -370,6 +374,7 @@ bool TIniDocument::SetValue(const QString &Section, const QString &Key, const QS
     line.Raw = line.Raw.first(start) + value;
     return true;
   }
+  const QString section = Fold(Section);
   const QByteArray keyLine = Encode(Key + u'=' + Value);
   // A save adds key after key to one section: each goes after the one before.
   const qsizetype point = fNextKeyAt >= 0 && fNextKeySection == section

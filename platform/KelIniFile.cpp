@@ -35,9 +35,8 @@ namespace {
 
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 bool HasLineBreakOrNul(const QString &s) {
-  for (QChar c : s)
-    if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.unicode() == 0) return true;
-  return false;
+  // Searches by the string routines: every name and value of a save passes here.
+  return s.contains(u'\n') || s.contains(u'\r') || s.contains(QChar(0));
 }
 bool HasOuterBlank(const QString &s) {
   return !s.isEmpty() && (IsBlank(s.front()) || IsBlank(s.back()));
@@ -175,6 +174,16 @@ void TCustomIniFile::RaiseNotText() const {
       TKelTr::tr("The file \"%1\" is not an INI file; it is left as it is").arg(d->LocalPath));
 }
 
+template <typename Edit> void TCustomIniFile::Change(Edit edit) {
+  if (!edit(d->Doc)) return;
+  // Content without a file is never written, so there is nothing to make again,
+  // and no copy of the change to keep.
+  if (!d->LocalPath.isEmpty())
+    d->Changes.append(std::function<bool(TIniDocument &)>(std::move(edit)));
+  d->Modified = true;
+  AfterChange();
+}
+
 QString TCustomIniFile::ReadString(const QString &Section, const QString &Ident,
                                    const QString &Default) {
   QString value;
@@ -202,14 +211,6 @@ void TCustomIniFile::WriteString(const QString &Section, const QString &Ident,
   Change([Section, Ident, form = FileForm(Value)](TIniDocument &Doc) {
     return Doc.SetValue(Section, Ident, form);
   });
-}
-
-void TCustomIniFile::Change(std::function<bool(TIniDocument &)> Edit) {
-  if (!Edit(d->Doc)) return;
-  // Content without a file is never written, so there is nothing to make again.
-  if (!d->LocalPath.isEmpty()) d->Changes.append(std::move(Edit));
-  d->Modified = true;
-  AfterChange();
 }
 
 bool TCustomIniFile::SectionExists(const QString &Section) {
