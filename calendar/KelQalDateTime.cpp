@@ -200,9 +200,12 @@ QString OrderFormat(int order, QChar p) {
 }
 
 // The shared steps of TextToDate and TextToDateDef; with a default (Def) the year
-// is never implied historic and the platform's forgiving parser is used.
+// is never implied historic and the platform's forgiving parser is used. The
+// order of day, month and year comes from shortDateFormat, which the ...Fmt forms
+// give in place of F's own: a copy of the whole settings for one format would
+// cost more than the parse.
 TDateTime ParseDateText(const QString &text, bool implyHistoric, const TDateTime *def,
-                        const TKelFormat &F) {
+                        const TKelFormat &F, const QString &shortDateFormat) {
   QString s = AsciiUpper(TrimBlanks(text));
   if (s.isEmpty()) return def ? *def : 0;
   if (s[0] == u'+') return TodayDate() + double(TextToFloat(QStringView(s).mid(1), F));
@@ -210,7 +213,7 @@ TDateTime ParseDateText(const QString &text, bool implyHistoric, const TDateTime
 
   const TFormatSettings &fs = F.Settings();
   const QChar p = fs.DateSeparator;
-  const int order = DateFormatOrder(fs.ShortDateFormat);
+  const int order = DateFormatOrder(shortDateFormat);
   const TKelFormat numbers = F.WithBlankWhenZero(false);
   const auto NumberText = [&numbers](int value) { return IntToText(value, numbers); };
   try {
@@ -424,20 +427,20 @@ int DateFormatOrder(const QString &Format) {
 }
 
 TDateTime TextToDate(const QString &S, bool ImplyHistoric, const TKelFormat &F) {
-  return ParseDateText(S, ImplyHistoric, nullptr, F);
+  return ParseDateText(S, ImplyHistoric, nullptr, F, F.Settings().ShortDateFormat);
 }
 
 TDateTime TextToDateDef(const QString &S, TDateTime Default, const TKelFormat &F) {
-  return ParseDateText(S, false, &Default, F);
+  return ParseDateText(S, false, &Default, F, F.Settings().ShortDateFormat);
 }
 
 TDateTime TextToDateFmt(const QString &S, const QString &Format, const TKelFormat &F) {
-  return TextToDate(S, false, F.WithShortDateFormat(Format));
+  return ParseDateText(S, false, nullptr, F, Format);
 }
 
 TDateTime TextToDateDefFmt(const QString &S, const QString &Format, TDateTime Default,
                            const TKelFormat &F) {
-  return TextToDateDef(S, Default, F.WithShortDateFormat(Format));
+  return ParseDateText(S, false, &Default, F, Format);
 }
 
 int MonthFromText(const QString &S, const TKelFormat &F) {
