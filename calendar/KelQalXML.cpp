@@ -80,12 +80,13 @@ QString EndTag(const QString &token) { return QStringLiteral("</") + token + u'>
 
 QString EncodeXMLText(const QString &S) {
   QString out;
-  out.reserve(S.size());
-  // Characters that stay as they are go in a run at a time, not one by one.
+  // Characters that stay as they are go in a run at a time, not one by one; text
+  // that has none to escape is given back as it is, with nothing copied.
   qsizetype plain = 0;
   for (qsizetype i = 0; i < S.size(); ++i) {
     const char16_t c = S[i].unicode();
     if (c < 160 && c != u'"' && c != u'&' && c != u'<' && c != u'>') continue;
+    if (out.isNull()) out.reserve(S.size() + 16);
     out.append(S.constData() + plain, i - plain);
     // A pair is written as its code point; a lone surrogate as its own code, so
     // that even malformed text reads back as it was.
@@ -108,11 +109,14 @@ QString EncodeXMLText(const QString &S) {
     out.append(reinterpret_cast<const QChar *>(digits + count), qsizetype(std::size(digits)) - count);
     plain = i + 1;
   }
+  if (plain == 0) return S;
   out.append(S.constData() + plain, S.size() - plain);
   return out;
 }
 
 QString DecodeXMLText(const QString &S) {
+  // Most text holds no reference and reads as it stands, with nothing copied.
+  if (!S.contains(u'&')) return S;
   QString out;
   out.reserve(S.size());
   const qsizetype n = S.size();
