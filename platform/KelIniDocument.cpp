@@ -37,6 +37,9 @@ char16_t FoldChar(QChar c) {
 }
 
 QString Fold(QString s) {
+  // ASCII names, nearly all of them, are lowered by the string routines at once:
+  // the same letters change.
+  if (QtPrivate::isAscii(s)) return std::move(s).toLower();
   for (QChar &c : s)
     c = QChar(FoldChar(c));
   return s;

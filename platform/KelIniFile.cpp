@@ -35,8 +35,10 @@ namespace {
 
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 bool HasLineBreakOrNul(const QString &s) {
-  // Searches by the string routines: every name and value of a save passes here.
-  return s.contains(u'\n') || s.contains(u'\r') || s.contains(QChar(0));
+  // One test for most characters: every name and value of a save passes here.
+  for (QChar c : s)
+    if (c.unicode() <= u'\r' && (c == u'\r' || c == u'\n' || c.unicode() == 0)) return true;
+  return false;
 }
 bool HasOuterBlank(const QString &s) {
   return !s.isEmpty() && (IsBlank(s.front()) || IsBlank(s.back()));
