@@ -138,9 +138,12 @@ TTime ParseTimeText(const QString &text, bool allowFirst, bool strict, TTime emp
 template <int N, typename Replacement>
 bool ReplaceFirstName(QString &s, const OneBasedArray<QString, N> &names, Replacement replacement) {
   for (int i = 1; i <= N; ++i) {
-    // A name found in no case is not there in capitals either: most are not, and
-    // need no capitalised copy.
-    if (names[i].isEmpty() || !s.contains(names[i], Qt::CaseInsensitive)) continue;
+    // A name whose first letter s lacks is not there: most are not, and need no
+    // capitalised copy and no search.
+    if (names[i].isEmpty()) continue;
+    const char16_t first = names[i].front().unicode();
+    if (!s.contains(QChar(first >= u'a' && first <= u'z' ? char16_t(first - 32) : first)))
+      continue;
     const QString name = AsciiUpper(names[i]);
     const qsizetype at = s.indexOf(name);
     if (at >= 0) {
@@ -248,13 +251,16 @@ TDateTime ParseDateText(const QString &text, bool implyHistoric, const TDateTime
 
     TFormatSettings ordered = fs;
     ordered.ShortDateFormat = OrderFormat(order, p);
-    if (!def) return std::trunc(StrToDate(s, ordered));
+    // Asked without an exception: text that is no date raises once, below, not
+    // also inside the parser.
     TDateTime value;
-    return TryStrToDate(s, value, ordered) ? std::trunc(value) : *def;
+    if (TryStrToDate(s, value, ordered)) return std::trunc(value);
+    if (def) return *def;
   } catch (const Exception &) {
-    if (F.Switches().DateErrors) throw EConvertError(TKelTr::tr("Invalid Date - %1").arg(text));
-    return def ? *def : 0;
+    // A number that does not read on the way is text that is no date, as below.
   }
+  if (F.Switches().DateErrors) throw EConvertError(TKelTr::tr("Invalid Date - %1").arg(text));
+  return def ? *def : 0;
 }
 
 // ---- Names ----------------------------------------------------------------------
