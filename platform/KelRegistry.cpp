@@ -121,6 +121,9 @@ struct THive {
   // Roots were written in memory but not yet turned into Snapshot.Bytes: that
   // waits until someone asks for the bytes, so that a run of writes costs one.
   bool BytesStale = false;
+  // Why the bytes in memory do not read as a registry, once found: they raise the
+  // same at every access until they change, without being parsed again.
+  QString Damage;
 };
 
 THive &TheHive() {
@@ -229,7 +232,13 @@ THive &CurrentHive(bool *Reread = nullptr) {
   if (hive.Loaded && (hive.UpdateDepth > 0 || hive.InMemory)) return hive;
   if (hive.InMemory) {
     // A damaged content raises at every access, as a damaged file does.
-    ParseHive(hive, QStringLiteral("(in memory)"));
+    if (!hive.Damage.isEmpty()) throw ERegistryException(hive.Damage);
+    try {
+      ParseHive(hive, QStringLiteral("(in memory)"));
+    } catch (const ERegistryException &e) {
+      hive.Damage = e.Message();
+      throw;
+    }
     if (Reread) *Reread = true;
     return hive;
   }
@@ -272,6 +281,7 @@ QByteArray HiveText(const THive &hive) {
 void SettleBytes(THive &hive) {
   if (!std::exchange(hive.BytesStale, false)) return;
   hive.Snapshot.Bytes = HiveText(hive);
+  hive.Damage.clear();
 }
 
 void WriteHive(THive &hive) {
@@ -409,6 +419,7 @@ void SetRegistryBytes(const QByteArray &Bytes) {
   hive.Dirty = false;
   hive.Changes.clear();
   hive.BytesStale = false;
+  hive.Damage.clear();
 }
 
 QByteArray RegistryBytes() {
@@ -421,6 +432,7 @@ void UseRegistryFile() {
   THive &hive = TheHive();
   hive.InMemory = false;
   hive.BytesStale = false;
+  hive.Damage.clear();
   hive.Snapshot = {};
   hive.Loaded = false;
 }

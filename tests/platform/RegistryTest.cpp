@@ -252,6 +252,14 @@ TEST_F(RegistryTest, registry_bytes_follow_writes_and_updates) {
   EXPECT_TRUE(RegistryBytes().contains("\"Held\""));
   reg.WriteString(QStringLiteral("Kept"), QStringLiteral("3"));
   EXPECT_TRUE(RegistryBytes().contains("\"3\""));
+
+  // Damaged bytes raise alike at every access, and new bytes are read afresh.
+  SetRegistryBytes("{\"roots\": 1}");
+  const QString damage = test::RaisedMessage([&] { reg.KeyExists(QStringLiteral("\\Software")); });
+  EXPECT_FALSE(damage.isEmpty());
+  EXPECT_EQ(test::RaisedMessage([&] { reg.KeyExists(QStringLiteral("\\Software")); }), damage);
+  SetRegistryBytes(written);
+  EXPECT_TRUE(reg.KeyExists(QStringLiteral("\\Software\\Fuzz")));
   UseRegistryFile();
 }
 
