@@ -156,7 +156,8 @@ void CheckIdent(const QString &ident) {
 TCustomIniFile::TCustomIniFile(QString FileName, bool Updating)
     : d(std::make_unique<Data>()), fFileName(std::move(FileName)) {
   d->LocalPath = LocalFilePath(fFileName);
-  Reload();
+  // Content without a file starts empty: there is nothing to read or share.
+  if (!d->LocalPath.isEmpty()) Reload();
   if (Updating) StartUpdate();
 }
 
