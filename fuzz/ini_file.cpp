@@ -11,6 +11,7 @@
 #include <QList>
 #include <QMap>
 #include <QStringView>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,18 +36,23 @@ TValues AllValues(TCustomIniFile &ini, QString *LastKey = nullptr) {
   return values;
 }
 
-// The lines of text, as views into it: text must outlive them.
+// The lines of text, as views into it: text must outlive them. The next CR and
+// the next LF are each searched for again only once passed.
 QList<QStringView> Lines(const QString &text) {
   QList<QStringView> lines;
   const QStringView view(text);
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] != u'\r' && text[i] != u'\n') continue;
-    lines << view.sliced(start, i - start);
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    start = i + 1;
+  const auto nextOf = [view](char16_t c, qsizetype from) {
+    const qsizetype at = view.indexOf(c, from);
+    return at < 0 ? view.size() : at;
+  };
+  qsizetype cr = -1, lf = -1;
+  for (qsizetype start = 0; start < view.size();) {
+    if (cr < start) cr = nextOf(u'\r', start);
+    if (lf < start) lf = nextOf(u'\n', start);
+    const qsizetype end = std::min(cr, lf);
+    lines << view.sliced(start, end - start);
+    start = end + (end == cr && end + 1 == lf ? 2 : 1);
   }
-  if (start < text.size()) lines << view.sliced(start);
   return lines;
 }
 
@@ -121,11 +127,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray saved = ini->GetBytes();
   const auto afterIni = FromBytes(saved);
   TMemIniFile &after = *afterIni;
-  const QString input = QString::fromLatin1(original.toHex());
+  // The input as hex, made only for a failure's message.
+  const auto input = [&original] { return QString::fromLatin1(original.toHex()); };
   for (auto it = written.cbegin(); it != written.cend(); ++it)
     KEL_FUZZ_EXPECT(after.ReadString(it.key().first, it.key().second, QStringLiteral("<none>")) ==
                         it.value(),
-                    input);
+                    input());
   for (auto it = values.cbegin(); it != values.cend(); ++it) {
     bool overwritten = false;
     for (auto w = written.cbegin(); w != written.cend(); ++w)
@@ -134,19 +141,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!overwritten)
       KEL_FUZZ_EXPECT(after.ReadString(it.key().first, it.key().second, QStringLiteral("<none>")) ==
                           it.value(),
-                      input);
+                      input());
   }
   // Lines compared as text: a single-byte file may turn into UTF-8 with the same text.
   const QString newText = after.GetText();
   const QList<QStringView> newLines = Lines(newText);
   const int distance = EditDistance(oldLines, newLines, 16);
-  KEL_FUZZ_EXPECT(distance >= 0, input);
+  KEL_FUZZ_EXPECT(distance >= 0, input());
   const qsizetype removed = (distance - (newLines.size() - oldLines.size())) / 2;
-  KEL_FUZZ_EXPECT(removed <= replaced, input);
+  KEL_FUZZ_EXPECT(removed <= replaced, input());
 
   // Writing what the file holds changes nothing.
   for (auto it = written.cbegin(); it != written.cend(); ++it)
     after.WriteString(it.key().first, it.key().second, it.value());
-  KEL_FUZZ_EXPECT(after.GetBytes() == saved, input);
+  KEL_FUZZ_EXPECT(after.GetBytes() == saved, input());
   return 0;
 }
