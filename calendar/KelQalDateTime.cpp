@@ -142,8 +142,7 @@ bool ReplaceFirstName(QString &s, const OneBasedArray<QString, N> &names, Replac
     // capitalised copy and no search.
     if (names[i].isEmpty()) continue;
     const char16_t first = names[i].front().unicode();
-    if (!s.contains(QChar(first >= u'a' && first <= u'z' ? char16_t(first - 32) : first)))
-      continue;
+    if (!s.contains(QChar(first >= u'a' && first <= u'z' ? char16_t(first - 32) : first))) continue;
     const QString name = AsciiUpper(names[i]);
     const qsizetype at = s.indexOf(name);
     if (at >= 0) {

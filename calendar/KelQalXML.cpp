@@ -106,7 +106,8 @@ QString EncodeXMLText(const QString &S) {
     } while (code != 0);
     digits[--count] = u'#';
     digits[--count] = u'&';
-    out.append(reinterpret_cast<const QChar *>(digits + count), qsizetype(std::size(digits)) - count);
+    out.append(reinterpret_cast<const QChar *>(digits + count),
+               qsizetype(std::size(digits)) - count);
     plain = i + 1;
   }
   if (plain == 0) return S;
