@@ -77,8 +77,9 @@ bool TakeDesignator(QString &s, const QString &designator, bool allowFirst, bool
     }
   }
   if (strict) return found;
+  const QString lower = LocaleLower(s);
   for (const QStringView form : plainForms) {
-    const qsizetype at = LocaleLower(s).indexOf(form);
+    const qsizetype at = lower.indexOf(form);
     if (at >= 0) {
       s.remove(at, form.size());
       return true;
@@ -116,7 +117,13 @@ TTime ParseTimeText(const QString &text, bool allowFirst, bool strict, TTime emp
       s += fs.TimePMString;
     else if (am)
       s += fs.TimeAMString;
-    const TDateTime value = StrToTime(s, fs);
+    // Quiet parsing asks without an exception: a thrown one costs more than the
+    // parse.
+    TDateTime value;
+    if (F.Switches().DateErrors)
+      value = StrToTime(s, fs);
+    else if (!TryStrToTime(s, value, fs))
+      return empty;
     return value - std::trunc(value);
   } catch (const Exception &) {
     if (F.Switches().DateErrors) throw;
@@ -131,8 +138,12 @@ TTime ParseTimeText(const QString &text, bool allowFirst, bool strict, TTime emp
 template <int N, typename Replacement>
 bool ReplaceFirstName(QString &s, const OneBasedArray<QString, N> &names, Replacement replacement) {
   for (int i = 1; i <= N; ++i) {
+    // A name whose first letter s lacks is not there: most are not, and need no
+    // capitalised copy and no search.
+    if (names[i].isEmpty()) continue;
+    const char16_t first = names[i].front().unicode();
+    if (!s.contains(QChar(first >= u'a' && first <= u'z' ? char16_t(first - 32) : first))) continue;
     const QString name = AsciiUpper(names[i]);
-    if (name.isEmpty()) continue;
     const qsizetype at = s.indexOf(name);
     if (at >= 0) {
       s.replace(at, name.size(), replacement(i));
@@ -191,9 +202,12 @@ QString OrderFormat(int order, QChar p) {
 }
 
 // The shared steps of TextToDate and TextToDateDef; with a default (Def) the year
-// is never implied historic and the platform's forgiving parser is used.
+// is never implied historic and the platform's forgiving parser is used. The
+// order of day, month and year comes from shortDateFormat, which the ...Fmt forms
+// give in place of F's own: a copy of the whole settings for one format would
+// cost more than the parse.
 TDateTime ParseDateText(const QString &text, bool implyHistoric, const TDateTime *def,
-                        const TKelFormat &F) {
+                        const TKelFormat &F, const QString &shortDateFormat) {
   QString s = AsciiUpper(TrimBlanks(text));
   if (s.isEmpty()) return def ? *def : 0;
   if (s[0] == u'+') return TodayDate() + double(TextToFloat(QStringView(s).mid(1), F));
@@ -201,7 +215,7 @@ TDateTime ParseDateText(const QString &text, bool implyHistoric, const TDateTime
 
   const TFormatSettings &fs = F.Settings();
   const QChar p = fs.DateSeparator;
-  const int order = DateFormatOrder(fs.ShortDateFormat);
+  const int order = DateFormatOrder(shortDateFormat);
   const TKelFormat numbers = F.WithBlankWhenZero(false);
   const auto NumberText = [&numbers](int value) { return IntToText(value, numbers); };
   try {
@@ -236,13 +250,16 @@ TDateTime ParseDateText(const QString &text, bool implyHistoric, const TDateTime
 
     TFormatSettings ordered = fs;
     ordered.ShortDateFormat = OrderFormat(order, p);
-    if (!def) return std::trunc(StrToDate(s, ordered));
+    // Asked without an exception: text that is no date raises once, below, not
+    // also inside the parser.
     TDateTime value;
-    return TryStrToDate(s, value, ordered) ? std::trunc(value) : *def;
+    if (TryStrToDate(s, value, ordered)) return std::trunc(value);
+    if (def) return *def;
   } catch (const Exception &) {
-    if (F.Switches().DateErrors) throw EConvertError(TKelTr::tr("Invalid Date - %1").arg(text));
-    return def ? *def : 0;
+    // A number that does not read on the way is text that is no date, as below.
   }
+  if (F.Switches().DateErrors) throw EConvertError(TKelTr::tr("Invalid Date - %1").arg(text));
+  return def ? *def : 0;
 }
 
 // ---- Names ----------------------------------------------------------------------
@@ -253,9 +270,22 @@ int NameIndex(const QString &s, const OneBasedArray<QString, N> &shortNames,
   if (s.isEmpty()) return 0;
   const int length = int(s.size());
   const QString wanted = LocaleUpper(s);
+  // Capitals of ASCII text are its ASCII capitals: such a name is compared in
+  // place, without a capitalised copy of it.
+  const auto sameAscii = [&wanted](QStringView name) {
+    for (qsizetype i = 0; i < name.size(); ++i) {
+      const char16_t c = name[i].unicode();
+      if ((c >= u'a' && c <= u'z' ? char16_t(c - 32) : c) != wanted[i].unicode()) return false;
+    }
+    return true;
+  };
   for (const auto *names : {&shortNames, &longNames})
-    for (int i = 1; i <= N; ++i)
-      if (LocaleUpper(LeftText((*names)[i], length)) == wanted) return i;
+    for (int i = 1; i <= N; ++i) {
+      const QStringView name = QStringView((*names)[i]).left(length);
+      if (QtPrivate::isAscii(name) ? name.size() == wanted.size() && sameAscii(name)
+                                   : LocaleUpper(name.toString()) == wanted)
+        return i;
+    }
   return 0;
 }
 
@@ -402,20 +432,20 @@ int DateFormatOrder(const QString &Format) {
 }
 
 TDateTime TextToDate(const QString &S, bool ImplyHistoric, const TKelFormat &F) {
-  return ParseDateText(S, ImplyHistoric, nullptr, F);
+  return ParseDateText(S, ImplyHistoric, nullptr, F, F.Settings().ShortDateFormat);
 }
 
 TDateTime TextToDateDef(const QString &S, TDateTime Default, const TKelFormat &F) {
-  return ParseDateText(S, false, &Default, F);
+  return ParseDateText(S, false, &Default, F, F.Settings().ShortDateFormat);
 }
 
 TDateTime TextToDateFmt(const QString &S, const QString &Format, const TKelFormat &F) {
-  return TextToDate(S, false, F.WithShortDateFormat(Format));
+  return ParseDateText(S, false, nullptr, F, Format);
 }
 
 TDateTime TextToDateDefFmt(const QString &S, const QString &Format, TDateTime Default,
                            const TKelFormat &F) {
-  return TextToDateDef(S, Default, F.WithShortDateFormat(Format));
+  return ParseDateText(S, false, &Default, F, Format);
 }
 
 int MonthFromText(const QString &S, const TKelFormat &F) {

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <iterator>
 
 namespace kel {
 
@@ -79,42 +80,55 @@ QString EndTag(const QString &token) { return QStringLiteral("</") + token + u'>
 
 QString EncodeXMLText(const QString &S) {
   QString out;
-  out.reserve(S.size());
+  // Characters that stay as they are go in a run at a time, not one by one; text
+  // that has none to escape is given back as it is, with nothing copied.
+  qsizetype plain = 0;
   for (qsizetype i = 0; i < S.size(); ++i) {
+    const char16_t c = S[i].unicode();
+    if (c < 160 && c != u'"' && c != u'&' && c != u'<' && c != u'>') continue;
+    if (out.isNull()) out.reserve(S.size() + 16);
+    out.append(S.constData() + plain, i - plain);
     // A pair is written as its code point; a lone surrogate as its own code, so
     // that even malformed text reads back as it was.
-    char32_t code = S[i].unicode();
+    char32_t code = c;
     if (S[i].isHighSurrogate() && i + 1 < S.size() && S[i + 1].isLowSurrogate()) {
       code = QChar::surrogateToUcs4(S[i], S[i + 1]);
       ++i;
     }
-    if (code >= 160 || code == u'"' || code == u'&' || code == u'<' || code == u'>') {
-      // Digits written straight into the text: a foreign name escapes most of
-      // its characters, and a temporary for each would cost more than the rest.
-      char16_t digits[8];
-      int count = 0;
-      do {
-        digits[count++] = char16_t(u'0' + code % 10);
-        code /= 10;
-      } while (code != 0);
-      out += u"&#";
-      while (count > 0)
-        out += QChar(digits[--count]);
-      out += u';';
-    } else
-      out += QChar(char16_t(code));
+    // Digits written straight into the text: a foreign name escapes most of its
+    // characters, and a temporary for each would cost more than the rest.
+    char16_t digits[12];
+    int count = int(std::size(digits));
+    digits[--count] = u';';
+    do {
+      digits[--count] = char16_t(u'0' + code % 10);
+      code /= 10;
+    } while (code != 0);
+    digits[--count] = u'#';
+    digits[--count] = u'&';
+    out.append(reinterpret_cast<const QChar *>(digits + count),
+               qsizetype(std::size(digits)) - count);
+    plain = i + 1;
   }
+  if (plain == 0) return S;
+  out.append(S.constData() + plain, S.size() - plain);
   return out;
 }
 
 QString DecodeXMLText(const QString &S) {
+  // Most text holds no reference and reads as it stands, with nothing copied.
+  if (!S.contains(u'&')) return S;
   QString out;
   out.reserve(S.size());
   const qsizetype n = S.size();
   qsizetype i = 0;
   while (i < n) {
     if (S[i] != u'&' || i + 1 >= n || S[i + 1] != u'#') {
-      out += S[i++];
+      // Up to the next "&" the text is as it stands.
+      const qsizetype amp = S.indexOf(u'&', i + 1);
+      const qsizetype to = amp < 0 ? n : amp;
+      out.append(S.constData() + i, to - i);
+      i = to;
       continue;
     }
     const qsizetype first = i + 2;

@@ -8,7 +8,10 @@
 #include "platform/KelIniFile.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
+#include <QStringView>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,30 +22,43 @@ namespace {
 
 using TValues = QMap<std::pair<QString, QString>, QString>;
 
-TValues AllValues(TCustomIniFile &ini) {
+// Every value of the file; LastKey becomes the first key of its last section (empty
+// when there is none), listed on the way.
+TValues AllValues(TCustomIniFile &ini, QString *LastKey = nullptr) {
   TValues values;
-  for (const QString &section : ini.ReadSections())
-    for (const QString &key : ini.ReadSection(section))
-      values.insert({section, key}, ini.ReadString(section, key, {}));
+  const QStringList sections = ini.ReadSections();
+  for (qsizetype i = 0; i < sections.size(); ++i) {
+    const QStringList keys = ini.ReadSection(sections[i]);
+    for (const QString &key : keys)
+      values.insert({sections[i], key}, ini.ReadString(sections[i], key, {}));
+    if (LastKey && i == sections.size() - 1 && !keys.isEmpty()) *LastKey = keys.front();
+  }
   return values;
 }
 
-QStringList Lines(const QString &text) {
-  QStringList lines;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] != u'\r' && text[i] != u'\n') continue;
-    lines << text.sliced(start, i - start);
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    start = i + 1;
+// The lines of text, as views into it: text must outlive them. The next CR and
+// the next LF are each searched for again only once passed.
+QList<QStringView> Lines(const QString &text) {
+  QList<QStringView> lines;
+  const QStringView view(text);
+  const auto nextOf = [view](char16_t c, qsizetype from) {
+    const qsizetype at = view.indexOf(c, from);
+    return at < 0 ? view.size() : at;
+  };
+  qsizetype cr = -1, lf = -1;
+  for (qsizetype start = 0; start < view.size();) {
+    if (cr < start) cr = nextOf(u'\r', start);
+    if (lf < start) lf = nextOf(u'\n', start);
+    const qsizetype end = std::min(cr, lf);
+    lines << view.sliced(start, end - start);
+    start = end + (end == cr && end + 1 == lf ? 2 : 1);
   }
-  if (start < text.size()) lines << text.sliced(start);
   return lines;
 }
 
 // The fewest lines to remove from a and add to b to turn one into the other, or
 // -1 when that takes more than MaxD (Myers' greedy search).
-int EditDistance(const QStringList &a, const QStringList &b, int MaxD) {
+int EditDistance(const QList<QStringView> &a, const QList<QStringView> &b, int MaxD) {
   const qsizetype n = a.size(), m = b.size();
   std::vector<qsizetype> v(2 * size_t(MaxD) + 3, 0);
   const int off = MaxD + 1;
@@ -74,12 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray original(reinterpret_cast<const char *>(data), qsizetype(size));
   // Each version of the text is parsed once: what it held is taken before writing.
   const auto ini = FromBytes(original);
-  const TValues values = AllValues(*ini);
+  QString lastKey;
+  const TValues values = AllValues(*ini, &lastKey);
   const QStringList sections = ini->ReadSections();
-  const QString lastKey = sections.isEmpty() || ini->ReadSection(sections.back()).isEmpty()
-                              ? QString()
-                              : ini->ReadSection(sections.back()).front();
-  const QStringList oldLines = Lines(ini->GetText());
+  const QString oldText = ini->GetText();
+  const QList<QStringView> oldLines = Lines(oldText);
 
   // A fixed key, new or not, and the first key of the file's last section (the
   // line a hand-edited file most likely holds).
@@ -112,11 +127,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray saved = ini->GetBytes();
   const auto afterIni = FromBytes(saved);
   TMemIniFile &after = *afterIni;
-  const QString input = QString::fromLatin1(original.toHex());
+  // The input as hex, made only for a failure's message.
+  const auto input = [&original] { return QString::fromLatin1(original.toHex()); };
   for (auto it = written.cbegin(); it != written.cend(); ++it)
     KEL_FUZZ_EXPECT(after.ReadString(it.key().first, it.key().second, QStringLiteral("<none>")) ==
                         it.value(),
-                    input);
+                    input());
   for (auto it = values.cbegin(); it != values.cend(); ++it) {
     bool overwritten = false;
     for (auto w = written.cbegin(); w != written.cend(); ++w)
@@ -125,18 +141,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!overwritten)
       KEL_FUZZ_EXPECT(after.ReadString(it.key().first, it.key().second, QStringLiteral("<none>")) ==
                           it.value(),
-                      input);
+                      input());
   }
   // Lines compared as text: a single-byte file may turn into UTF-8 with the same text.
-  const QStringList newLines = Lines(after.GetText());
+  const QString newText = after.GetText();
+  const QList<QStringView> newLines = Lines(newText);
   const int distance = EditDistance(oldLines, newLines, 16);
-  KEL_FUZZ_EXPECT(distance >= 0, input);
+  KEL_FUZZ_EXPECT(distance >= 0, input());
   const qsizetype removed = (distance - (newLines.size() - oldLines.size())) / 2;
-  KEL_FUZZ_EXPECT(removed <= replaced, input);
+  KEL_FUZZ_EXPECT(removed <= replaced, input());
 
   // Writing what the file holds changes nothing.
   for (auto it = written.cbegin(); it != written.cend(); ++it)
     after.WriteString(it.key().first, it.key().second, it.value());
-  KEL_FUZZ_EXPECT(after.GetBytes() == saved, input);
+  KEL_FUZZ_EXPECT(after.GetBytes() == saved, input());
   return 0;
 }

@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const QByteArray original(reinterpret_cast<const char *>(data), qsizetype(size));
-  const QString input = QString::fromLatin1(original.toHex());
+  // The input as hex, made only for a failure's message.
+  const auto input = [&original] { return QString::fromLatin1(original.toHex()); };
   SetRegistryBytes(original);
 
   TTree before;
@@ -86,21 +87,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (update) EndRegistryUpdate();
   } catch (const ERegistryException &) {
     if (update) CancelRegistryUpdate();
-    KEL_FUZZ_EXPECT(!readable, input);
-    KEL_FUZZ_EXPECT(RegistryBytes() == original, input);
+    KEL_FUZZ_EXPECT(!readable, input());
+    KEL_FUZZ_EXPECT(RegistryBytes() == original, input());
     return 0;
   }
-  KEL_FUZZ_EXPECT(readable, input);
+  KEL_FUZZ_EXPECT(readable, input());
 
   TRegistry reg;
-  KEL_FUZZ_EXPECT(reg.OpenKeyReadOnly(WrittenKey), input);
-  KEL_FUZZ_EXPECT(reg.ReadString(QStringLiteral("Text")) == QStringLiteral("written"), input);
-  KEL_FUZZ_EXPECT(reg.ReadBinary(QStringLiteral("Bytes")) == QByteArray("\0\xff", 2), input);
+  KEL_FUZZ_EXPECT(reg.OpenKeyReadOnly(WrittenKey), input());
+  KEL_FUZZ_EXPECT(reg.ReadString(QStringLiteral("Text")) == QStringLiteral("written"), input());
+  KEL_FUZZ_EXPECT(reg.ReadBinary(QStringLiteral("Bytes")) == QByteArray("\0\xff", 2), input());
   if (!complete) return 0;
   TTree after;
-  KEL_FUZZ_EXPECT(CollectAll(after), input);
+  KEL_FUZZ_EXPECT(CollectAll(after), input());
   for (auto it = before.cbegin(); it != before.cend(); ++it)
     if (!IsWritten(it.key()))
-      KEL_FUZZ_EXPECT(after.value(it.key(), {rdUnknown, {}}) == it.value(), input);
+      KEL_FUZZ_EXPECT(after.value(it.key(), {rdUnknown, {}}) == it.value(), input());
   return 0;
 }

@@ -123,6 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     reloaded.SetStoreCtrl(&store);
     reloaded.LoadFromStore();
   }
-  if (SavedText(reloaded) != first) Fail("settings changed on their way through a save and a load");
+  // A save writes the numbers and the null text and nothing else (Fingerprint): the
+  // second load must hold exactly what the first did, compared in place of saving
+  // it again.
+  if (reloaded.StoredNumbers() != loaded.StoredNumbers() || reloaded.NullStr() != loaded.NullStr())
+    Fail("settings changed on their way through a save and a load");
   return 0;
 }

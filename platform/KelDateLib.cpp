@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <cmath>
+#include <iterator>
 
 #ifdef Q_OS_UNIX
 #include <algorithm>
@@ -229,7 +230,21 @@ private:
     }
   }
   void Number(int value, int width) {
-    Result += QString::number(value).rightJustified(width, u'0');
+    if (value < 0) {
+      Result += QString::number(value).rightJustified(width, u'0');
+      return;
+    }
+    // Digits straight into the result, with no text made for each number.
+    char16_t digits[16];
+    int count = int(std::size(digits));
+    do {
+      digits[--count] = char16_t(u'0' + value % 10);
+      value /= 10;
+    } while (value != 0 && count > 0);
+    while (count > 0 && int(std::size(digits)) - count < width)
+      digits[--count] = u'0';
+    Result.append(reinterpret_cast<const QChar *>(digits + count),
+                  qsizetype(std::size(digits)) - count);
   }
   static bool HasTwelveHourMarker(const QString &format);
   qsizetype WriteMarker(QStringView rest, bool &handled);
@@ -550,6 +565,10 @@ TDateTime StrToDate(const QString &S, const TFormatSettings &Settings) {
 TDateTime StrToDateDef(const QString &S, TDateTime Default, const TFormatSettings &Settings) {
   TDateTime value;
   return ParseDate(S, Settings, value) ? value : Default;
+}
+
+bool TryStrToTime(const QString &S, TDateTime &Value, const TFormatSettings &Settings) {
+  return ParseTime(S, Settings, Value);
 }
 
 TDateTime StrToTime(const QString &S, const TFormatSettings &Settings) {

@@ -100,6 +100,8 @@ KEL_PLATFORM_EXPORT bool TryStrToDate(const QString &S, TDateTime &Value,
                                       const TFormatSettings &Settings = FormatSettings());
 KEL_PLATFORM_EXPORT TDateTime StrToTime(const QString &S,
                                         const TFormatSettings &Settings = FormatSettings());
+KEL_PLATFORM_EXPORT bool TryStrToTime(const QString &S, TDateTime &Value,
+                                      const TFormatSettings &Settings = FormatSettings());
 
 /// A date, then after a blank a time, as StrToDate and StrToTime read them; either
 /// alone reads too (a date at midnight, a time on day 0).

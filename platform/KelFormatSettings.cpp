@@ -70,9 +70,13 @@ uint8_t CurrencyDecimalsOf(const QLocale &locale) {
 } // namespace
 
 TFormatSettings TFormatSettings::EnglishUS() {
-  TFormatSettings fs;
-  FillNames(fs, QLocale(QLocale::English, QLocale::UnitedStates));
-  return fs;
+  // The locale's names never change: read once, copied as shared text after that.
+  static const TFormatSettings us = [] {
+    TFormatSettings fs;
+    FillNames(fs, QLocale(QLocale::English, QLocale::UnitedStates));
+    return fs;
+  }();
+  return us;
 }
 
 TFormatSettings TFormatSettings::FromLocale(const QLocale &locale) {

@@ -2,6 +2,7 @@
 
 #include <QByteArrayView>
 #include <QSet>
+#include <algorithm>
 
 namespace kel {
 
@@ -36,6 +37,9 @@ char16_t FoldChar(QChar c) {
 }
 
 QString Fold(QString s) {
+  // ASCII names, nearly all of them, are lowered by the string routines at once:
+  // the same letters change.
+  if (QtPrivate::isAscii(s)) return std::move(s).toLower();
   for (QChar &c : s)
     c = QChar(FoldChar(c));
   return s;
@@ -43,17 +47,21 @@ QString Fold(QString s) {
 
 bool SameFolded(const QString &a, const QString &b) {
   if (a.size() != b.size()) return false;
+  // A name is mostly looked for as it was written: one comparison of the whole.
+  if (QStringView(a) == QStringView(b)) return true;
   const QChar *p = a.constData(), *q = b.constData();
   for (const QChar *e = p + a.size(); p != e; ++p, ++q)
     if (*p != *q && FoldChar(*p) != FoldChar(*q)) return false;
   return true;
 }
 
-// FNV-1a over the folded characters.
+// FNV-1a over the characters with bit 5 set: names equal without regard to ASCII
+// case hash alike (an ASCII capital differs from its small letter in that bit
+// alone), and a lookup, done for every value a load reads, tests no character.
 size_t FoldedHash(const QString &s, size_t h) {
   const QChar *p = s.constData();
   for (const QChar *e = p + s.size(); p != e; ++p)
-    h = (h ^ FoldChar(*p)) * 1099511628211u;
+    h = (h ^ (p->unicode() | 0x20u)) * 1099511628211u;
   return h;
 }
 
@@ -134,10 +142,18 @@ void TIniDocument::Parse(const QByteArray &Bytes) {
   }
   bool breakSeen = false;
   fLines.reserve(data.count('\n') + 1);
+  // The next LF and the next CR, each searched for again only once passed: a
+  // search of the whole block at a time, not a test of every byte.
+  const auto nextOf = [&data](char c, qsizetype from) {
+    const qsizetype at = data.indexOf(c, from);
+    return at < 0 ? data.size() : at;
+  };
+  qsizetype lf = -1, cr = -1;
   qsizetype pos = 0;
   while (pos < data.size()) {
-    qsizetype end = pos;
-    while (end < data.size() && data[end] != '\n' && data[end] != '\r') ++end;
+    if (lf < pos) lf = nextOf('\n', pos);
+    if (cr < pos) cr = nextOf('\r', pos);
+    const qsizetype end = std::min(lf, cr);
     TLine line;
     line.Raw = data.sliced(pos, end - pos).toByteArray();
     qsizetype next = end;
@@ -229,6 +245,8 @@ QString TIniDocument::NameOf(const TLine &Line) const {
 
 void TIniDocument::Reindex() const {
   fIndex.clear();
+  // Room for every line at once rather than a rehash at each doubling.
+  if (!fLines.isEmpty()) fIndex.reserve(fLines.size());
   QString section;
   for (qsizetype i = 0; i < fLines.size(); ++i) {
     const TLine &line = fLines[i];
@@ -286,12 +304,16 @@ void TIniDocument::InsertLine(qsizetype At, const QByteArray &Raw, const QString
   fLines.insert(At, std::move(line));
 }
 
+QString TIniDocument::ValueAt(qsizetype Line) const {
+  const QByteArrayView raw = fLines[Line].Raw;
+  return Decode(Trimmed(raw.sliced(raw.indexOf('=') + 1)));
+}
+
 bool TIniDocument::Value(const QString &Section, const QString &Key, QString &Value) const {
   // The index matches names without regard to case: no folded copies here.
   const qsizetype i = KeyLine(Section, Key);
   if (i < 0) return false;
-  const QByteArrayView raw = fLines[i].Raw;
-  Value = Decode(Trimmed(raw.sliced(raw.indexOf('=') + 1)));
+  Value = ValueAt(i);
   return true;
 }
 
@@ -343,11 +365,11 @@ QStringList TIniDocument::Keys(const QString &Section) const {
 
 bool TIniDocument::SetValue(const QString &Section, const QString &Key, const QString &Value) {
   if (!IsText()) return false;
-  const QString section = Fold(Section), key = Fold(Key);
-  const qsizetype at = KeyLine(section, key);
+  // The index matches names without regard to case: the section is folded only
+  // for a new key's place.
+  const qsizetype at = KeyLine(Section, Key);
   if (at >= 0) {
-    QString old;
-    if (this->Value(Section, Key, old) && old == Value) return false;
+    if (ValueAt(at) == Value) return false;
     const QByteArray value = Encode(Value); // may turn the whole document into UTF-8
     TLine &line = fLines[at];
     qsizetype start = line.Raw.indexOf('=') + 1;
@@ -355,6 +377,7 @@ bool TIniDocument::SetValue(const QString &Section, const QString &Key, const QS
     line.Raw = line.Raw.first(start) + value;
     return true;
   }
+  const QString section = Fold(Section);
   const QByteArray keyLine = Encode(Key + u'=' + Value);
   // A save adds key after key to one section: each goes after the one before.
   const qsizetype point = fNextKeyAt >= 0 && fNextKeySection == section

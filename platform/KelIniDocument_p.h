@@ -83,6 +83,8 @@ private:
   void InsertLine(qsizetype At, const QByteArray &Raw, const QString &FoldedSection);
   // The line that holds the key's value, or -1; names in any case.
   qsizetype KeyLine(const QString &Section, const QString &Key) const;
+  // The value of a key's line, as Value gives it.
+  QString ValueAt(qsizetype Line) const;
   // Where a new key of the section goes, or -1 when the section has no header.
   qsizetype InsertionPoint(const QString &FoldedSection) const;
   void Reindex() const;

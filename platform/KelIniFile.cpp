@@ -35,8 +35,9 @@ namespace {
 
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 bool HasLineBreakOrNul(const QString &s) {
+  // One test for most characters: every name and value of a save passes here.
   for (QChar c : s)
-    if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c.unicode() == 0) return true;
+    if (c.unicode() <= u'\r' && (c == u'\r' || c == u'\n' || c.unicode() == 0)) return true;
   return false;
 }
 bool HasOuterBlank(const QString &s) {
@@ -155,7 +156,8 @@ void CheckIdent(const QString &ident) {
 TCustomIniFile::TCustomIniFile(QString FileName, bool Updating)
     : d(std::make_unique<Data>()), fFileName(std::move(FileName)) {
   d->LocalPath = LocalFilePath(fFileName);
-  Reload();
+  // Content without a file starts empty: there is nothing to read or share.
+  if (!d->LocalPath.isEmpty()) Reload();
   if (Updating) StartUpdate();
 }
 
@@ -173,6 +175,16 @@ void TCustomIniFile::Reload() {
 void TCustomIniFile::RaiseNotText() const {
   throw EIniFileException(
       TKelTr::tr("The file \"%1\" is not an INI file; it is left as it is").arg(d->LocalPath));
+}
+
+template <typename Edit> void TCustomIniFile::Change(Edit edit) {
+  if (!edit(d->Doc)) return;
+  // Content without a file is never written, so there is nothing to make again,
+  // and no copy of the change to keep.
+  if (!d->LocalPath.isEmpty())
+    d->Changes.append(std::function<bool(TIniDocument &)>(std::move(edit)));
+  d->Modified = true;
+  AfterChange();
 }
 
 QString TCustomIniFile::ReadString(const QString &Section, const QString &Ident,
@@ -202,14 +214,6 @@ void TCustomIniFile::WriteString(const QString &Section, const QString &Ident,
   Change([Section, Ident, form = FileForm(Value)](TIniDocument &Doc) {
     return Doc.SetValue(Section, Ident, form);
   });
-}
-
-void TCustomIniFile::Change(std::function<bool(TIniDocument &)> Edit) {
-  if (!Edit(d->Doc)) return;
-  // Content without a file is never written, so there is nothing to make again.
-  if (!d->LocalPath.isEmpty()) d->Changes.append(std::move(Edit));
-  d->Modified = true;
-  AfterChange();
 }
 
 bool TCustomIniFile::SectionExists(const QString &Section) {

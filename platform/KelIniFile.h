@@ -103,7 +103,7 @@ protected:
   [[noreturn]] void RaiseNotText() const;
   void StartUpdate();
   /// Makes a change to the content and keeps it for the next write (UpdateFile).
-  void Change(std::function<bool(TIniDocument &)> Edit);
+  template <typename Edit> void Change(Edit edit);
 
   struct Data;
   std::unique_ptr<Data> d;

@@ -118,6 +118,12 @@ struct THive {
   QList<std::function<bool(THive &)>> Changes;
   // The tree is kept in Snapshot.Bytes instead of the file (SetRegistryBytes).
   bool InMemory = false;
+  // Roots were written in memory but not yet turned into Snapshot.Bytes: that
+  // waits until someone asks for the bytes, so that a run of writes costs one.
+  bool BytesStale = false;
+  // Why the bytes in memory do not read as a registry, once found: they raise the
+  // same at every access until they change, without being parsed again.
+  QString Damage;
 };
 
 THive &TheHive() {
@@ -226,7 +232,13 @@ THive &CurrentHive(bool *Reread = nullptr) {
   if (hive.Loaded && (hive.UpdateDepth > 0 || hive.InMemory)) return hive;
   if (hive.InMemory) {
     // A damaged content raises at every access, as a damaged file does.
-    ParseHive(hive, QStringLiteral("(in memory)"));
+    if (!hive.Damage.isEmpty()) throw ERegistryException(hive.Damage);
+    try {
+      ParseHive(hive, QStringLiteral("(in memory)"));
+    } catch (const ERegistryException &e) {
+      hive.Damage = e.Message();
+      throw;
+    }
     if (Reread) *Reread = true;
     return hive;
   }
@@ -258,16 +270,29 @@ THive &CurrentHive(bool *Reread = nullptr) {
   return hive;
 }
 
-void WriteHive(THive &hive) {
+QByteArray HiveText(const THive &hive) {
   QJsonArray roots;
   for (const TRegNode &root : hive.Roots)
     roots.append(NodeToJson(root));
-  const QByteArray text = QJsonDocument(QJsonObject{{QStringLiteral("roots"), roots}}).toJson();
+  return QJsonDocument(QJsonObject{{QStringLiteral("roots"), roots}}).toJson();
+}
+
+// Snapshot.Bytes made to hold what was last written in memory.
+void SettleBytes(THive &hive) {
+  if (!std::exchange(hive.BytesStale, false)) return;
+  hive.Snapshot.Bytes = HiveText(hive);
+  hive.Damage.clear();
+}
+
+void WriteHive(THive &hive) {
   if (hive.InMemory) {
-    hive.Snapshot.Bytes = text;
+    // Within an update a cancel reads the bytes again: they must hold this write.
+    hive.BytesStale = true;
+    if (hive.UpdateDepth > 0) SettleBytes(hive);
     hive.Dirty = false;
     return;
   }
+  const QByteArray text = HiveText(hive);
   QString error;
   const QString dir = QFileInfo(hive.FileName).absolutePath();
   if (!QDir().mkpath(dir)) {
@@ -348,6 +373,9 @@ TRegNode *FindNode(THive &hive, TRegRootKey root, const QString &path, bool crea
 
 void BeginRegistryUpdate() {
   THive &hive = CurrentHive();
+  // The bytes stay those of the last write until the update ends, and are what a
+  // cancelled update goes back to.
+  if (hive.UpdateDepth == 0) SettleBytes(hive);
   ++hive.UpdateDepth;
 }
 
@@ -390,13 +418,21 @@ void SetRegistryBytes(const QByteArray &Bytes) {
   hive.Loaded = false;
   hive.Dirty = false;
   hive.Changes.clear();
+  hive.BytesStale = false;
+  hive.Damage.clear();
 }
 
-QByteArray RegistryBytes() { return TheHive().Snapshot.Bytes; }
+QByteArray RegistryBytes() {
+  THive &hive = TheHive();
+  SettleBytes(hive);
+  return hive.Snapshot.Bytes;
+}
 
 void UseRegistryFile() {
   THive &hive = TheHive();
   hive.InMemory = false;
+  hive.BytesStale = false;
+  hive.Damage.clear();
   hive.Snapshot = {};
   hive.Loaded = false;
 }

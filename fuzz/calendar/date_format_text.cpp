@@ -36,8 +36,15 @@ struct TOutcome {
   bool Raised = false;
 };
 
+// The settings the input set (ReadCalendarInput), taken once: no parse or format
+// may change them.
+TFormatSettings &InputSettings() {
+  static TFormatSettings settings;
+  return settings;
+}
+
 template <typename Parse> TOutcome Run(const QString &text, const QString &what, Parse parse) {
-  const TFormatSettings before = FormatSettings();
+  const TFormatSettings &before = InputSettings();
   const bool blank = GlobalBlankWhenZero;
   TOutcome o;
   try {
@@ -92,7 +99,7 @@ TMoment MomentOf(const uint8_t *data, size_t size) {
 }
 
 void CheckFormatting(const QString &format, TDateTime value, const QString &what) {
-  const TFormatSettings before = FormatSettings();
+  const TFormatSettings &before = InputSettings();
   try {
     DateToFormatText(format, value);
     TimeToFormatText(format, value);
@@ -158,6 +165,7 @@ void CheckStoreReads(const QString &format, const QString &text, const QString &
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   fuzz::ReadCalendarInput(data, std::min<size_t>(size, 1));
+  InputSettings() = FormatSettings();
   const uint8_t shape = size > 1 ? data[1] : 0;
   const QString input =
       size > 2 ? QString::fromUtf8(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2))

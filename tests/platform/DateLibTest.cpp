@@ -165,9 +165,13 @@ TEST_F(DateLibTest, reads_times_with_designators_before_or_after) {
       {u"12:15 pm", 12, 15, 0, 0},
       {u"0:00", 0, 0, 0, 0},
   };
-  for (const auto &c : cases)
+  for (const auto &c : cases) {
     EXPECT_EQ(StrToTime(QString::fromUtf16(c.text)), EncodeTime(c.h, c.n, c.s, c.z))
         << QString::fromUtf16(c.text).toStdString();
+    TDateTime quiet = -1;
+    EXPECT_TRUE(TryStrToTime(QString::fromUtf16(c.text), quiet));
+    EXPECT_EQ(quiet, EncodeTime(c.h, c.n, c.s, c.z));
+  }
 
   // The locale's own designators are read as well as the English ones.
   FormatSettings().TimePMString = QStringLiteral("nachm.");
@@ -180,6 +184,8 @@ TEST_F(DateLibTest, refuses_malformed_times) {
     const QString text = QString::fromUtf16(bad);
     EXPECT_EQ(test::RaisedMessage([&] { StrToTime(text); }),
               u'\'' + text + QStringLiteral("' is not a valid time"));
+    TDateTime quiet = -1;
+    EXPECT_FALSE(TryStrToTime(text, quiet)) << text.toStdString();
   }
 }
 

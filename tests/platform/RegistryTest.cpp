@@ -229,4 +229,38 @@ TEST_F(RegistryTest, registry_bytes_stand_in_for_the_file_until_it_is_used_again
   EXPECT_TRUE(QFileInfo::exists(RegistryFileName()));
 }
 
+// The bytes hold every write made outside an update, nothing held back by an open
+// one, and a cancelled update leaves them at the write before it.
+TEST_F(RegistryTest, registry_bytes_follow_writes_and_updates) {
+  SetRegistryBytes({});
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey(QStringLiteral("\\Software\\Fuzz"), true));
+  reg.WriteString(QStringLiteral("Kept"), QStringLiteral("1"));
+  const QByteArray written = RegistryBytes();
+  EXPECT_TRUE(written.contains("\"Kept\""));
+
+  BeginRegistryUpdate();
+  reg.WriteString(QStringLiteral("Held"), QStringLiteral("2"));
+  EXPECT_EQ(RegistryBytes(), written);
+  CancelRegistryUpdate();
+  EXPECT_EQ(RegistryBytes(), written);
+  EXPECT_FALSE(reg.ValueExists(QStringLiteral("Held")));
+
+  BeginRegistryUpdate();
+  reg.WriteString(QStringLiteral("Held"), QStringLiteral("2"));
+  EndRegistryUpdate();
+  EXPECT_TRUE(RegistryBytes().contains("\"Held\""));
+  reg.WriteString(QStringLiteral("Kept"), QStringLiteral("3"));
+  EXPECT_TRUE(RegistryBytes().contains("\"3\""));
+
+  // Damaged bytes raise alike at every access, and new bytes are read afresh.
+  SetRegistryBytes("{\"roots\": 1}");
+  const QString damage = test::RaisedMessage([&] { reg.KeyExists(QStringLiteral("\\Software")); });
+  EXPECT_FALSE(damage.isEmpty());
+  EXPECT_EQ(test::RaisedMessage([&] { reg.KeyExists(QStringLiteral("\\Software")); }), damage);
+  SetRegistryBytes(written);
+  EXPECT_TRUE(reg.KeyExists(QStringLiteral("\\Software\\Fuzz")));
+  UseRegistryFile();
+}
+
 } // namespace
