@@ -3,6 +3,8 @@
 #include <QByteArrayView>
 #include <QSet>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace kel {
 
@@ -37,9 +39,13 @@ char16_t FoldChar(QChar c) {
 }
 
 QString Fold(QString s) {
-  // ASCII names, nearly all of them, are lowered by the string routines at once:
-  // the same letters change.
-  if (QtPrivate::isAscii(s)) return std::move(s).toLower();
+  // Most names are written in small letters already: they are given back as they
+  // are, with no copy. (Qt's toLower went through the Unicode tables for each
+  // character, a thousand instructions a name.)
+  const QChar *p = s.constData(), *const e = p + s.size();
+  while (p != e && FoldChar(*p) == p->unicode())
+    ++p;
+  if (p == e) return s;
   for (QChar &c : s)
     c = QChar(FoldChar(c));
   return s;
@@ -55,13 +61,22 @@ bool SameFolded(const QString &a, const QString &b) {
   return true;
 }
 
-// FNV-1a over the characters with bit 5 set: names equal without regard to ASCII
-// case hash alike (an ASCII capital differs from its small letter in that bit
-// alone), and a lookup, done for every value a load reads, tests no character.
+// An FNV-style hash over the characters with bit 5 set: names equal without
+// regard to ASCII case hash alike (an ASCII capital differs from its small letter
+// in that bit alone), and a lookup, done for every value a load reads, tests no
+// character. Four characters are taken at a time, the product's high half folded
+// into its low one so that every character reaches the bits a table uses.
 size_t FoldedHash(const QString &s, size_t h) {
-  const QChar *p = s.constData();
-  for (const QChar *e = p + s.size(); p != e; ++p)
-    h = (h ^ (p->unicode() | 0x20u)) * 1099511628211u;
+  const char16_t *p = reinterpret_cast<const char16_t *>(s.constData());
+  qsizetype n = s.size();
+  for (; n >= 4; n -= 4, p += 4) {
+    uint64_t four;
+    std::memcpy(&four, p, sizeof four);
+    h = (h ^ (four | 0x0020002000200020u)) * 1099511628211u;
+    h ^= h >> 32;
+  }
+  for (; n > 0; --n, ++p)
+    h = (h ^ (*p | 0x20u)) * 1099511628211u;
   return h;
 }
 
