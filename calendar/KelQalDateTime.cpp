@@ -141,8 +141,7 @@ bool ReplaceFirstName(QString &s, const OneBasedArray<QString, N> &names, Replac
     // A name whose first letter s lacks is not there: most are not, and need no
     // capitalised copy and no search.
     if (names[i].isEmpty()) continue;
-    const char16_t first = names[i].front().unicode();
-    if (!s.contains(QChar(first >= u'a' && first <= u'z' ? char16_t(first - 32) : first))) continue;
+    if (!s.contains(QChar(AsciiUpperChar(names[i].front().unicode())))) continue;
     const QString name = AsciiUpper(names[i]);
     const qsizetype at = s.indexOf(name);
     if (at >= 0) {
@@ -273,10 +272,8 @@ int NameIndex(const QString &s, const OneBasedArray<QString, N> &shortNames,
   // Capitals of ASCII text are its ASCII capitals: such a name is compared in
   // place, without a capitalised copy of it.
   const auto sameAscii = [&wanted](QStringView name) {
-    for (qsizetype i = 0; i < name.size(); ++i) {
-      const char16_t c = name[i].unicode();
-      if ((c >= u'a' && c <= u'z' ? char16_t(c - 32) : c) != wanted[i].unicode()) return false;
-    }
+    for (qsizetype i = 0; i < name.size(); ++i)
+      if (AsciiUpperChar(name[i].unicode()) != wanted[i].unicode()) return false;
     return true;
   };
   for (const auto *names : {&shortNames, &longNames})

@@ -59,6 +59,10 @@ inline constexpr TKelCharSet KelBlankChars = TKelCharSet::Range(0, 32);
 // ---- Text helpers ---------------------------------------------------------------
 
 KEL_NUMTEXT_EXPORT QChar UpCaseChar(QChar Ch);
+/// a-z as A-Z; every other character as it is.
+constexpr char16_t AsciiUpperChar(char16_t Ch) {
+  return Ch >= u'a' && Ch <= u'z' ? char16_t(Ch - (u'a' - u'A')) : Ch;
+}
 KEL_NUMTEXT_EXPORT QString AsciiUpper(const QString &S);
 KEL_NUMTEXT_EXPORT QString LocaleUpper(const QString &S);
 KEL_NUMTEXT_EXPORT QString LocaleLower(const QString &S);

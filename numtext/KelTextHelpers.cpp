@@ -29,7 +29,7 @@ QChar UpCaseChar(QChar Ch) { return Ch.toUpper(); }
 QString AsciiUpper(const QString &S) {
   QString r = S;
   for (QChar &c : r)
-    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
+    c = QChar(AsciiUpperChar(c.unicode()));
   return r;
 }
 
