@@ -118,24 +118,20 @@ TMakeAll ShowingAll(const QStringList &Shown, bool Spin) {
   };
 }
 
-// Line edits showing the texts an editor of the class shows, each set as a
-// program sets a value: one line edit alone, more in a widget. For a spin editor, a
-// QSpinBox whose line edit shows the same text (its special-value text, which it
-// shows at its minimum, the value it starts at): made and not shown, a plain
-// QSpinBox leaves its line edit empty. Against the editor, in turns with it.
-void BM_CreateShowing(benchmark::State &state, TCreate editor,
-                      const std::shared_ptr<std::optional<QStringList>> &texts, bool spin) {
-  App();
-  if (!*texts) *texts = ShownTexts(editor);
-  Timed(state, ShowingAll(**texts, spin), Editors1000(editor));
-}
+// An editor in turns with the Qt controls showing its texts; either side is the
+// timed one.
+enum TTimedSide { tsEditor, tsQt };
 
-// The editor, in turns with the line edits showing its texts.
 void BM_CreateInTurns(benchmark::State &state, TCreate editor,
-                      const std::shared_ptr<std::optional<QStringList>> &texts, bool spin) {
+                      const std::shared_ptr<std::optional<QStringList>> &texts, bool spin,
+                      TTimedSide timed) {
   App();
   if (!*texts) *texts = ShownTexts(editor);
-  Timed(state, Editors1000(editor), ShowingAll(**texts, spin));
+  const TMakeAll editors = Editors1000(editor), qt = ShowingAll(**texts, spin);
+  if (timed == tsEditor)
+    Timed(state, editors, qt);
+  else
+    Timed(state, qt, editors);
 }
 
 struct TBaseline {
@@ -191,10 +187,10 @@ const bool Registered = [] {
       const std::string turns = "BM_Create/" + editor + " in turns";
       const auto texts = std::make_shared<std::optional<QStringList>>();
       benchmark::RegisterBenchmark(turns.c_str(), BM_CreateInTurns, c.Create, texts,
-                                   c.Kind == ekSpin)
+                                   c.Kind == ekSpin, tsEditor)
           ->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark(same.c_str(), BM_CreateShowing, c.Create, texts,
-                                   c.Kind == ekSpin)
+      benchmark::RegisterBenchmark(same.c_str(), BM_CreateInTurns, c.Create, texts,
+                                   c.Kind == ekSpin, tsQt)
           ->Unit(benchmark::kMillisecond);
       kel::bench::DeclareRatio("create and destroy 1000 " + editor + " / " + lines +
                                    " the same text",
