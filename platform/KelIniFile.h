@@ -102,13 +102,15 @@ protected:
   virtual void AfterChange() {}
   [[noreturn]] void RaiseNotText() const;
   void StartUpdate();
-  /// Makes a change to the content and keeps it for the next write (UpdateFile).
-  template <typename Edit> void Change(Edit edit);
 
   struct Data;
   std::unique_ptr<Data> d;
 
 private:
+  /// Makes a change to the content and keeps it for the next write (UpdateFile);
+  /// defined, and used, in the accessor's own unit only.
+  template <typename Edit> void Change(Edit edit);
+
   QString fFileName;
 };
 
