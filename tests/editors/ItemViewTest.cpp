@@ -3,6 +3,7 @@
 
 #include "editors/KelQalCurrEdit.h"
 #include "editors/KelQalDateTimeComboBox.h"
+#include "editors/KelQalComplexEdit.h"
 #include "editors/KelQalDateTimeEditPanel.h"
 #include "editors/KelQalFractionEdit.h"
 #include "editors/KelQalItemDelegate.h"
@@ -92,6 +93,8 @@ std::vector<Column> Row() {
        QStringLiteral("xyz"), QStringLiteral("later")},
       {"fraction", [] { return new TKelFractionEdit; }, QStringLiteral("1/2"), L{"3", "4"},
        QStringLiteral("3/4"), QStringLiteral("5/8")},
+      {"complex", [] { return new TKelComplexEdit; }, QStringLiteral("(1.0000, 2.0000)"),
+       L{"3", "4"}, QStringLiteral("(3.0000, 4.0000)"), QStringLiteral("(5.0000, 6.0000)")},
   };
 }
 
